@@ -1,0 +1,49 @@
+// The grammar record with its linearity, and everything needed to build,
+// check and change one: include this header to get the whole grammar model.
+#pragma once
+
+#include <vector>
+
+#include "grammar/GrammarBase.h"
+#include "grammar/Production.h"
+#include "grammar/ProductionParser.h"
+#include "grammar/Types.h"
+
+class CNfa;
+
+class CGrammar : public CGrammarBase {
+ public:
+  int m_nLinearity = LIN_NONE;  // LIN_NONE, LIN_RIGHT or LIN_LEFT
+
+  CGrammar() = default;
+  CGrammar(const CGrammar& other);
+  CGrammar& operator=(const CGrammar& other);
+  ~CGrammar() override = default;
+
+  int GetVariableCount() const { return m_nVariables; }
+  int GetTerminalCount() const { return m_nTerminals; }
+  int GetProductionCount() const { return m_nProductions; }
+  int GetLinearity() const { return m_nLinearity; }
+
+  // Checks `text` and appends it as a production, fixing the grammar's
+  // linearity with the first production that decides it.  On refusal returns
+  // false with the reason, and the grammar is unchanged.
+  bool AddProduction(const CString& text, CString& reason);
+  // Removes the first production whose text equals `text` (blanks ignored).
+  bool DeleteProduction(const CString& text);
+  // Removes the production at `index`, closing the gap.
+  void RemoveProductionAt(int index);
+  // Removes every production of the grammar's linearity and undecides it.
+  void ResetLinearity();
+
+  // Fills a new, empty NFA with the automaton of this right-linear grammar.
+  void BuildNfa(CNfa& nfa) const;
+
+  // Searches a derivation of `text` from the start variable.  On success
+  // `depth` is the index of the last step and path[0 .. depth] the indexes of
+  // the productions used: the first derivation in depth-first order, with
+  // productions tried in grammar order.
+  bool Derives(const CString& text, int& depth, std::vector<int>& path) const;
+  // The same from `variable`; `depth` on entry is the index of the step to fill.
+  bool DeriveFrom(const CString& rest, int& depth, std::vector<int>& path, char variable) const;
+};

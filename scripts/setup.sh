@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Shared set-up for run.sh and test.sh: installs the Debian packages Orvex
+# needs (only those missing), then configures and builds a CMake tree.
+# A second run installs nothing and rebuilds only what changed.
+set -euo pipefail
+
+ORVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ORVEX_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+                libgtest-dev libgmock-dev libbenchmark-dev xvfb clang-14
+                libclang-rt-14-dev)
+
+orvex_install_packages() {
+  local missing=()
+  local p
+  for p in "${ORVEX_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# orvex_build DIR [cmake options...]: configure DIR once, then build it.
+orvex_build() {
+  local dir="$1"; shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$ORVEX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
