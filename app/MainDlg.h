@@ -1,0 +1,69 @@
+// The main window: owns the working grammar and one object of every child
+// window, and carries out the menu commands.
+#pragma once
+
+#include <vector>
+
+#include "app/AboutDlg.h"
+#include "app/DerivationTreeDlg.h"
+#include "app/DfaDlg.h"
+#include "app/EditGrammarDlg.h"
+#include "app/NewGrammarDlg.h"
+#include "app/NfaDlg.h"
+#include "app/SplashWnd.h"
+#include "app/StringDlg.h"
+#include "app/SubstringsDlg.h"
+#include "app/SummaryDlg.h"
+#include "grammar/Grammar.h"
+#include "winlib/Dialog.h"
+#include "winlib/Gdi.h"
+
+class CMainDlg : public CDialog {
+ public:
+  explicit CMainDlg(CWnd* pParent = nullptr);
+  ~CMainDlg() override;
+
+  CEditGrammarDlg m_dlgEdit;
+  CDerivationTreeDlg m_dlgDerivationTree;
+  bool m_bNewGrammarPending = false;  // the New dialog's grammar waits to be taken over
+  CSubstringsDlg m_dlgSubstrings;
+  int m_nSubstrings = 0;                 // candidates in m_strSubstrings
+  std::vector<CString> m_strSubstrings;  // candidate substrings of the entered string
+  CStringDlg m_dlgString;
+  CGrammar m_grammar;                    // the working grammar
+  CDfaDlg m_dlgDfa;
+  CString m_strString;                   // the string last searched for substrings
+  CBitmap m_bmpBackground;               // the start-up picture
+  CSplashWnd m_wndSplash;
+  bool m_bFirstInit = true;              // until the picture and splash are shown
+  CNfaDlg m_dlgNfa;
+  HICON m_hIcon;
+  CSummaryDlg m_dlgSummary;
+  CNewGrammarDlg m_dlgNewGrammar;
+
+  bool OnInitDialog() override;
+  void OnPaint() override;
+  void OnSysCommand(unsigned id) override;
+  bool OnCommand(int id) override;
+
+  // Copies the New dialog's grammar in when one is pending.
+  void TakeOverNewGrammar();
+
+  // Grammar and string commands.
+  void OnNew();
+  void OnEdit();
+  void OnSummaryInfo();
+  void OnStringAccept();
+  void RefreshStringTerminals();
+
+  // Automaton and substring commands.
+  void OnNfaShow();
+  void OnDfaShow();
+  void OnDfaMinimize();
+  void OnSubstringsAccepted();
+  void CollectSubstrings(const CString& text);
+  void AddCandidate(const CString& text);
+  void ShowDerivationTree(int index);
+
+  void OnAbout();
+};

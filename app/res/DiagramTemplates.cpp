@@ -1,0 +1,5 @@
+// Templates of the automaton windows, the derivation tree and the browser.
+#include "app/res/ResourceIds.h"
+#include "winlib/Resources.h"
+
+void RegisterDiagramTemplates() {}

@@ -1,0 +1,46 @@
+// Ids of Orvex's resources: dialog templates, the menu and its commands, the
+// icon and the strings.  Control ids live with the template that holds them.
+#pragma once
+
+// Dialog templates.
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDD_MAIN = 102;
+constexpr int IDD_NEW_GRAMMAR = 131;
+constexpr int IDD_ADD_VARIABLE = 132;
+constexpr int IDD_START_VARIABLE = 134;
+constexpr int IDD_ADD_TERMINAL = 137;
+constexpr int IDD_ADD_PRODUCTION = 138;
+constexpr int IDD_SUMMARY = 139;
+constexpr int IDD_NFA = 140;
+constexpr int IDD_SPLASH = 141;
+constexpr int IDD_STRING = 143;
+constexpr int IDD_DFA = 145;
+constexpr int IDD_SUBSTRINGS = 147;
+constexpr int IDD_PRODUCTIONS = 148;
+constexpr int IDD_DERIVATION_TREE = 151;
+constexpr int IDD_EDIT_GRAMMAR = 152;
+constexpr int IDD_DELETE_PRODUCTION = 153;
+
+// Icon, menu and strings.
+constexpr int IDR_MAINFRAME = 128;     // the application icon
+constexpr int IDR_MAIN_MENU = 130;
+constexpr int IDS_ABOUTBOX = 101;      // "&About Orvex..."
+
+// Commands of the main menu.
+constexpr int ID_GRAMMAR_NEW = 32771;
+constexpr int ID_GRAMMAR_EXIT = 32774;
+constexpr int ID_NFA_SHOW = 32775;
+constexpr int ID_DFA_MINIMIZE = 32776;
+constexpr int ID_STRING_ACCEPT = 32777;
+constexpr int ID_STRING_SUBSTRINGS = 32778;
+constexpr int ID_HELP_ABOUT = 32781;
+constexpr int ID_GRAMMAR_SUMMARY = 32782;
+constexpr int ID_GRAMMAR_EDIT = 32788;
+constexpr int ID_DFA_SHOW = 32789;
+
+// Registers every template, the menu, the strings and the icon.
+void RegisterAppResources();
+// The pieces it is made of, one per group of windows.
+void RegisterMainResources();          // main window, menu, About, splash, icon, strings
+void RegisterGrammarDialogTemplates(); // grammar entry, edit, summary and string dialogs
+void RegisterDiagramTemplates();       // automaton windows, derivation tree, browser

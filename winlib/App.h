@@ -1,0 +1,33 @@
+// The application object and the program's clock.
+#pragma once
+
+#include <functional>
+
+#include "winlib/Wnd.h"
+
+class CWinApp {
+ public:
+  explicit CWinApp(const char* appName = nullptr);
+  virtual ~CWinApp();
+  // Start-up; return false to end the program without a message loop.
+  virtual bool InitInstance() { return false; }
+  void Enable3dControls() {}
+  void AfxEnableControlContainer() {}
+
+  CWnd* m_pMainWnd = nullptr;
+};
+
+// Starts the window system, runs the application's InitInstance and returns
+// the program's exit code.  Called from main().
+int AfxWinMain(int argc, char** argv);
+CWinApp* AfxGetApp();
+
+// Starts the window system for tests (no application object needed).
+void WinlibInitForTests(int& argc, char** argv);
+
+// The local time's seconds field; tests replace the source.
+int GetLocalTimeSeconds();
+std::function<int()> SetLocalTimeSource(std::function<int()> source);
+
+// Delivers pending window-system events (tests use it after actions).
+void PumpEvents();

@@ -1,0 +1,65 @@
+// Small value types of the window library: colours, points, sizes,
+// rectangles, and the numeric constants of message boxes, show commands and
+// window styles.  Pure C++; no Qt here.
+#pragma once
+
+#include <cstdint>
+
+#include "grammar/Types.h"
+
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+constexpr COLORREF RGB(int r, int g, int b) {
+  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+struct CPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
+};
+
+struct CSize {
+  int cx = 0;
+  int cy = 0;
+  bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
+};
+
+struct CRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;   // exclusive
+  int bottom = 0;  // exclusive
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const CRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+
+// Message box types: buttons in the low nibble, icon in the next.  The
+// numeric values are the platform's (16 = OK button with the error icon).
+constexpr unsigned MB_OK = 0x00;
+constexpr unsigned MB_OKCANCEL = 0x01;
+constexpr unsigned MB_ICONERROR = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr unsigned MB_ICONWARNING = 0x30;
+constexpr unsigned MB_ICONINFORMATION = 0x40;
+
+// Dialog results and the two standard command ids.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// ShowWindow commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+
+// System command of the About item.
+constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// Pen styles (only solid pens are used) and background modes.
+constexpr int PS_SOLID = 0;
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;

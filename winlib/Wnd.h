@@ -1,0 +1,111 @@
+// CWnd: a window and the handlers it can override.  The window itself (a
+// Qt widget) is created by CDialog::Create / DoModal and destroyed by
+// DestroyWindow; the CWnd object lives on without it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "winlib/DC.h"
+#include "winlib/Gdi.h"
+#include "winlib/MessageBox.h"
+#include "winlib/Types.h"
+
+class CWndImpl;  // the widget behind a window; only winlib sees inside
+class CMenu;
+
+class CWnd : public CObject {
+ public:
+  CWnd();
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  // True while the window exists (created and not yet destroyed).
+  bool IsWindow() const;
+  bool IsWindowVisible() const;
+  bool IsIconic() const;  // minimised
+  bool ShowWindow(int nCmdShow);
+  virtual bool DestroyWindow();
+  void BringWindowToTop();
+
+  // The owner given at creation (null for a top-level window).
+  CWnd* GetParent() const { return m_pParent; }
+
+  void GetClientRect(CRect* pRect) const;
+  void GetWindowRect(CRect* pRect) const;  // screen coordinates of the frame
+  void SetWindowText(const CString& text);
+  CString GetWindowText() const;
+  void CenterWindow(CWnd* pAlternateOwner = nullptr);
+
+  // The child control with this id, or null.
+  CWnd* GetDlgItem(int id) const;
+  CMenu* GetMenu() const;
+  CMenu* GetSystemMenu(bool bRevert) const;  // always null: no access to it
+
+  // Repaint requests: the whole client area is painted again by OnPaint.
+  void Invalidate(bool bErase = true);
+  void UpdateWindow();
+
+  void SetIcon(HICON icon, bool bBigIcon);
+
+  int MessageBox(const CString& text, const CString& caption = CString(), unsigned type = MB_OK);
+
+  // Timers are delivered to OnTimer on the user-interface thread.
+  unsigned SetTimer(unsigned id, unsigned elapseMs);
+  bool KillTimer(unsigned id);
+
+  // Commands from buttons and menu items (true when handled).
+  virtual bool OnCommand(int id);
+
+  // Handlers.
+  virtual void OnPaint();          // default: paints the kept picture
+  virtual void OnTimer(unsigned id) { (void)id; }
+  virtual void OnSysCommand(unsigned id) { (void)id; }
+
+  // The picture drawn on this window outside a repaint (see CPaintDC).
+  const std::vector<CDrawOp>& GetKeptPicture() const { return m_keptPicture; }
+
+  CWndImpl* GetImpl() const { return m_pImpl.get(); }
+
+ protected:
+  friend class CPaintDC;
+  friend class CWndImpl;
+  friend class CDialog;
+
+  CWnd* m_pParent = nullptr;
+  std::unique_ptr<CWndImpl> m_pImpl;  // null while there is no window
+  std::vector<CDrawOp> m_keptPicture;
+  std::vector<std::unique_ptr<CWnd>> m_controls;  // wrappers of child controls
+};
+
+// Child controls bound by data exchange.
+class CButton : public CWnd {
+ public:
+  // Clicks the button as a user would (runs its command).
+  void Click();
+};
+
+class CEdit : public CWnd {
+ public:
+  // Types `text` at the end as a user would: stops at the length limit.
+  void TypeText(const CString& text);
+  void SetLimitText(int maxChars);
+  int GetLimitText() const;
+};
+
+class CComboBox : public CWnd {
+ public:
+  int AddString(const CString& text);  // position in the (sorted) list
+  int GetCount() const;
+  CString GetLBText(int index) const;
+  int GetCurSel() const;
+  int SetCurSel(int index);  // also puts the entry into the edit field
+};
+
+// Shows the busy cursor for its lifetime.
+class CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+};
