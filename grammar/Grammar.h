@@ -27,11 +27,15 @@ class CGrammar : public CGrammarBase {
 
   // Checks `text` and appends it as a production, fixing the grammar's
   // linearity with the first production that decides it.  On refusal returns
-  // false with the reason, and the grammar is unchanged.
+  // false with the reason, and the grammar is unchanged.  A grammar that
+  // already holds MAX_PRODUCTIONS productions refuses every text with
+  // "The grammar already holds 100 productions."
   bool AddProduction(const CString& text, CString& reason);
   // Removes the first production whose text equals `text` (blanks ignored).
+  // The linearity stays as it is.
   bool DeleteProduction(const CString& text);
-  // Removes the production at `index`, closing the gap.
+  // Removes the production at `index`, closing the gap; an index outside the
+  // list is ignored.  The linearity stays as it is.
   void RemoveProductionAt(int index);
   // Removes every production of the grammar's linearity and undecides it.
   void ResetLinearity();

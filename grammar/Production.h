@@ -30,6 +30,7 @@ class CProduction : public CObject {
   // string not yet produced).  Returns true when this production produces all
   // of `rest` (then `complete` is true) or a prefix (right-linear) or suffix
   // (left-linear) of it (then `rest` is cut to what `variable` must produce).
-  // On false, `rest` and `complete` are untouched.
+  // On false, `rest` and `complete` are untouched (`variable` may already
+  // hold the right side's last capital).  Rests may be of any length.
   bool Consume(CString& rest, bool& complete, char& variable) const;
 };
