@@ -1,0 +1,46 @@
+// The model part of String > Substrings Accepted: the candidate substrings of
+// an entered string, and the run that tests them against a grammar and keeps
+// the accepted ones with their derivations.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "grammar/Grammar.h"
+
+// The most candidates one run collects and tests.
+constexpr std::size_t MAX_CANDIDATES = 100000;
+
+// The candidate substrings of `text`, in order of discovery: the strings
+// reached from `text` by deleting one character at a time, each listed when it
+// occurs as a contiguous piece of the string it was made from (and `text`
+// itself when it has one character), without repetition.  For "abc": bc, c, b,
+// a, ab.  Returns at most `limit` candidates; `*truncated` (when `truncated`
+// is not null) tells whether the list goes on beyond them.
+std::vector<CString> CollectCandidates(const CString& text, std::size_t limit, bool* truncated);
+
+// One string of the run that the grammar derives.
+struct CAcceptedSubstring {
+  // The string as it was tested: "@" for the empty string tested first, ""
+  // for an empty entered string, otherwise a piece of the entered string.
+  CString m_strText;
+  // The texts (CProduction::GetText) of the productions of its derivation, in
+  // order: m_strSteps.size() - 1 is the index of the last step.
+  std::vector<CString> m_strSteps;
+
+  // What the browser shows: the text, with the empty string written "@".
+  CString GetDisplayText() const { return m_strText.empty() ? CString(1, EMPTY_SYMBOL) : m_strText; }
+};
+
+// What one run found.
+struct CSubstringRun {
+  std::vector<CAcceptedSubstring> m_accepted;  // in the order found
+  bool m_bTruncated = false;  // the collection stopped at the limit: more candidates exist
+};
+
+// Tests "@", then the whole of `text`, then each of its first `limit`
+// candidates for a derivation from the grammar's start variable.  "@" and the
+// whole text are kept whenever they are derived; a candidate is kept when it
+// is derived and not yet among the kept strings.
+CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text,
+                                     std::size_t limit = MAX_CANDIDATES);

@@ -1,0 +1,131 @@
+// FindAcceptedSubstrings: "@", the whole string, then the candidates, each
+// accepted string once (but for "@" and the whole string) with its derivation.
+#include <random>
+
+#include "TestGrammars.h"
+#include "automata/Substrings.h"
+
+namespace {
+
+using Steps = std::vector<CString>;
+using Found = std::vector<std::pair<CString, Steps>>;
+
+Found Flatten(const CSubstringRun& run) {
+  Found found;
+  for (const CAcceptedSubstring& a : run.m_accepted) found.push_back({a.m_strText, a.m_strSteps});
+  return found;
+}
+
+TEST(FindAcceptedSubstringsTest, ListsAcceptedStringsWithTheirDerivations) {
+  const struct {
+    std::initializer_list<const char*> productions;
+    const char* text;
+    Found found;
+  } cases[] = {
+      // The worked example: candidates b, a.
+      {{"S->aS", "S->b", "S->@"},
+       "ab",
+       {{"@", {"S->@"}}, {"ab", {"S->aS", "S->b"}}, {"b", {"S->b"}}, {"a", {"S->aS", "S->@"}}}},
+      // Left-linear: candidates aa, a, ba, b.
+      {{"S->Sa", "S->b"},
+       "baa",
+       {{"baa", {"S->Sa", "S->Sa", "S->b"}}, {"ba", {"S->Sa", "S->b"}}, {"b", {"S->b"}}}},
+      // A one-character string is listed once, as the whole string.
+      {{"S->a"}, "a", {{"a", {"S->a"}}}},
+      // The empty entered string: tested as "@" and as itself, both listed.
+      {{"S->aS", "S->@"}, "", {{"@", {"S->@"}}, {"", {"S->@"}}}},
+      {{"S->aS", "S->a"}, "", {}},
+      // Nothing derived.
+      {{"S->aS", "S->a"}, "bb", {}},
+      // Candidates in order of discovery: ba, a, b, ab.
+      {{"S->aS", "S->bS", "S->a"},
+       "aba",
+       {{"aba", {"S->aS", "S->bS", "S->a"}}, {"ba", {"S->bS", "S->a"}}, {"a", {"S->a"}}}},
+      // A whole string that is not derived does not hide its candidates.
+      {{"S->aA", "A->b"}, "abb", {{"ab", {"S->aA", "A->b"}}}},
+      // Characters that are not terminals are never derived; the pieces
+      // without them are.
+      {{"S->aS", "S->a"}, "aXa", {{"a", {"S->a"}}}},
+      {{"A->aB", "B->b"}, "aB", {}},
+  };
+  for (const auto& c : cases) {
+    const CGrammar grammar = MakeGrammar(c.productions);
+    const CSubstringRun run = FindAcceptedSubstrings(grammar, c.text);
+    EXPECT_EQ(Flatten(run), c.found) << "text \"" << c.text << "\"";
+    EXPECT_FALSE(run.m_bTruncated);
+  }
+}
+
+TEST(FindAcceptedSubstringsTest, TheBrowserShowsTheEmptyStringAsAt) {
+  const CSubstringRun run = FindAcceptedSubstrings(MakeGrammar({"S->aS", "S->@"}), "");
+  ASSERT_EQ(run.m_accepted.size(), 2u);
+  EXPECT_EQ(run.m_accepted[0].GetDisplayText(), "@");
+  EXPECT_EQ(run.m_accepted[1].GetDisplayText(), "@");
+  CAcceptedSubstring piece;
+  piece.m_strText = "ab";
+  EXPECT_EQ(piece.GetDisplayText(), "ab");
+}
+
+// The candidates among the first `limit` that are derived, in order.
+Steps DerivedCandidates(const CGrammar& grammar, const CString& text, std::size_t limit) {
+  Steps derived;
+  std::vector<int> path;
+  for (const CString& s : CollectCandidates(text, limit, nullptr)) {
+    int depth = 0;
+    if (s != text && grammar.Derives(s, depth, path)) derived.push_back(s);
+  }
+  return derived;
+}
+
+// The accepted strings of a run but "@" and the whole string.
+Steps AcceptedCandidates(const CSubstringRun& run, const CString& text) {
+  Steps accepted;
+  for (const CAcceptedSubstring& a : run.m_accepted) {
+    if (a.m_strText != "@" && a.m_strText != text) accepted.push_back(a.m_strText);
+  }
+  return accepted;
+}
+
+// Every candidate is tested: the accepted candidates are exactly the derived
+// ones, in candidate order, and every derivation replays to its string.
+TEST(FindAcceptedSubstringsTest, AcceptsExactlyTheDerivedCandidates) {
+  const CGrammar grammars[] = {
+      MakeGrammar({"S->aS", "S->bA", "A->aA", "A->b", "S->@"}),
+      MakeGrammar({"S->Sa", "S->Ab", "A->Ab", "A->a", "A->@"}),
+  };
+  std::mt19937 random(42);
+  for (const CGrammar& grammar : grammars) {
+    for (int round = 0; round < 20; ++round) {
+      CString text;
+      for (int i = 0; i < 9; ++i) text += random() % 2 == 0 ? 'a' : 'b';
+      const CSubstringRun run = FindAcceptedSubstrings(grammar, text);
+      EXPECT_EQ(AcceptedCandidates(run, text), DerivedCandidates(grammar, text, MAX_CANDIDATES)) << text;
+      for (const CAcceptedSubstring& a : run.m_accepted) {
+        std::vector<int> replayed;
+        for (const CString& step : a.m_strSteps) {
+          for (int p = 0; p < grammar.GetProductionCount(); ++p) {
+            if (grammar.GetProduction(p) == step) {
+              replayed.push_back(p);
+              break;
+            }
+          }
+        }
+        EXPECT_EQ(Replay(grammar, static_cast<int>(replayed.size()) - 1, replayed),
+                  a.m_strText == "@" ? "" : a.m_strText);
+      }
+    }
+  }
+}
+
+TEST(FindAcceptedSubstringsTest, ALongStringIsCutAtTheLimit) {
+  const CGrammar grammar = MakeGrammar({"S->aS", "S->bS", "S->cS", "S->a"});
+  CString text;
+  for (int i = 0; i < 300; ++i) text += "abc"[i % 3];
+  const CSubstringRun run = FindAcceptedSubstrings(grammar, text, 500);
+  EXPECT_TRUE(run.m_bTruncated);
+  const Steps accepted = AcceptedCandidates(run, text);
+  EXPECT_FALSE(accepted.empty());
+  EXPECT_EQ(accepted, DerivedCandidates(grammar, text, 500));
+}
+
+}  // namespace
