@@ -1,0 +1,220 @@
+// Automaton diagram drawing.
+//
+// The picture is made in four passes over a blank client area:
+// 1. Layout: state i of n sits at x = 70 (i - n/2 + 6), y = 130, so the
+//    middle state is at x = 420 and nothing depends on the window's size.
+// 2. Edges, in visiting order (source, then target, then symbol).  A forward
+//    edge bends 50 pixels above the row, a backward one 50 below, each in a
+//    3-pixel pen of the next shade (the counter grows by 50 per edge and each
+//    channel keeps its low eight bits), with a small red arrowhead at the
+//    apex; a loop is a red diamond above its state.  Every edge puts its
+//    symbol into the label group keyed by a position derived from the apex.
+// 3. Labels, group by group in order of creation: the symbols side by side,
+//    1.5 widths of "a" apart, with black commas between them, on the
+//    background colour so they cover the lines beneath.
+// 4. States on top: a yellow disc under each final state, then an ellipse
+//    20 pixels wider than the name, green for the start state, red otherwise.
+//
+// Where this departs from the plain description: the caller hands over only
+// the transitions that exist, already in visiting order, instead of the
+// drawing testing every (source, target, symbol) triple; and the label
+// groups are found through a hash of their key while the group list keeps
+// the order of creation.  Both leave the picture unchanged.  Groups and
+// their symbol lists grow as needed; there is no capacity to overrun.
+//
+// Cost: O(states + edges) drawing calls and one hash lookup per edge; one
+// text measurement per state, per label group, and one for "a".
+#include "diagrams/AutomatonDiagram.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "diagrams/EdgeLabel.h"
+#include "winlib/Gdi.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr int kRowY = 130;        // the row all states lie on
+constexpr int kStateSpacing = 70; // horizontal distance of two neighbours
+constexpr int kShadeStep = 50;    // shade counter step per forward or backward edge
+constexpr int kShadeAppend = 30;  // added to a later symbol's shade in a group
+
+// The label groups of one drawing, in order of creation, found by key.
+class CLabelTable {
+ public:
+  void Add(int kx, int ky, char symbol, int firstShade, int laterShade) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(kx)) << 32) |
+                              static_cast<std::uint32_t>(ky);
+    auto found = m_index.find(key);
+    if (found == m_index.end()) {
+      m_index.emplace(key, m_groups.size());
+      m_groups.emplace_back(kx, ky);
+      m_groups.back().Add(symbol, firstShade);
+    } else {
+      m_groups[found->second].Add(symbol, laterShade);
+    }
+  }
+  const std::vector<CEdgeLabel>& Groups() const { return m_groups; }
+
+ private:
+  std::vector<CEdgeLabel> m_groups;
+  std::unordered_map<std::uint64_t, std::size_t> m_index;
+};
+
+// Draws the edges and fills the label table.
+void DrawEdges(CDC& dc, const std::vector<CPoint>& pos, const std::vector<char>& symbols,
+               const std::vector<CDiagramEdge>& edges, CLabelTable& labels, CPen& blackPen) {
+  CPen edgePen;
+  CPen arrowPen(PS_SOLID, 2, kRed);
+  CPen loopPen;
+  // Only the low eight bits of the counter ever reach a colour, so it is kept
+  // within them; the shade values stay non-negative and apart from the loop mark.
+  int counter = 0;
+  for (const CDiagramEdge& e : edges) {
+    const int xi = pos[static_cast<std::size_t>(e.m_nFrom)].x;
+    const int xj = pos[static_cast<std::size_t>(e.m_nTo)].x;
+    const int y = kRowY;
+    const int m = (xi + xj) / 2;
+    const char symbol = symbols[static_cast<std::size_t>(e.m_nSymbol)];
+    if (e.m_nFrom == e.m_nTo) {
+      loopPen.CreatePen(PS_SOLID, 3, kRed);
+      dc.SelectObject(&loopPen);
+      dc.MoveTo(xi, y);
+      dc.LineTo(xi - 10, y - 20);
+      dc.LineTo(xi, y - 30);
+      dc.LineTo(xi + 10, y - 20);
+      dc.LineTo(xi, y);
+      labels.Add(xi - 3, y - 47, symbol, CEdgeLabel::kLoopShade, CEdgeLabel::kLoopShade);
+      continue;
+    }
+    edgePen.CreatePen(PS_SOLID, 3, EdgeShade(counter));
+    dc.SelectObject(&edgePen);
+    const int v = counter;
+    counter = (counter + kShadeStep) & 0xFF;
+    // dir is +1 for a forward edge (apex above, arrow to the right) and -1
+    // for a backward one (apex below, arrow to the left).
+    const int dir = e.m_nFrom < e.m_nTo ? 1 : -1;
+    dc.MoveTo(xi, y);
+    dc.LineTo(m, y - dir * 50);
+    dc.LineTo(xj, y);
+    if (dir > 0) {
+      labels.Add(m - 3, y - 75, symbol, v, v + kShadeAppend);
+    } else {
+      labels.Add(m + 3, y + 55, symbol, v, v + kShadeAppend);
+    }
+    const int ya = y - dir * 55;
+    dc.SelectObject(&arrowPen);
+    dc.MoveTo(m - dir * 5, ya);
+    dc.LineTo(m + dir * 5, ya);
+    dc.LineTo(m + dir * 3, ya - dir * 5);
+    dc.MoveTo(m + dir * 5, ya);
+    dc.LineTo(m + dir * 3, ya + dir * 5);
+  }
+  dc.SelectObject(&blackPen);  // the edge pens die with this function
+}
+
+void DrawLabels(CDC& dc, const CDiagramScheme& scheme, const std::vector<CEdgeLabel>& groups) {
+  if (groups.empty()) {
+    return;
+  }
+  const int wa = dc.GetTextExtent("a").cx;
+  const int step = wa * 3 / 2;  // 1.5 widths of "a", the fraction dropped
+  for (const CEdgeLabel& group : groups) {
+    const int half = dc.GetTextExtent(group.GetText()).cx / 2;
+    for (int k = 0; k < group.m_nLabels; ++k) {
+      const int shade = group.m_shades[static_cast<std::size_t>(k)];
+      const bool black = shade == CEdgeLabel::kLoopShade && scheme.m_bBlackLoopLabels;
+      const int x = group.m_x - half + k * step;
+      dc.SetTextColor(black ? kBlack : EdgeShade(shade));
+      dc.TextOut(x, group.m_y, CString(1, group.m_labels[static_cast<std::size_t>(k)]));
+      if (group.m_nLabels > 1 && k != group.m_nLabels - 1) {
+        dc.SetTextColor(kBlack);
+        dc.TextOut(x + wa, group.m_y, ",");
+      }
+    }
+    dc.SetTextColor(kBlack);
+  }
+}
+
+void DrawStates(CDC& dc, const std::vector<CDiagramState>& states, const std::vector<CPoint>& pos,
+                CPen& blackPen) {
+  CBrush red(kRed);
+  CBrush green(kGreen);
+  CBrush yellow(kYellow);
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const CDiagramState& state = states[i];
+    const int x = pos[i].x;
+    const int y = pos[i].y;
+    if (state.m_bFinal) {
+      dc.SelectObject(&yellow);
+      dc.SelectObject(&blackPen);
+      dc.Ellipse(x - 15, y - 15, x + 15, y + 15);
+    }
+    dc.SelectObject(state.m_bStart ? &green : &red);
+    dc.SetBkColor(state.m_bStart ? kGreen : kRed);
+    const CString& name = *state.m_pName;
+    const int hw = dc.GetTextExtent(name).cx / 2;
+    dc.SelectObject(&blackPen);
+    dc.Ellipse(x - hw - 10, y - 10, x + hw + 10, y + 10);
+    dc.SetTextColor(kBlack);
+    dc.TextOut(x - 6, y - 8, name);
+  }
+}
+
+}  // namespace
+
+CDiagramScheme NfaDiagramScheme() { return CDiagramScheme{RGB(0, 125, 255), true, false}; }
+CDiagramScheme DfaDiagramScheme() { return CDiagramScheme{RGB(125, 125, 255), false, true}; }
+
+COLORREF EdgeShade(int v) {
+  const unsigned u = static_cast<unsigned>(v);
+  return RGB(static_cast<int>(u & 0xFFu), static_cast<int>((u + 20u) & 0xFFu),
+             static_cast<int>((u + 10u) & 0xFFu));
+}
+
+CPoint DiagramStatePosition(int i, int n) {
+  return CPoint{kStateSpacing * (i - n / 2 + 6), kRowY};
+}
+
+std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
+                                         const std::vector<CDiagramState>& states,
+                                         const std::vector<char>& symbols,
+                                         const std::vector<CDiagramEdge>& edges) {
+  // The tools are local to the drawing; the surface gets its own back at the
+  // end, so it never keeps a pointer to one of them.
+  CPen blackPen(PS_SOLID, 1, kBlack);  // the default pen's twin
+  CBrush background(scheme.m_background);
+  CPen* oldPen = dc.SelectObject(&blackPen);
+  CBrush* oldBrush = dc.SelectObject(&background);
+  dc.SetBkColor(scheme.m_background);
+  dc.Rectangle(client);
+
+  const int n = static_cast<int>(states.size());
+  std::vector<CPoint> pos;
+  pos.reserve(states.size());
+  for (int i = 0; i < n; ++i) {
+    pos.push_back(DiagramStatePosition(i, n));
+  }
+
+  CLabelTable labels;
+  DrawEdges(dc, pos, symbols, edges, labels, blackPen);
+  DrawLabels(dc, scheme, labels.Groups());
+  DrawStates(dc, states, pos, blackPen);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+  return pos;
+}
+
+void SortDiagramEdges(std::vector<CDiagramEdge>& edges) {
+  std::sort(edges.begin(), edges.end(), [](const CDiagramEdge& a, const CDiagramEdge& b) {
+    if (a.m_nFrom != b.m_nFrom) return a.m_nFrom < b.m_nFrom;
+    if (a.m_nTo != b.m_nTo) return a.m_nTo < b.m_nTo;
+    return a.m_nSymbol < b.m_nSymbol;
+  });
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+}

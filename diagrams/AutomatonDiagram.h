@@ -1,0 +1,59 @@
+// The one diagram scheme of Orvex's automaton windows: states in one row,
+// forward edges bending above it and backward edges below, loops as small
+// diamonds, coloured symbol labels grouped by position, final states ringed
+// in yellow, the start state green and every other state red.  The NFA and
+// the DFA differ only in what CDiagramScheme holds.
+#pragma once
+
+#include <vector>
+
+#include "grammar/Types.h"
+#include "winlib/DC.h"
+
+// What differs between the NFA and the DFA picture.
+struct CDiagramScheme {
+  COLORREF m_background = RGB(0, 125, 255);  // client area and label text background
+  bool m_bBlackLoopLabels = true;            // false: loop labels in the edge shade of -1
+  bool m_bFinalByFlag = false;  // final: the state's own flag (DFA), not the final list (NFA)
+};
+
+// The NFA's and the DFA's scheme.
+CDiagramScheme NfaDiagramScheme();
+CDiagramScheme DfaDiagramScheme();
+
+// One state as the diagram sees it.
+struct CDiagramState {
+  const CString* m_pName = nullptr;
+  bool m_bFinal = false;
+  bool m_bStart = false;
+};
+
+// One transition to draw: positions of its two states and the position of
+// its symbol in the alphabet.
+struct CDiagramEdge {
+  int m_nFrom = 0;
+  int m_nTo = 0;
+  int m_nSymbol = 0;
+  bool operator==(const CDiagramEdge& o) const {
+    return m_nFrom == o.m_nFrom && m_nTo == o.m_nTo && m_nSymbol == o.m_nSymbol;
+  }
+};
+
+// The colour of shade value v: (v, v + 20, v + 10), each channel the low
+// eight bits of the two's-complement value.
+COLORREF EdgeShade(int v);
+
+// The position of state i of n in the row.
+CPoint DiagramStatePosition(int i, int n);
+
+// Paints the diagram onto `dc` over the client area `client`.  `edges` must
+// be in visiting order: source position, then target position, then symbol
+// position, each ascending, without repeats.  Returns the position of every
+// state, in the order of `states`.
+std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
+                                         const std::vector<CDiagramState>& states,
+                                         const std::vector<char>& symbols,
+                                         const std::vector<CDiagramEdge>& edges);
+
+// Puts edges into visiting order and drops repeats.
+void SortDiagramEdges(std::vector<CDiagramEdge>& edges);

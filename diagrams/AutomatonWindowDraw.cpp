@@ -1,0 +1,25 @@
+// CNfa::Draw and CDfa::Draw: both paint the same diagram into a window's
+// client area, each in its own scheme.  Drawing outside a repaint makes the
+// window keep the picture, so it comes back whenever the window is repainted.
+#include "automata/Dfa.h"
+#include "automata/Nfa.h"
+#include "diagrams/AutomatonDrawing.h"
+#include "winlib/Wnd.h"
+
+namespace {
+
+void DrawIntoWindow(CAutomaton& automaton, CWnd* pWnd, const CDiagramScheme& scheme) {
+  if (pWnd == nullptr || !pWnd->IsWindow()) {
+    return;
+  }
+  CPaintDC dc(pWnd);
+  CRect client;
+  pWnd->GetClientRect(&client);
+  DrawAutomaton(automaton, dc, client, scheme);
+}
+
+}  // namespace
+
+void CNfa::Draw(CWnd* pWnd) { DrawIntoWindow(*this, pWnd, NfaDiagramScheme()); }
+
+void CDfa::Draw(CWnd* pWnd) { DrawIntoWindow(*this, pWnd, DfaDiagramScheme()); }
