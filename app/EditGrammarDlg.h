@@ -1,12 +1,28 @@
-// Placeholder: the window grows its fields and handlers with its feature.
+// "Edit Regular Grammar": edits a copy of the main window's working grammar
+// with the same entry dialogs and commit steps as the New dialog, plus
+// Delete Production and Reset Linearity.  OK writes the copy back at once;
+// nothing else ever touches the main window's grammar.
 #pragma once
 
-#include "app/res/ResourceIds.h"
-#include "grammar/Grammar.h"
-#include "winlib/Dialog.h"
+#include "app/DeleteProductionDlg.h"
+#include "app/GrammarOwnerDlg.h"
 
-class CEditGrammarDlg : public CDialog {
+class CEditGrammarDlg : public CGrammarOwnerDlg {
  public:
-  explicit CEditGrammarDlg(CWnd* pParent = nullptr) : CDialog(IDD_EDIT_GRAMMAR, pParent) {}
-  CGrammar m_grammar;  // the copy being edited
+  explicit CEditGrammarDlg(CWnd* pParent = nullptr);
+
+  CDeleteProductionDlg m_dlgDeleteProduction;  // "Delete Production"
+
+  // Copies the main window's grammar in.  Pending values and the start
+  // selection carry over from the last opening.
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void OnEnterKey() override { OnFinish(); }
+  void OnEscapeKey() override { OnDiscard(); }
+  void OnClose() override { OnDiscard(); }
+
+  void OnDeleteProduction();
+  void OnResetLinearity();
+  void OnFinish();   // OK
+  void OnDiscard();  // Cancel
 };

@@ -1,12 +1,25 @@
-// Placeholder: the window grows its fields and handlers with its feature.
+// "New Regular Grammar": the user's road into the program.  The dialog
+// builds a grammar of its own from scratch through the four entry dialogs;
+// its OK shows the summary and raises the main window's
+// m_bNewGrammarPending, and the main window copies the grammar over at its
+// next command that reads the grammar.
 #pragma once
 
-#include "app/res/ResourceIds.h"
-#include "grammar/Grammar.h"
-#include "winlib/Dialog.h"
+#include "app/GrammarOwnerDlg.h"
 
-class CNewGrammarDlg : public CDialog {
+class CNewGrammarDlg : public CGrammarOwnerDlg {
  public:
-  explicit CNewGrammarDlg(CWnd* pParent = nullptr) : CDialog(IDD_NEW_GRAMMAR, pParent) {}
-  CGrammar m_grammar;  // the grammar being entered
+  explicit CNewGrammarDlg(CWnd* pParent = nullptr);
+
+  // Empties the grammar (start '@', no symbols or productions, linearity
+  // undecided) and centres the window on the main window.  Pending values
+  // and the start selection carry over from the last opening.
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void OnEnterKey() override { OnFinish(); }
+  void OnEscapeKey() override { OnDiscard(); }
+  void OnClose() override { OnDiscard(); }
+
+  void OnFinish();   // OK
+  void OnDiscard();  // Cancel
 };

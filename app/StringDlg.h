@@ -1,4 +1,6 @@
-// Placeholder: the window grows its fields and handlers with its feature.
+// "String Acception": takes the string whose accepted substrings the program
+// lists.  Every character must be one of the terminals the main window has
+// copied in; the last string that passed is kept, and Cancel goes back to it.
 #pragma once
 
 #include "app/res/ResourceIds.h"
@@ -7,7 +9,29 @@
 
 class CStringDlg : public CDialog {
  public:
-  explicit CStringDlg(CWnd* pParent = nullptr) : CDialog(IDD_STRING, pParent) {}
-  bool m_bAccepted = false;  // a string has passed the check
-  CString m_strInput;  // the string as last read
+  explicit CStringDlg(CWnd* pParent = nullptr);
+
+  int m_nTerminals = 0;                  // valid entries in m_terminals
+  CString m_strLastAccepted;             // the last string that passed the check
+  bool m_bAccepted = false;              // a string has passed the check; never reset
+  char m_terminals[MAX_SYMBOLS] = {};    // the working grammar's terminals, copied in
+  CString m_strInput;                    // text of the field, at most 300 characters
+
+  // True when `c` is one of the copied terminals.
+  bool IsTerminal(char c) const;
+
+  // The string to work on: the last one that passed the check (a refused
+  // text still standing in an open dialog never counts).  Empty while
+  // m_bAccepted is false.
+  const CString& GetAcceptedString() const { return m_strLastAccepted; }
+
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int id) override;
+  void OnEnterKey() override { OnAccept(); }
+  void OnEscapeKey() override { OnDrop(); }
+  void OnClose() override { OnDrop(); }
+
+  void OnAccept();  // OK
+  void OnDrop();    // Cancel
 };

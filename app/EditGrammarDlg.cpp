@@ -1,0 +1,86 @@
+#include "app/EditGrammarDlg.h"
+
+#include "app/ChildWindows.h"
+#include "app/MainDlg.h"
+#include "app/res/GrammarTemplates.h"
+#include "app/res/ResourceIds.h"
+
+CEditGrammarDlg::CEditGrammarDlg(CWnd* pParent) : CGrammarOwnerDlg(IDD_EDIT_GRAMMAR, pParent) {}
+
+bool CEditGrammarDlg::OnInitDialog() {
+  CGrammarOwnerDlg::OnInitDialog();
+  if (CMainDlg* main = MainWindow()) {
+    m_grammar = main->m_grammar;
+  }
+  return true;
+}
+
+bool CEditGrammarDlg::OnCommand(int id) {
+  switch (id) {
+    case IDC_EDIT_ADD_VARIABLES:
+      OnAddVariables();
+      return true;
+    case IDC_EDIT_ADD_TERMINALS:
+      OnAddTerminals();
+      return true;
+    case IDC_EDIT_SET_START:
+      OnDetermineStart();
+      return true;
+    case IDC_EDIT_ADD_PRODUCTIONS:
+      OnAddProductions();
+      return true;
+    case IDC_EDIT_DELETE_PRODUCTION:
+      OnDeleteProduction();
+      return true;
+    case IDC_EDIT_RESET_LINEARITY:
+      OnResetLinearity();
+      return true;
+    case IDC_EDIT_OK:
+      OnFinish();
+      return true;
+    case IDC_EDIT_CANCEL:
+      OnDiscard();
+      return true;
+    default:
+      return CGrammarOwnerDlg::OnCommand(id);
+  }
+}
+
+void CEditGrammarDlg::OnDeleteProduction() {
+  CommitAll();
+  if (m_grammar.GetProductionCount() < 1) {
+    MessageBox("This grammar has'nt any production to bd deleted!", "Invalid Operation", MB_OK);
+    return;
+  }
+  OpenDataWindow(m_dlgDeleteProduction, this);
+}
+
+void CEditGrammarDlg::OnResetLinearity() {
+  const int answer = MessageBox(
+      "This operation will end in deleting linear productions.\n Do you want to continue?", "Warning",
+      MB_OKCANCEL | MB_ICONWARNING);
+  if (answer != IDOK) {
+    return;
+  }
+  m_grammar.ResetLinearity();
+  if (m_dlgDeleteProduction.IsWindow()) {
+    m_dlgDeleteProduction.Invalidate(true);  // it may now show another production
+  }
+}
+
+void CEditGrammarDlg::OnFinish() {
+  CommitAll();
+  if (!CheckFinished()) {
+    return;
+  }
+  ShowSummary();
+  if (CMainDlg* main = MainWindow()) {
+    main->m_grammar = m_grammar;
+  }
+  CDialog::OnOK();
+}
+
+void CEditGrammarDlg::OnDiscard() {
+  EmptyCounts();
+  CDialog::OnOK();
+}

@@ -1,0 +1,68 @@
+// The common part of the New and Edit Regular Grammar dialogs: a grammar of
+// their own, the four entry dialogs and the summary they open, and the
+// pending-value protocol that carries what the entry dialogs accepted into
+// the grammar.
+//
+// An entry dialog leaves an accepted value pending in a field of its own;
+// nothing reaches the grammar until the user presses one of the owner's
+// buttons, and each button first runs the commit steps it is responsible for:
+//
+//   button               variable  start  terminal  production
+//   Add To Variables       yes
+//   Add To Terminals                         yes
+//   Determine/Set Start    yes      yes
+//   Add To Productions     yes               yes        yes
+//   OK                     yes      yes      yes        yes
+//   Delete Production      yes      yes      yes        yes    (Edit only)
+//
+// The steps always run in the order of the columns.
+#pragma once
+
+#include "app/AddProductionDlg.h"
+#include "app/AddTerminalDlg.h"
+#include "app/AddVariableDlg.h"
+#include "app/StartVariableDlg.h"
+#include "app/SummaryDlg.h"
+#include "grammar/Grammar.h"
+#include "winlib/Dialog.h"
+
+class CMainDlg;
+
+class CGrammarOwnerDlg : public CDialog {
+ public:
+  CSummaryDlg m_dlgSummary;               // the summary opened by OK
+  CGrammar m_grammar;                     // the grammar being entered or edited
+  CAddProductionDlg m_dlgAddProduction;   // "Add To Productions"
+  CAddTerminalDlg m_dlgAddTerminal;       // "Add To Terminals"
+  CStartVariableDlg m_dlgStartVariable;   // "Determine Start Variable"
+  CAddVariableDlg m_dlgAddVariable;       // "Add To Variables"
+
+  bool OnInitDialog() override;
+
+  // The four commit steps.
+  void CommitPendingVariable();
+  void ApplyStartSelection();
+  void CommitPendingTerminal();
+  void CommitPendingProduction();
+
+  // The buttons both dialogs share: commit, then open the entry dialog.
+  void OnAddVariables();
+  void OnAddTerminals();
+  void OnDetermineStart();
+  void OnAddProductions();
+
+  // Runs all four commit steps.
+  void CommitAll();
+  // The two checks of OK, with their messages: a start variable, then at
+  // least one production.
+  bool CheckFinished();
+  // Opens the summary of the grammar with this dialog as owner.
+  void ShowSummary();
+  // Sets the grammar's three counts to 0 (the start and linearity stay).
+  void EmptyCounts();
+
+ protected:
+  explicit CGrammarOwnerDlg(int templateId, CWnd* pParent);
+  // The main window this dialog belongs to (null when it has none).
+  CMainDlg* MainWindow() const;
+};
