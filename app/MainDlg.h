@@ -2,6 +2,7 @@
 // window, and carries out the menu commands.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "app/AboutDlg.h"
@@ -29,6 +30,8 @@ class CMainDlg : public CDialog {
   CSubstringsDlg m_dlgSubstrings;
   int m_nSubstrings = 0;                 // candidates in m_strSubstrings
   std::vector<CString> m_strSubstrings;  // candidate substrings of the entered string
+  std::unordered_set<CString> m_substringIndex;  // AddCandidate's look-up of m_strSubstrings
+  bool m_bSubstringsTruncated = false;   // the last collection stopped at MAX_CANDIDATES
   CStringDlg m_dlgString;
   CGrammar m_grammar;                    // the working grammar
   CDfaDlg m_dlgDfa;
