@@ -1,0 +1,122 @@
+// The shared automaton record.
+//
+// Lookups by name behave as scans from position 0 that take the first match,
+// but go through a hash index from name to lowest position, so building an
+// NFA of 25000 chain states stays linear.  The index is a cache: it is
+// rebuilt whenever the state count is not the one it describes, and every hit
+// is checked against the state it points to.
+#include "automata/Automaton.h"
+
+#include <algorithm>
+#include <utility>
+
+void CAutomaton::RebuildStateIndex() const {
+  m_stateIndex.clear();
+  const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
+  for (int i = 0; i < used; ++i) {
+    m_stateIndex.emplace(m_states[i].m_strName, i);  // keeps the first position
+  }
+  m_nIndexedStates = m_nStates;
+}
+
+int CAutomaton::FindState(const CString& name) const {
+  if (m_nIndexedStates != m_nStates) {
+    RebuildStateIndex();
+  }
+  auto found = m_stateIndex.find(name);
+  if (found == m_stateIndex.end()) {
+    return -1;
+  }
+  const int at = found->second;
+  if (at < static_cast<int>(m_states.size()) && m_states[at].m_strName == name) {
+    return at;
+  }
+  // A name was changed behind the index's back: index afresh and look again.
+  RebuildStateIndex();
+  found = m_stateIndex.find(name);
+  return found == m_stateIndex.end() ? -1 : found->second;
+}
+
+void CAutomaton::AppendState(const CString& name, bool final) {
+  m_nStates = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
+  m_states.resize(m_nStates);
+  CState state;
+  state.m_strName = name;
+  state.m_bFinal = final;
+  m_states.push_back(state);
+  if (m_nIndexedStates == m_nStates) {
+    m_stateIndex.emplace(name, m_nStates);
+    ++m_nIndexedStates;
+  }
+  ++m_nStates;
+}
+
+void CAutomaton::EraseState(int position) {
+  if (position < 0 || position >= m_nStates || position >= static_cast<int>(m_states.size())) {
+    return;
+  }
+  m_states.erase(m_states.begin() + position);
+  m_nStates = static_cast<int>(m_states.size());
+  m_nIndexedStates = -1;  // positions after `position` have moved
+}
+
+void CAutomaton::AssignStates(std::vector<CState> states) {
+  m_states = std::move(states);
+  m_nStates = static_cast<int>(m_states.size());
+  m_nIndexedStates = -1;
+}
+
+void CAutomaton::AddState(const CString& name) {
+  if (FindState(name) < 0) {
+    AppendState(name, false);
+  }
+}
+
+void CAutomaton::AddSymbol(char symbol) {
+  m_nSymbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
+  if (std::find(m_symbols.begin(), m_symbols.begin() + m_nSymbols, symbol) !=
+      m_symbols.begin() + m_nSymbols) {
+    return;
+  }
+  m_symbols.resize(m_nSymbols);
+  m_symbols.push_back(symbol);
+  ++m_nSymbols;
+}
+
+bool CAutomaton::SetStartState(const CString& name) {
+  if (FindState(name) < 0) {
+    return false;
+  }
+  m_strStart = name;
+  return true;
+}
+
+bool CAutomaton::SetFinalState(const CString& name) {
+  const int at = FindState(name);
+  if (at < 0) {
+    return false;
+  }
+  m_states[at].m_bFinal = true;
+  if (!IsFinalState(name)) {
+    m_nFinals = std::clamp(m_nFinals, 0, static_cast<int>(m_strFinals.size()));
+    m_strFinals.resize(m_nFinals);
+    m_strFinals.push_back(name);
+    ++m_nFinals;
+  }
+  return true;
+}
+
+bool CAutomaton::AddTransition(const CString& from, char symbol, int count,
+                               const CString* targets) {
+  if (FindState(from) < 0) {
+    return false;
+  }
+  m_transitions.Add(from, symbol, count, targets);
+  return true;
+}
+
+bool CAutomaton::IsFinalState(const CString& name) const {
+  const int used = std::clamp(m_nFinals, 0, static_cast<int>(m_strFinals.size()));
+  return std::find(m_strFinals.begin(), m_strFinals.begin() + used, name) !=
+         m_strFinals.begin() + used;
+}

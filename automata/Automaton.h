@@ -1,0 +1,67 @@
+// What the NFA and the DFA have in common: states in order of creation, the
+// input alphabet, the transition table, the start state and the list of
+// final names.  States are known by name everywhere: transitions, the start
+// state and the final list hold names, never positions.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "automata/State.h"
+#include "automata/TransitionTable.h"
+#include "grammar/Types.h"
+
+class CAutomaton : public CObject {
+ public:
+  int m_nStates = 0;                  // states in use
+  std::vector<CState> m_states;       // in order of creation; the drawing's left-to-right order
+  int m_nSymbols = 0;                 // input symbols in use
+  std::vector<char> m_symbols;        // the alphabet in order of adding
+  CTransitionTable m_transitions;     // every transition
+  CString m_strStart;                 // name of the start state; empty until set
+  int m_nFinals = 0;                  // names in m_strFinals
+  std::vector<CString> m_strFinals;   // final names, each once, in the order made final
+
+  CAutomaton() = default;
+  ~CAutomaton() override = default;
+
+  // Appends a state with this name (not final) unless one has it already.
+  void AddState(const CString& name);
+  // Appends the symbol to the alphabet unless it is there already.
+  void AddSymbol(char symbol);
+  // Makes the named state the start state; false when there is none.
+  bool SetStartState(const CString& name);
+  // Makes the named state final and lists its name once; false when there
+  // is no such state.
+  bool SetFinalState(const CString& name);
+  // Adds (from, symbol, targets) to the table unless an equal transition is
+  // stored; false, with nothing added, when no state is named `from`.  The
+  // symbol and the targets are not checked.
+  bool AddTransition(const CString& from, char symbol, int count, const CString* targets);
+  bool AddTransition(const CString& from, char symbol, const CString& to) {
+    return AddTransition(from, symbol, 1, &to);
+  }
+  bool HasTransition(const CString& from, char symbol, const CString& to) const {
+    return m_transitions.Contains(from, symbol, to);
+  }
+  bool IsFinalState(const CString& name) const;
+  bool IsStartState(const CString& name) const { return name == m_strStart; }
+
+  // The lowest position of a state with this name; -1 when there is none.
+  int FindState(const CString& name) const;
+  // Appends a state without looking for its name (the subset construction's
+  // names are distinct by construction).
+  void AppendState(const CString& name, bool final);
+
+ protected:  // Deletes the state at `position`; later states move down one place.
+  void EraseState(int position);
+  // Replaces every state at once.
+  void AssignStates(std::vector<CState> states);
+
+ private:
+  // Name -> lowest position.  Rebuilt when the state count differs from the
+  // one it was built for, and checked against the state on every hit.
+  mutable std::unordered_map<CString, int> m_stateIndex;
+  mutable int m_nIndexedStates = 0;
+  void RebuildStateIndex() const;
+};

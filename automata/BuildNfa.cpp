@@ -1,0 +1,89 @@
+// The NFA of a right-linear grammar.
+//
+// The classic construction: one state per variable, one accepting state "@"
+// in which every all-terminal production ends, and for a production that
+// reads several terminals a chain of states, each named by the part of the
+// right side still to be read (A->abc gives the chain states "bc" and "c";
+// A->abB gives "bB").  Productions that share a remaining part share its
+// states and transitions, because AddState ignores a name already present
+// and the table ignores a transition already stored.  A variable with the
+// empty production A->@ is final.
+//
+// The order of creation is the drawing's left-to-right order: the variables
+// in the grammar's order, then "@" and the chains of all-terminal productions
+// (first pass), then the chains of productions ending in a variable (second
+// pass, after the start state is set).  With no start variable chosen
+// (m_chStart is '@') the start state is "@" when that state exists.
+//
+// Only grammars of undecided or right linearity are built; any other
+// linearity leaves the NFA empty.  Cost: linear in the total length of the
+// productions (names are hashed, not scanned).  The grammar's checks make
+// every right side "@", terminals, or terminals and one closing variable; a
+// side that is none of these (a lone variable, say) cannot make the
+// construction read outside it: such a side yields nothing it cannot read.
+#include <algorithm>
+
+#include "automata/Nfa.h"
+#include "grammar/Grammar.h"
+
+namespace {
+
+// Reads right[0 .. reads) from `from`: chain states right[k ..] for
+// k = 1 .. reads-1, then the last read into `last`.
+void AddChain(CNfa& nfa, const CString& from, const CString& right, int reads, const CString& last) {
+  if (reads < 1) {
+    return;
+  }
+  CString current = from;
+  for (int k = 1; k < reads; ++k) {
+    const CString rest = right.substr(k);
+    nfa.AddState(rest);
+    nfa.AddTransition(current, right[k - 1], rest);
+    current = rest;
+  }
+  nfa.AddTransition(current, right[reads - 1], last);
+}
+
+}  // namespace
+
+void CGrammar::BuildNfa(CNfa& nfa) const {
+  if (m_nLinearity != LIN_NONE && m_nLinearity != LIN_RIGHT) {
+    return;
+  }
+  const int terminals = std::clamp(m_nTerminals, 0, MAX_SYMBOLS);
+  const int variables = std::clamp(m_nVariables, 0, MAX_SYMBOLS);
+  const int productions = std::clamp(m_nProductions, 0, MAX_PRODUCTIONS);
+  const CString accepting(1, EMPTY_SYMBOL);
+
+  for (int i = 0; i < terminals; ++i) {
+    nfa.AddSymbol(m_terminals[i]);
+  }
+  for (int i = 0; i < variables; ++i) {
+    nfa.AddState(CString(1, m_variables[i]));
+  }
+  // First pass: empty right sides and all-terminal right sides.
+  for (int i = 0; i < productions; ++i) {
+    const CProduction& production = m_productions[i];
+    const CString left = production.GetLeft();
+    const CString right = production.GetRight();
+    if (!right.empty() && right[0] == EMPTY_SYMBOL) {
+      nfa.AddState(left);
+      nfa.SetFinalState(left);
+    } else if (production.IsTerminating()) {
+      nfa.AddState(accepting);
+      nfa.SetFinalState(accepting);
+      AddChain(nfa, left, right, static_cast<int>(right.size()), accepting);
+    }
+  }
+  nfa.SetStartState(CString(1, m_chStart));
+  // Second pass: right sides that end in a variable.
+  for (int i = 0; i < productions; ++i) {
+    const CProduction& production = m_productions[i];
+    if (production.IsTerminating()) {
+      continue;
+    }
+    const CString right = production.GetRight();
+    const int length = static_cast<int>(right.size());
+    AddChain(nfa, production.GetLeft(), right, length - 1, right.substr(length - 1));
+  }
+}
