@@ -1,10 +1,185 @@
 // The main window's automaton and substring commands.
-#include "app/MainDlg.h"
+//
+// NFA > Show, DFA > Show and DFA > Minimize share their first steps, whose
+// order the user can see: a visible window of the command is closed first,
+// even when the command is then refused; a left-linear grammar is refused
+// before an empty one; the string dialog's terminals are refreshed even when
+// the grammar then turns out to have no productions.  Each command builds its
+// automata on the spot, creates its window (which draws an automaton of its
+// own while still hidden), shows it and draws the command's automaton into
+// it; the window keeps that picture.  A DFA that would need more than
+// MAX_DFA_STATES states is refused before any window opens.
+//
+// String > Substrings Accepted collects the candidate substrings of the last
+// accepted string, tests "@", the whole string and every candidate for a
+// derivation, and fills the browser and the derivation tree window with the
+// accepted strings and their whole derivations.  The collection stops at
+// MAX_CANDIDATES candidates, and the user is told so.
+#include <string>
 
-void CMainDlg::OnNfaShow() {}
-void CMainDlg::OnDfaShow() {}
-void CMainDlg::OnDfaMinimize() {}
-void CMainDlg::OnSubstringsAccepted() {}
-void CMainDlg::CollectSubstrings(const CString& text) { (void)text; }
-void CMainDlg::AddCandidate(const CString& text) { (void)text; }
-void CMainDlg::ShowDerivationTree(int index) { (void)index; }
+#include "app/ChildWindows.h"
+#include "app/MainDlg.h"
+#include "automata/Dfa.h"
+#include "automata/Nfa.h"
+#include "automata/Substrings.h"
+#include "winlib/Wnd.h"
+
+namespace {
+
+const char* const kInvalidOperation = "Invalid Operation";
+
+void DestroyIfVisible(CDialog& dlg) {
+  if (dlg.IsWindow() && dlg.IsWindowVisible()) {
+    dlg.DestroyWindow();
+  }
+}
+
+// The steps every automaton command starts with; false when it is refused.
+bool PrepareAutomatonCommand(CMainDlg& main, CDialog& window) {
+  DestroyIfVisible(window);
+  main.TakeOverNewGrammar();
+  if (main.m_grammar.m_nLinearity == LIN_LEFT) {
+    main.MessageBox("This operation can not be done for left linear grammars.");
+    return false;
+  }
+  main.RefreshStringTerminals();
+  if (main.m_grammar.m_nProductions == 0) {
+    main.MessageBox("You should first enter a grammar.", kInvalidOperation, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  return true;
+}
+
+// Builds the DFA of `nfa`; false, after telling the user, when it is too big
+// to be shown.
+bool BuildDfa(CMainDlg& main, const CNfa& nfa, CDfa& dfa) {
+  if (nfa.ToDfa(dfa)) {
+    return true;
+  }
+  main.MessageBox("The DFA of this grammar needs more than " + std::to_string(MAX_DFA_STATES) +
+                      " states and cannot be shown.",
+                  kInvalidOperation, MB_OK | MB_ICONERROR);
+  return false;
+}
+
+// Creates the automaton window (it draws its own automaton while hidden) and
+// shows it.
+template <class Window>
+void OpenAutomatonWindow(CMainDlg& main, Window& window) {
+  window.m_bDrawOnInit = true;
+  window.Create(&main);
+  window.ShowWindow(SW_SHOW);
+}
+
+void ShowDfa(CMainDlg& main, bool minimize) {
+  if (!PrepareAutomatonCommand(main, main.m_dlgDfa)) {
+    return;
+  }
+  CNfa nfa;
+  main.m_grammar.BuildNfa(nfa);
+  CDfa dfa;
+  if (!BuildDfa(main, nfa, dfa)) {
+    return;
+  }
+  if (minimize) {
+    dfa.Minimize();
+  }
+  OpenAutomatonWindow(main, main.m_dlgDfa);
+  dfa.Draw(&main.m_dlgDfa);
+}
+
+}  // namespace
+
+void CMainDlg::OnNfaShow() {
+  if (!PrepareAutomatonCommand(*this, m_dlgNfa)) {
+    return;
+  }
+  CNfa nfa;
+  m_grammar.BuildNfa(nfa);
+  OpenAutomatonWindow(*this, m_dlgNfa);
+  nfa.Draw(&m_dlgNfa);
+}
+
+void CMainDlg::OnDfaShow() { ShowDfa(*this, false); }
+
+void CMainDlg::OnDfaMinimize() { ShowDfa(*this, true); }
+
+void CMainDlg::OnSubstringsAccepted() {
+  TakeOverNewGrammar();
+  if (m_grammar.m_nProductions == 0 || !m_dlgString.m_bAccepted) {
+    MessageBox("You should first enter both a grammar and a string.", kInvalidOperation, MB_OK | MB_ICONERROR);
+    return;
+  }
+  // The browser and the tree window show the lists about to be replaced;
+  // left open they would page through, and draw, data that is gone.
+  if (m_dlgSubstrings.IsWindow()) {
+    m_dlgSubstrings.DestroyWindow();
+  }
+  if (m_dlgDerivationTree.IsWindow()) {
+    m_dlgDerivationTree.DestroyWindow();
+  }
+
+  m_strString = m_dlgString.GetAcceptedString();
+  m_nSubstrings = 0;
+  m_strSubstrings.clear();
+  m_substringIndex.clear();
+  CSubstringRun run;
+  {
+    CWaitCursor wait;
+    CollectSubstrings(m_strString);
+    // The run collects the same candidates again for its tests.
+    run = FindAcceptedSubstrings(m_grammar, m_strString, MAX_CANDIDATES);
+  }
+  // The index served the collection only; its memory goes back.
+  std::unordered_set<CString>().swap(m_substringIndex);
+
+  const std::size_t accepted = run.m_accepted.size();
+  m_dlgSubstrings.m_nAccepted = static_cast<int>(accepted);
+  m_dlgSubstrings.m_strAccepted.assign(accepted, CString());
+  m_dlgDerivationTree.m_nLastStep.assign(accepted, -1);
+  m_dlgDerivationTree.m_strSteps.assign(accepted, {});
+  for (std::size_t e = 0; e < accepted; ++e) {
+    CAcceptedSubstring& found = run.m_accepted[e];
+    m_dlgSubstrings.m_strAccepted[e] = found.GetDisplayText();
+    m_dlgDerivationTree.m_nLastStep[e] = static_cast<int>(found.m_strSteps.size()) - 1;
+    m_dlgDerivationTree.m_strSteps[e] = std::move(found.m_strSteps);
+  }
+
+  if (m_bSubstringsTruncated) {
+    MessageBox("The string has too many substrings: only the first " + std::to_string(MAX_CANDIDATES) +
+                   " candidates were tested.",
+               "Substrings Accepted", MB_OK | MB_ICONINFORMATION);
+  }
+  if (accepted == 0) {
+    MessageBox("No substring accepted!");
+    return;
+  }
+  OpenDataWindow(m_dlgSubstrings, this);
+}
+
+void CMainDlg::CollectSubstrings(const CString& text) {
+  bool truncated = false;
+  for (const CString& candidate : CollectCandidates(text, MAX_CANDIDATES, &truncated)) {
+    AddCandidate(candidate);
+  }
+  m_bSubstringsTruncated = truncated;
+}
+
+void CMainDlg::AddCandidate(const CString& text) {
+  m_nSubstrings = std::min(std::max(m_nSubstrings, 0), static_cast<int>(m_strSubstrings.size()));
+  m_strSubstrings.resize(static_cast<std::size_t>(m_nSubstrings));
+  if (m_substringIndex.size() != m_strSubstrings.size()) {
+    m_substringIndex = std::unordered_set<CString>(m_strSubstrings.begin(), m_strSubstrings.end());
+  }
+  if (!m_substringIndex.insert(text).second) {
+    return;
+  }
+  m_strSubstrings.push_back(text);
+  ++m_nSubstrings;
+}
+
+void CMainDlg::ShowDerivationTree(int index) {
+  DestroyIfVisible(m_dlgDerivationTree);
+  m_dlgDerivationTree.m_nSelected = index;
+  OpenDataWindow(m_dlgDerivationTree, this);
+}
