@@ -40,6 +40,7 @@
 // candidates within its last twenty or so characters in a few tens of
 // milliseconds.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -47,55 +48,41 @@
 
 namespace {
 
-// Flags the collector keeps for every string it has met.
-enum : unsigned char {
-  kExplored = 1,  // its deletions have been, or are being, explored
-  kListed = 2,    // it is in the candidate list
-};
-
-// The strings met so far, each with its flags: a hash set with open
-// addressing over 64-bit slots, each slot holding the upper half of the
-// string's hash and its entry number + 1 (0 marks a free slot).
-class CStringTable {
+// The strings of the candidate list, as a hash set over the list itself:
+// open addressing over 32-bit slots, each holding a list index + 1 (0 marks a
+// free slot), so the set stores no characters of its own.
+class CListedSet {
  public:
-  CStringTable() : m_slots(1024, 0) {}
+  explicit CListedSet(const std::vector<CString>& list) : m_list(list), m_slots(1024, 0) {}
 
-  // The entry number of the `length` characters at `text`, entered with no
-  // flags when new.
-  std::size_t Find(const char* text, std::size_t length) {
+  bool Contains(const char* text, std::size_t length) const {
     const std::uint64_t hash = Hash(text, length);
-    const std::uint64_t tag = hash >> 32;
-    std::size_t slot = static_cast<std::size_t>(hash) & (m_slots.size() - 1);
-    while (m_slots[slot] != 0) {
-      if (m_slots[slot] >> 32 == tag) {
-        const std::size_t index = (m_slots[slot] & 0xffffffffu) - 1;
-        const Entry& entry = m_entries[index];
-        if (entry.length == length && std::memcmp(m_chars.data() + entry.offset, text, length) == 0) {
-          return index;
+    for (std::size_t slot = FirstSlot(hash);; slot = (slot + 1) & (m_slots.size() - 1)) {
+      const std::uint64_t value = m_slots[slot];
+      if (value == 0) {
+        return false;
+      }
+      if (value >> 32 == hash >> 32) {
+        const CString& listed = m_list[(value & 0xffffffffu) - 1];
+        if (listed.size() == length && std::memcmp(listed.data(), text, length) == 0) {
+          return true;
         }
       }
-      slot = (slot + 1) & (m_slots.size() - 1);
     }
-    const std::size_t index = m_entries.size();
-    m_entries.push_back({hash, m_chars.size(), length, 0});
-    m_chars.insert(m_chars.end(), text, text + length);
-    m_slots[slot] = tag << 32 | (index + 1);
-    if (2 * m_entries.size() > m_slots.size()) {
-      Grow();
-    }
-    return index;
   }
 
-  unsigned char& Flags(std::size_t index) { return m_entries[index].flags; }
+  // Enters the last string of the list, which the set does not hold yet.
+  void AddLast() {
+    Place(m_list.size());
+    if (2 * m_list.size() > m_slots.size()) {
+      m_slots.assign(2 * m_slots.size(), 0);
+      for (std::size_t number = 1; number <= m_list.size(); ++number) {
+        Place(number);
+      }
+    }
+  }
 
  private:
-  struct Entry {
-    std::uint64_t hash;
-    std::size_t offset;  // of its first character in m_chars
-    std::size_t length;
-    unsigned char flags;
-  };
-
   static std::uint64_t Hash(const char* text, std::size_t length) {
     std::uint64_t h = 0x9e3779b97f4a7c15u * (length + 1);
     std::uint64_t word = 0;
@@ -112,89 +99,107 @@ class CStringTable {
     return h ^ (h >> 32);
   }
 
-  // Doubles the slots and enters every string again.
-  void Grow() {
-    std::vector<std::uint64_t> slots(2 * m_slots.size(), 0);
-    for (std::size_t index = 0; index < m_entries.size(); ++index) {
-      const std::uint64_t hash = m_entries[index].hash;
-      std::size_t slot = static_cast<std::size_t>(hash) & (slots.size() - 1);
-      while (slots[slot] != 0) {
-        slot = (slot + 1) & (slots.size() - 1);
-      }
-      slots[slot] = (hash >> 32) << 32 | (index + 1);
-    }
-    m_slots.swap(slots);
+  std::size_t FirstSlot(std::uint64_t hash) const {
+    return static_cast<std::size_t>(hash) & (m_slots.size() - 1);
   }
 
+  // Puts list entry `number` (counting from 1) into its first free slot.
+  void Place(std::size_t number) {
+    const CString& text = m_list[number - 1];
+    const std::uint64_t hash = Hash(text.data(), text.size());
+    std::size_t slot = FirstSlot(hash);
+    while (m_slots[slot] != 0) {
+      slot = (slot + 1) & (m_slots.size() - 1);
+    }
+    m_slots[slot] = (hash >> 32) << 32 | number;
+  }
+
+  const std::vector<CString>& m_list;
   std::vector<std::uint64_t> m_slots;  // a power of two of them, at most half in use
-  std::vector<Entry> m_entries;
-  std::vector<char> m_chars;  // the strings' characters, one string after another
 };
 
 class CCandidateCollector {
  public:
-  CCandidateCollector(std::size_t limit, std::vector<CString>& list) : m_limit(limit), m_list(list) {}
+  CCandidateCollector(std::size_t limit, std::vector<CString>& list)
+      : m_limit(limit), m_list(list), m_listed(list) {}
 
   // Collects the candidates of a non-empty `text`; returns whether the list
   // was cut off at the limit.
   bool Collect(const CString& text) {
-    m_levels.assign(text.size() + 1, CString());
+    const std::size_t n = text.size();
+    m_nLength = n;
+    m_nextSame.assign(n, n);
+    std::size_t next[256];
+    std::fill(std::begin(next), std::end(next), n);
+    for (std::size_t q = n; q-- > 0;) {
+      m_nextSame[q] = next[static_cast<unsigned char>(text[q])];
+      next[static_cast<unsigned char>(text[q])] = q;
+    }
+    // A text of n characters has fewer than 2^n candidates; room for them (up
+    // to the limit, and within reason) is reserved so that the list is
+    // seldom copied.
+    m_list.reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
+    m_levels.assign(n + 1, CString());
+    m_positions.assign(n + 1, std::vector<std::size_t>());
     m_levels[0] = text;
-    m_seen.Flags(m_seen.Find(text.data(), text.size())) = kExplored;
+    for (std::size_t q = 0; q < n; ++q) {
+      m_positions[0].push_back(q);
+    }
     Explore(0, 0);
     return m_bTruncated;
   }
 
  private:
-  // Lists entry `index` (the string `t`) unless it is listed already; false
-  // when it would be one more than the limit.
-  bool List(std::size_t index, const CString& t) {
-    unsigned char& flags = m_seen.Flags(index);
-    if ((flags & kListed) != 0) {
+  // Lists the `length` characters at `text` unless they are listed already;
+  // false when they would be one more than the limit.
+  bool List(const char* text, std::size_t length) {
+    if (m_listed.Contains(text, length)) {
       return true;
     }
     if (m_list.size() >= m_limit) {
       m_bTruncated = true;
       return false;
     }
-    flags |= kListed;
-    m_list.push_back(t);
+    m_list.emplace_back(text, length);
+    m_listed.AddLast();
     return true;
   }
 
   // Explores m_levels[level], made by deleting position `from` of its parent
-  // (0 for the entered text), and writes its deletions into
+  // (0 for the entered text), and writes its new deletions into
   // m_levels[level + 1].
   void Explore(std::size_t level, std::size_t from) {
     const CString& u = m_levels[level];
+    const std::vector<std::size_t>& at = m_positions[level];
     const std::size_t m = u.size();
     if (m == 1) {
-      List(m_seen.Find(u.data(), 1), u);
+      List(u.data(), 1);
       return;
     }
-    // u[0 .. firstRun) and u[m - lastRun .. m) are u's first and last runs.
+    // Deleting any of u[0 .. firstRun) gives u's tail u[1 ..], deleting any of
+    // u[head .. m) its head u[.. m - 1).  When u is one run, head is 0.
     std::size_t firstRun = 1;
     while (firstRun < m && u[firstRun] == u[0]) {
       ++firstRun;
     }
-    std::size_t lastRun = 1;
-    while (lastRun < m && u[m - 1 - lastRun] == u[m - 1]) {
-      ++lastRun;
+    std::size_t head = m - 1;
+    while (head > 0 && u[head - 1] == u[m - 1]) {
+      --head;
     }
-    CString& t = m_levels[level + 1];
     for (std::size_t i = 0; i < m; ++i) {
-      const bool contiguous = i < firstRun || i >= m - lastRun;
-      if ((i > 0 && u[i] == u[i - 1]) || (i < from && !contiguous)) {
-        continue;
-      }
-      t.assign(u, 0, i);
-      t.append(u, i + 1, CString::npos);
-      const std::size_t index = m_seen.Find(t.data(), t.size());
-      if (contiguous && !List(index, t)) {
+      if ((i == 0 && !List(u.data() + 1, m - 1)) || (i == head && i > 0 && !List(u.data(), m - 1))) {
         return;
       }
-      if ((m_seen.Flags(index) & kExplored) == 0) {
-        m_seen.Flags(index) |= kExplored;
+      // The deletion gives a new string when it lies at or after `from` and
+      // keeps the positions the rightmost occurrence of the result.
+      const std::size_t after = i + 1 < m ? at[i + 1] : m_nLength;
+      if (i >= from && (i == 0 || m_nextSame[at[i - 1]] >= after)) {
+        CString& t = m_levels[level + 1];
+        t.assign(u, 0, i);
+        t.append(u, i + 1, CString::npos);
+        std::vector<std::size_t>& tAt = m_positions[level + 1];
+        tAt.assign(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(i));
+        tAt.insert(tAt.end(), at.begin() + static_cast<std::ptrdiff_t>(i) + 1, at.end());
         Explore(level + 1, i);
         if (m_bTruncated) {
           return;
@@ -206,9 +211,15 @@ class CCandidateCollector {
   const std::size_t m_limit;
   std::vector<CString>& m_list;
   bool m_bTruncated = false;
-  // m_levels[d] is the string being explored d deletions deep.
+  std::size_t m_nLength = 0;  // of the entered text
+  // m_nextSame[q]: the next position after q holding the same character as
+  // position q of the entered text, or its length when there is none.
+  std::vector<std::size_t> m_nextSame;
+  // m_levels[d] is the string being explored d deletions deep, and
+  // m_positions[d] the positions in the entered text that it keeps.
   std::vector<CString> m_levels;
-  CStringTable m_seen;
+  std::vector<std::vector<std::size_t>> m_positions;
+  CListedSet m_listed;  // the strings in m_list
 };
 
 }  // namespace
