@@ -21,7 +21,7 @@
 class CWnd;
 
 struct CDrawOp {
-  enum Kind { Rectangle, Ellipse, Line, Text, StretchBlt };
+  enum Kind { Rectangle, Ellipse, Line, Text, StretchBlt, Icon };
   Kind kind = Rectangle;
   // Rectangle / Ellipse: the box (x1, y1)-(x2, y2).  Line: from (x1, y1) to
   // (x2, y2).  Text: top-left (x1, y1).  StretchBlt: destination box
@@ -36,6 +36,7 @@ struct CDrawOp {
   bool opaque = true;                  // Text: background filled
   CRect src;                           // StretchBlt source box
   const CBitmapData* bitmap = nullptr; // StretchBlt source pixels
+  int iconId = 0;                      // Icon: the icon resource, drawn 32 x 32 at (x1, y1)
 };
 
 class CDC {
@@ -63,6 +64,8 @@ class CDC {
   bool CreateCompatibleDC(CDC* pDC);
   bool StretchBlt(int x, int y, int width, int height, CDC* pSrcDC,
                   int xSrc, int ySrc, int srcWidth, int srcHeight);
+  // Draws a registered icon at its natural size (kIconSize square).
+  bool DrawIcon(int x, int y, HICON icon);
 
   // The drawing so far, call by call.
   const std::vector<CDrawOp>& GetOps() const { return m_ops; }
@@ -99,3 +102,8 @@ class CPaintDC : public CDC {
 };
 
 using CClientDC = CPaintDC;
+
+// Runs the window's OnPaint with a recording surface instead of the screen
+// and returns what it drew (the kept picture too, when OnPaint shows it).
+// The window need not exist.  For tests.
+std::vector<CDrawOp> RecordPaint(CWnd* pWnd);

@@ -17,6 +17,7 @@ class CDataExchange {
   CDialog* m_pDlgWnd;
   bool m_bSaveAndValidate;  // true: controls -> fields
   bool m_bFailed = false;   // a check failed; later exchanges are skipped
+  int m_idLastControl = 0;  // the control of the last DDX call (DDV limits it)
 };
 
 // Edit field or combo box text <-> string field.
@@ -87,8 +88,16 @@ class CDialog : public CWnd {
   using ModalHook = std::function<void(CDialog&)>;
   static ModalHook SetModalHook(ModalHook hook);
 
+  bool IsModal() const { return m_bModal; }
+  // True once EndDialog was called on the current (or last) window.
+  bool IsEnded() const { return m_bEnded; }
+
  protected:
   int m_nTemplateId;
   bool m_bModal = false;
   int m_nModalResult = 0;
+  bool m_bEnded = false;
+
+ private:
+  bool CreateFromTemplate(CWnd* pParent, bool bModal);
 };

@@ -62,3 +62,9 @@ struct HICON {
   explicit operator bool() const { return id != 0; }
 };
 HICON LoadAppIcon(int resourceId);
+
+// The size of an icon as drawn, and the platform's query for it.
+constexpr int kIconSize = 32;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+int GetSystemMetrics(int index);  // kIconSize for SM_CXICON / SM_CYICON, else 0

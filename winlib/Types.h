@@ -54,7 +54,12 @@ constexpr int IDCANCEL = 2;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;
 
 // System command of the About item.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;

@@ -35,6 +35,10 @@ class CWnd : public CObject {
   void GetClientRect(CRect* pRect) const;
   void GetWindowRect(CRect* pRect) const;  // screen coordinates of the frame
   void SetWindowText(const CString& text);
+  bool EnableWindow(bool bEnable = true);  // returns true when it was disabled
+  bool IsWindowEnabled() const;
+  void SetFocus();
+  bool HasFocus() const;
   CString GetWindowText() const;
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
@@ -101,6 +105,8 @@ class CComboBox : public CWnd {
   CString GetLBText(int index) const;
   int GetCurSel() const;
   int SetCurSel(int index);  // also puts the entry into the edit field
+  // Types `text` into the edit field as a user would: stops at the limit.
+  void TypeText(const CString& text);
 };
 
 // Shows the busy cursor for its lifetime.

@@ -1,0 +1,19 @@
+// The application object: one global, whose start-up runs the main window.
+#include "app/GrammarApp.h"
+
+#include "app/MainDlg.h"
+
+CGrammarApp theApp;
+
+CGrammarApp::CGrammarApp() : CWinApp(nullptr) {}
+
+bool CGrammarApp::InitInstance() {
+  Enable3dControls();
+  AfxEnableControlContainer();
+  CMainDlg dlg;
+  m_pMainWnd = &dlg;
+  dlg.DoModal();
+  // The window is gone with the dialog object; nothing may point at it.
+  m_pMainWnd = nullptr;
+  return false;
+}

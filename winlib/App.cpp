@@ -1,0 +1,88 @@
+// The application object, start-up of the window system, the program's
+// clock and event pumping.
+#include "winlib/App.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QStyleFactory>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "winlib/WndImpl.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+std::function<int()>& TimeSource() {
+  static std::function<int()> source;
+  return source;
+}
+
+// The same look everywhere: one style and the library's one font.
+void SetUpApplication(QApplication& app) {
+  app.setQuitOnLastWindowClosed(false);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+  const QFont font = WinlibFont();
+  app.setFont(font);
+  const QFontInfo info(font);
+  if (info.family() != QString::fromLatin1(kFontFamily)) {
+    std::fprintf(stderr, "Orvex: the font %s is missing (install fonts-dejavu-core); text widths will differ.\n",
+                 kFontFamily);
+  }
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) {
+  (void)appName;
+  g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+  if (g_pApp == this) g_pApp = nullptr;
+}
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+int AfxWinMain(int argc, char** argv) {
+  QApplication app(argc, argv);
+  SetUpApplication(app);
+  CWinApp* pApp = AfxGetApp();
+  if (pApp == nullptr) return 1;
+  if (!pApp->InitInstance()) {
+    if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();
+    return 0;
+  }
+  return app.exec();
+}
+
+void WinlibInitForTests(int& argc, char** argv) {
+  if (QCoreApplication::instance() != nullptr) return;
+  // Lives for the whole test program.
+  static std::unique_ptr<QApplication> app;
+  app = std::make_unique<QApplication>(argc, argv);
+  SetUpApplication(*app);
+}
+
+int GetLocalTimeSeconds() {
+  if (TimeSource()) return TimeSource()();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_sec;
+}
+
+std::function<int()> SetLocalTimeSource(std::function<int()> source) {
+  std::function<int()> previous = std::move(TimeSource());
+  TimeSource() = std::move(source);
+  return previous;
+}
+
+void PumpEvents() {
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,198 @@
+// Child controls: text and length limits of edit fields, push buttons and
+// combo boxes with their sorted lists.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "winlib/Wnd.h"
+#include "winlib/WndImpl.h"
+
+namespace {
+
+// A field without a limit of its own takes this many characters.
+constexpr int kDefaultLimit = 32767;
+
+// The longest text the field accepts from the keyboard: the limit, or the
+// text already in it when the program put a longer one there.  Raising the
+// Qt maximum that far keeps such a text whole, as the platform does.
+void ApplyLimit(QLineEdit* edit) {
+  const int limit = GetTextLimit(edit);
+  const int allowed = limit > 0 ? limit : kDefaultLimit;
+  const int needed = std::max(allowed, static_cast<int>(edit->text().size()));
+  if (edit->maxLength() != needed) edit->setMaxLength(needed);
+}
+
+QComboBox* ComboOf(const CWnd* pWnd) {
+  CWndImpl* impl = pWnd->GetImpl();
+  return impl != nullptr ? qobject_cast<QComboBox*>(impl->m_pFrame.data()) : nullptr;
+}
+
+// Types text into a field key by key, as a user at the keyboard would.
+void TypeInto(QWidget* control, const CString& text) {
+  QLineEdit* edit = LineEditOf(control);
+  if (edit == nullptr) return;
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) continue;  // control characters type nothing
+    int key = Qt::Key_unknown;
+    if (byte < 0x7F) key = (byte >= 'a' && byte <= 'z') ? byte - 'a' + 'A' : byte;
+    const QString keyText(QChar::fromLatin1(c));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);
+    QCoreApplication::sendEvent(edit, &release);
+  }
+}
+
+// The platform's sorted lists compare without regard to case.
+int CompareListText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+
+}  // namespace
+
+QLineEdit* LineEditOf(QWidget* control) {
+  if (control == nullptr) return nullptr;
+  if (QLineEdit* edit = qobject_cast<QLineEdit*>(control)) return edit;
+  if (QComboBox* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+  return nullptr;
+}
+
+void SetTextLimit(QWidget* control, int maxChars) {
+  QLineEdit* edit = LineEditOf(control);
+  if (edit == nullptr) return;
+  edit->setProperty("winlibLimit", std::max(0, maxChars));
+  ApplyLimit(edit);
+}
+
+int GetTextLimit(QWidget* control) {
+  QLineEdit* edit = LineEditOf(control);
+  if (edit == nullptr) return 0;
+  return edit->property("winlibLimit").toInt();
+}
+
+void SetControlText(QWidget* control, const CString& text) {
+  if (control == nullptr) return;
+  const QString qtext = ToQString(text);
+  if (QLineEdit* edit = LineEditOf(control)) {
+    // Raised first, so the whole text goes in even past the limit.
+    edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(qtext.size())));
+    edit->setText(qtext);
+    ApplyLimit(edit);
+  } else if (QPushButton* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(qtext);
+  } else if (QLabel* label = qobject_cast<QLabel*>(control)) {
+    label->setProperty("winlibText", qtext);
+    if (label->property("winlibNoPrefix").toBool()) {
+      label->setText(qtext);
+    } else {
+      QString shown;
+      for (int i = 0; i < qtext.size(); ++i) {
+        if (qtext[i] == QLatin1Char('&')) {
+          if (i + 1 < qtext.size() && qtext[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+          }
+          continue;
+        }
+        shown += qtext[i];
+      }
+      label->setText(shown);
+    }
+  }
+}
+
+CString GetControlText(QWidget* control) {
+  if (control == nullptr) return CString();
+  if (QLineEdit* edit = LineEditOf(control)) return FromQString(edit->text());
+  if (QPushButton* button = qobject_cast<QPushButton*>(control)) return FromQString(button->text());
+  if (QLabel* label = qobject_cast<QLabel*>(control)) return FromQString(label->property("winlibText").toString());
+  return CString();
+}
+
+void CButton::Click() {
+  if (!IsWindow()) return;
+  if (QAbstractButton* button = qobject_cast<QAbstractButton*>(m_pImpl->m_pFrame.data())) button->click();
+}
+
+void CEdit::TypeText(const CString& text) {
+  if (IsWindow()) TypeInto(m_pImpl->m_pFrame, text);
+}
+
+void CEdit::SetLimitText(int maxChars) {
+  if (IsWindow()) SetTextLimit(m_pImpl->m_pFrame, maxChars);
+}
+
+int CEdit::GetLimitText() const {
+  if (!IsWindow()) return 0;
+  const int limit = GetTextLimit(m_pImpl->m_pFrame);
+  return limit > 0 ? limit : kDefaultLimit;
+}
+
+int CComboBox::AddString(const CString& text) {
+  QComboBox* combo = ComboOf(this);
+  if (combo == nullptr) return -1;
+  const QString qtext = ToQString(text);
+  int pos = combo->count();
+  if (m_pImpl->m_nStyle & CS::SORT) {
+    pos = 0;
+    while (pos < combo->count() && CompareListText(combo->itemText(pos), qtext) <= 0) ++pos;
+  }
+  // Adding to the list never changes the edit field (Qt would select the
+  // first entry of an empty list).
+  QLineEdit* edit = combo->lineEdit();
+  const QString shown = edit ? edit->text() : QString();
+  {
+    const QSignalBlocker blocker(combo);
+    combo->insertItem(pos, qtext);
+  }
+  if (edit != nullptr && edit->text() != shown) SetControlText(combo, FromQString(shown));
+  std::shared_ptr<CControlInfo> info = m_pImpl->m_pControlInfo;
+  if (info && info->curSel >= pos) ++info->curSel;
+  return pos;
+}
+
+int CComboBox::GetCount() const {
+  QComboBox* combo = ComboOf(this);
+  return combo ? combo->count() : 0;
+}
+
+CString CComboBox::GetLBText(int index) const {
+  QComboBox* combo = ComboOf(this);
+  if (combo == nullptr || index < 0 || index >= combo->count()) return CString();
+  return FromQString(combo->itemText(index));
+}
+
+int CComboBox::GetCurSel() const {
+  QComboBox* combo = ComboOf(this);
+  if (combo == nullptr) return -1;
+  std::shared_ptr<CControlInfo> info = m_pImpl->m_pControlInfo;
+  if (!info || info->curSel < 0 || info->curSel >= combo->count()) return -1;
+  // Typing over the chosen entry ends the choice.
+  if (combo->lineEdit() && combo->lineEdit()->text() != combo->itemText(info->curSel)) return -1;
+  return info->curSel;
+}
+
+int CComboBox::SetCurSel(int index) {
+  QComboBox* combo = ComboOf(this);
+  if (combo == nullptr) return -1;
+  std::shared_ptr<CControlInfo> info = m_pImpl->m_pControlInfo;
+  if (index < 0 || index >= combo->count()) {
+    if (info) info->curSel = -1;
+    SetControlText(combo, CString());
+    return -1;
+  }
+  {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(index);
+  }
+  SetControlText(combo, FromQString(combo->itemText(index)));
+  if (info) info->curSel = index;
+  return index;
+}
+
+void CComboBox::TypeText(const CString& text) {
+  if (IsWindow()) TypeInto(m_pImpl->m_pFrame, text);
+}

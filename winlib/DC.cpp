@@ -1,0 +1,211 @@
+// Drawing surfaces: every call is recorded as a CDrawOp with the tools in
+// force; a window's surface also paints it (see CPaintDC).
+#include "winlib/DC.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include "winlib/Wnd.h"
+#include "winlib/WndImpl.h"
+
+namespace {
+
+// The tools a drawing call uses when none is selected: a 1-pixel black pen
+// and a white brush.
+const CPen kStockPen(PS_SOLID, 1, RGB(0, 0, 0));
+const CBrush kStockBrush(RGB(255, 255, 255));
+
+// The window whose OnPaint RecordPaint is running, and where its ops go.
+const CWnd* g_pCaptureWnd = nullptr;
+std::vector<CDrawOp>* g_pCaptureOps = nullptr;
+
+}  // namespace
+
+std::vector<CDrawOp>* PaintCaptureFor(const CWnd* pWnd) {
+  return (pWnd != nullptr && pWnd == g_pCaptureWnd) ? g_pCaptureOps : nullptr;
+}
+
+std::vector<CDrawOp> RecordPaint(CWnd* pWnd) {
+  std::vector<CDrawOp> ops;
+  if (pWnd == nullptr) return ops;
+  const CWnd* previousWnd = g_pCaptureWnd;
+  std::vector<CDrawOp>* previousOps = g_pCaptureOps;
+  g_pCaptureWnd = pWnd;
+  g_pCaptureOps = &ops;
+  pWnd->OnPaint();
+  g_pCaptureWnd = previousWnd;
+  g_pCaptureOps = previousOps;
+  return ops;
+}
+
+CDC::CDC() = default;
+CDC::~CDC() = default;
+
+CPen* CDC::SelectObject(CPen* pen) {
+  CPen* previous = m_pPen;
+  m_pPen = pen;
+  return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+  CBrush* previous = m_pBrush;
+  m_pBrush = brush;
+  return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+  CBitmap* previous = m_pBitmap;
+  m_pBitmap = bitmap;
+  return previous;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color) {
+  COLORREF previous = m_bkColor;
+  m_bkColor = color;
+  return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+  COLORREF previous = m_textColor;
+  m_textColor = color;
+  return previous;
+}
+
+int CDC::SetBkMode(int mode) {
+  int previous = m_nBkMode;
+  m_nBkMode = mode;
+  return previous;
+}
+
+namespace {
+
+CDrawOp MakeOp(CDrawOp::Kind kind, int x1, int y1, int x2, int y2) {
+  CDrawOp op;
+  op.kind = kind;
+  op.x1 = x1;
+  op.y1 = y1;
+  op.x2 = x2;
+  op.y2 = y2;
+  return op;
+}
+
+}  // namespace
+
+bool CDC::Rectangle(int left, int top, int right, int bottom) {
+  CDrawOp op = MakeOp(CDrawOp::Rectangle, left, top, right, bottom);
+  const CPen& pen = m_pPen ? *m_pPen : kStockPen;
+  const CBrush& brush = m_pBrush ? *m_pBrush : kStockBrush;
+  op.penColor = pen.m_color;
+  op.penWidth = pen.m_nWidth;
+  op.brushColor = brush.m_color;
+  m_ops.push_back(op);
+  OnOp(op);
+  return true;
+}
+
+bool CDC::Ellipse(int left, int top, int right, int bottom) {
+  CDrawOp op = MakeOp(CDrawOp::Ellipse, left, top, right, bottom);
+  const CPen& pen = m_pPen ? *m_pPen : kStockPen;
+  const CBrush& brush = m_pBrush ? *m_pBrush : kStockBrush;
+  op.penColor = pen.m_color;
+  op.penWidth = pen.m_nWidth;
+  op.brushColor = brush.m_color;
+  m_ops.push_back(op);
+  OnOp(op);
+  return true;
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+  CPoint previous = m_pos;
+  m_pos = CPoint{x, y};
+  return previous;
+}
+
+bool CDC::LineTo(int x, int y) {
+  CDrawOp op = MakeOp(CDrawOp::Line, m_pos.x, m_pos.y, x, y);
+  const CPen& pen = m_pPen ? *m_pPen : kStockPen;
+  op.penColor = pen.m_color;
+  op.penWidth = pen.m_nWidth;
+  m_pos = CPoint{x, y};
+  m_ops.push_back(op);
+  OnOp(op);
+  return true;
+}
+
+bool CDC::TextOut(int x, int y, const CString& text) {
+  CDrawOp op = MakeOp(CDrawOp::Text, x, y, x, y);
+  const CSize extent = GetTextExtent(text);
+  op.x2 = x + extent.cx;
+  op.y2 = y + extent.cy;
+  op.text = text;
+  op.textColor = m_textColor;
+  op.bkColor = m_bkColor;
+  op.opaque = m_nBkMode != TRANSPARENT;
+  m_ops.push_back(op);
+  OnOp(op);
+  return true;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const {
+  if (!HaveGuiApplication()) {
+    // No window system started (not the case in the program or the GUI
+    // tests): the template font's base units are the best guess.
+    return CSize{static_cast<int>(text.size()) * 6, 13};
+  }
+  const QFontMetrics fm(WinlibFont());
+  return CSize{fm.horizontalAdvance(ToQString(text)), fm.height()};
+}
+
+bool CDC::CreateCompatibleDC(CDC* pDC) {
+  (void)pDC;
+  return true;
+}
+
+bool CDC::StretchBlt(int x, int y, int width, int height, CDC* pSrcDC,
+                     int xSrc, int ySrc, int srcWidth, int srcHeight) {
+  if (pSrcDC == nullptr || pSrcDC->m_pBitmap == nullptr || !pSrcDC->m_pBitmap->IsLoaded()) return false;
+  CDrawOp op = MakeOp(CDrawOp::StretchBlt, x, y, x + width, y + height);
+  op.src = CRect{xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight};
+  op.bitmap = pSrcDC->m_pBitmap->GetData();
+  m_ops.push_back(op);
+  OnOp(op);
+  return true;
+}
+
+bool CDC::DrawIcon(int x, int y, HICON icon) {
+  if (!icon) return false;
+  CDrawOp op = MakeOp(CDrawOp::Icon, x, y, x + kIconSize, y + kIconSize);
+  op.iconId = icon.id;
+  m_ops.push_back(op);
+  OnOp(op);
+  return true;
+}
+
+// A surface made inside the window's own OnPaint paints the repaint in
+// progress.  Made anywhere else, it starts the picture the window keeps and
+// shows at every repaint from now on.
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_bInPaint(false) {
+  if (m_pWnd == nullptr) return;
+  CWndImpl* impl = m_pWnd->GetImpl();
+  m_bInPaint = PaintCaptureFor(m_pWnd) != nullptr || (impl != nullptr && impl->m_pPainter != nullptr);
+  if (!m_bInPaint) {
+    m_pWnd->m_keptPicture.clear();
+    m_pWnd->Invalidate();
+  }
+}
+
+CPaintDC::~CPaintDC() = default;
+
+void CPaintDC::OnOp(const CDrawOp& op) {
+  if (m_pWnd == nullptr) return;
+  if (m_bInPaint) {
+    if (std::vector<CDrawOp>* capture = PaintCaptureFor(m_pWnd)) {
+      capture->push_back(op);
+      return;
+    }
+    CWndImpl* impl = m_pWnd->GetImpl();
+    if (impl != nullptr && impl->m_pPainter != nullptr) PaintOp(*impl->m_pPainter, op);
+    return;
+  }
+  m_pWnd->m_keptPicture.push_back(op);
+}

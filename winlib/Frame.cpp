@@ -1,0 +1,400 @@
+// Building a dialog's window from its template: the frame, the menu bar, the
+// client area and the controls at their converted positions.
+//
+// Dialog units become pixels as x * 3 / 2 and y * 13 / 8 (the template
+// font's base units, 6 x 13 pixels, which the library's font also has).
+// The client area is exactly the template's size; a menu bar sits above it
+// and a sunken client edge around it, both outside that size.  Controls are
+// placed at absolute positions, never by Qt layouts.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+
+#include "winlib/Dialog.h"
+#include "winlib/WndImpl.h"
+
+namespace {
+
+constexpr int kClientEdge = 2;  // width of the sunken client edge
+
+// The client area: paints the window's picture through its OnPaint; the
+// controls are its children and paint over it.
+class CClientWidget : public QWidget {
+ public:
+  CClientWidget(QWidget* parent, std::shared_ptr<CWnd*> target) : QWidget(parent), m_pTarget(std::move(target)) {
+    setAutoFillBackground(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    (void)event;
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd == nullptr || pWnd->GetImpl() == nullptr) return;
+    QPainter painter(this);
+    CWndImpl* impl = pWnd->GetImpl();
+    QPainter* previous = impl->m_pPainter;
+    impl->m_pPainter = &painter;
+    pWnd->OnPaint();
+    // The handler may have destroyed the window.
+    if (*m_pTarget != nullptr && pWnd->GetImpl() == impl) impl->m_pPainter = previous;
+  }
+
+ private:
+  std::shared_ptr<CWnd*> m_pTarget;
+};
+
+// The top-level window: routes the close box, Enter and Escape to the dialog,
+// keeps the menu bar and client area in place and draws the client edge.
+class CFrameWidget : public QWidget {
+ public:
+  CFrameWidget(QWidget* parent, Qt::WindowFlags flags, std::shared_ptr<CWnd*> target)
+      : QWidget(parent, flags), m_pTarget(std::move(target)) {}
+
+  QPointer<QMenuBar> m_pMenuBar;
+  QPointer<QWidget> m_pClient;
+  bool m_bClientEdge = false;
+
+  void ArrangeChildren() {
+    const int edge = m_bClientEdge ? kClientEdge : 0;
+    const int menuHeight = m_pMenuBar ? m_pMenuBar->sizeHint().height() : 0;
+    if (m_pMenuBar) m_pMenuBar->setGeometry(0, 0, width(), menuHeight);
+    if (m_pClient) {
+      m_pClient->setGeometry(edge, menuHeight + edge, std::max(0, width() - 2 * edge),
+                             std::max(0, height() - menuHeight - 2 * edge));
+    }
+  }
+
+  // Enter and Escape reach the dialog from every control, as in a dialog
+  // box: no push button takes Enter for itself.
+  bool RouteKey(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    CDialog* pDlg = dynamic_cast<CDialog*>(*m_pTarget);
+    if (pDlg == nullptr) return false;
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        pDlg->OnEnterKey();
+        return true;
+      case Qt::Key_Escape:
+        pDlg->OnEscapeKey();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && RouteKey(static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!RouteKey(event)) QWidget::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd == nullptr) return;  // a window already destroyed may go
+    event->ignore();              // the window object decides
+    if (CDialog* pDlg = dynamic_cast<CDialog*>(pWnd)) {
+      pDlg->OnClose();
+    } else {
+      pWnd->DestroyWindow();
+    }
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    ArrangeChildren();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_pClient) m_pClient->update();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (!m_bClientEdge || !m_pClient) return;
+    // The sunken edge: dark above and left, light below and right.
+    QPainter painter(this);
+    const QRect r = m_pClient->geometry().adjusted(-kClientEdge, -kClientEdge, kClientEdge - 1, kClientEdge - 1);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(105, 105, 105));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(QColor(227, 227, 227));
+    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+  }
+
+ private:
+  std::shared_ptr<CWnd*> m_pTarget;
+};
+
+void AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplate>& items, const std::shared_ptr<CWnd*>& target) {
+  for (const CMenuItemTemplate& item : items) {
+    if (!item.items.empty()) {
+      AddMenuItems(menu->addMenu(ToQString(item.text)), item.items, target);
+    } else if (item.id == 0 && item.text.empty()) {
+      menu->addSeparator();
+    } else {
+      QAction* action = menu->addAction(ToQString(item.text));
+      action->setData(item.id);
+      const int id = item.id;
+      QObject::connect(action, &QAction::triggered, action, [target, id] {
+        if (CWnd* pWnd = *target) pWnd->OnCommand(id);
+      });
+    }
+  }
+}
+
+QWidget* MakeControl(QWidget* client, const CControlTemplate& ctl, CFrameWidget* frame,
+                     const std::shared_ptr<CWnd*>& target) {
+  const QRect box(DialogUnitsToPixelsX(ctl.x), DialogUnitsToPixelsY(ctl.y), DialogUnitsToPixelsX(ctl.cx),
+                  DialogUnitsToPixelsY(ctl.cy));
+  QWidget* widget = nullptr;
+  switch (ctl.kind) {
+    case ControlKind::Static: {
+      QLabel* label = new QLabel(client);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(true);
+      label->setProperty("winlibNoPrefix", (ctl.style & CS::NOPREFIX) != 0);
+      widget = label;
+      SetControlText(label, ctl.text);
+      label->setGeometry(box);
+      break;
+    }
+    case ControlKind::Icon: {
+      QLabel* label = new QLabel(client);
+      const QImage icon = IconImage(std::atoi(ctl.text.c_str()));
+      if (!icon.isNull()) {
+        label->setPixmap(QPixmap::fromImage(icon.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+      }
+      // An icon control takes the icon's size whatever the template says.
+      label->setGeometry(box.x(), box.y(), kIconSize, kIconSize);
+      widget = label;
+      break;
+    }
+    case ControlKind::Edit: {
+      QLineEdit* edit = new QLineEdit(client);
+      edit->setReadOnly((ctl.style & CS::READONLY) != 0);
+      edit->setProperty("winlibLimit", 0);
+      QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { SetTextLimit(edit, GetTextLimit(edit)); });
+      edit->setGeometry(box);
+      SetControlText(edit, ctl.text);
+      widget = edit;
+      break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+      QPushButton* button = new QPushButton(ToQString(ctl.text), client);
+      // Enter belongs to the dialog (OnEnterKey), never to a button.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      button->setGeometry(box);
+      if (ctl.id != -1) {
+        const int id = ctl.id;
+        QObject::connect(button, &QPushButton::clicked, button, [target, id] {
+          if (CWnd* pWnd = *target) pWnd->OnCommand(id);
+        });
+      }
+      widget = button;
+      break;
+    }
+    case ControlKind::ComboBox: {
+      QComboBox* combo = new QComboBox(client);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+      combo->setDuplicatesEnabled(true);
+      QLineEdit* edit = combo->lineEdit();
+      edit->setProperty("winlibLimit", 0);
+      QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { SetTextLimit(edit, GetTextLimit(edit)); });
+      edit->installEventFilter(frame);
+      // The template's height includes the dropped-down list; the field
+      // itself is one line high.
+      const int height = std::min(box.height(), combo->sizeHint().height());
+      combo->setGeometry(box.x(), box.y(), box.width(), height);
+      widget = combo;
+      break;
+    }
+  }
+  if (ctl.kind != ControlKind::Static && ctl.kind != ControlKind::Icon && !(ctl.style & CS::TABSTOP)) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+  }
+  widget->installEventFilter(frame);
+  return widget;
+}
+
+// Where a window of this size goes: centred on the screen, or at the
+// template's position relative to the owner's client area (or the screen).
+QPoint InitialPosition(const CDialogTemplate& tmpl, QWidget* ownerClient, const QSize& size) {
+  QScreen* screen = ownerClient ? ownerClient->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  if (tmpl.style & WS::CENTER) {
+    return QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  }
+  const QPoint offset(DialogUnitsToPixelsX(tmpl.x), DialogUnitsToPixelsY(tmpl.y));
+  if (ownerClient) return ownerClient->mapToGlobal(QPoint(0, 0)) + offset;
+  return area.topLeft() + offset;
+}
+
+}  // namespace
+
+CWndImpl::CWndImpl(CWnd* pOwner) : m_pOwner(pOwner), m_pTarget(std::make_shared<CWnd*>(pOwner)) {}
+
+CWndImpl::~CWndImpl() {
+  *m_pTarget = nullptr;
+  for (auto& entry : m_timers) {
+    entry.second->stop();
+    entry.second->deleteLater();
+  }
+  m_timers.clear();
+  if (m_bOwnsWidget && m_pFrame) {
+    // The frame may be delivering the event that destroyed it: hide it now,
+    // delete it once control is back in the event loop.
+    m_pFrame->hide();
+    m_pFrame->deleteLater();
+  }
+}
+
+bool CWndImpl::TriggerMenuCommand(int id) {
+  if (!m_pMenuBar) return false;
+  for (QAction* action : m_pMenuBar->findChildren<QAction*>()) {
+    if (action->menu() == nullptr && !action->isSeparator() && action->data().isValid() && action->data().toInt() == id) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner) {
+  auto impl = std::make_unique<CWndImpl>(pWnd);
+  impl->m_nStyle = tmpl.style;
+  QWidget* ownerFrame = nullptr;
+  QWidget* ownerClient = nullptr;
+  if (pOwner != nullptr && pOwner->GetImpl() != nullptr && pOwner->GetImpl()->m_bOwnsWidget) {
+    ownerFrame = pOwner->GetImpl()->m_pFrame;
+    ownerClient = pOwner->GetImpl()->m_pClient;
+  }
+
+  // An owned window stays above its owner: a Qt dialog window with the
+  // owner's frame as parent.
+  Qt::WindowFlags flags = ownerFrame ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint;
+  if (tmpl.style & WS::CAPTION) {
+    flags |= Qt::WindowTitleHint;
+  } else {
+    flags |= Qt::FramelessWindowHint;
+  }
+  if (tmpl.style & WS::SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (tmpl.style & WS::MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (tmpl.style & WS::MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+
+  CFrameWidget* frame = new CFrameWidget(ownerFrame, flags, impl->m_pTarget);
+  frame->setFont(WinlibFont());
+  frame->setWindowTitle(ToQString(tmpl.caption));
+  frame->m_bClientEdge = (tmpl.style & WS::CLIENTEDGE) != 0;
+  impl->m_pFrame = frame;
+
+  if (tmpl.menuId != 0) {
+    if (const CMenuTemplate* menuTmpl = FindMenuTemplate(tmpl.menuId)) {
+      QMenuBar* menuBar = new QMenuBar(frame);
+      menuBar->setNativeMenuBar(false);
+      CMenuItemTemplate root;
+      for (const CMenuItemTemplate& popup : menuTmpl->popups) {
+        root.items.push_back(popup);
+        if (popup.items.empty()) {
+          // A command directly on the bar.
+          QAction* action = menuBar->addAction(ToQString(popup.text));
+          action->setData(popup.id);
+          const int id = popup.id;
+          std::shared_ptr<CWnd*> target = impl->m_pTarget;
+          QObject::connect(action, &QAction::triggered, action, [target, id] {
+            if (CWnd* w = *target) w->OnCommand(id);
+          });
+        } else {
+          AddMenuItems(menuBar->addMenu(ToQString(popup.text)), popup.items, impl->m_pTarget);
+        }
+      }
+      frame->m_pMenuBar = menuBar;
+      impl->m_pMenuBar = menuBar;
+      impl->m_pMenu = std::make_unique<CMenu>(pWnd, root);
+    }
+  }
+
+  CClientWidget* client = new CClientWidget(frame, impl->m_pTarget);
+  frame->m_pClient = client;
+  impl->m_pClient = client;
+
+  for (const CControlTemplate& ctl : tmpl.controls) {
+    QWidget* widget = MakeControl(client, ctl, frame, impl->m_pTarget);
+    if (ctl.id == -1) continue;
+    auto info = std::make_shared<CControlInfo>();
+    info->widget = widget;
+    info->kind = ctl.kind;
+    info->style = ctl.style;
+    impl->m_controlsById[ctl.id] = info;
+    if (QComboBox* combo = qobject_cast<QComboBox*>(widget)) {
+      // An entry chosen from the list is the selection until typed over.
+      std::weak_ptr<CControlInfo> weak = info;
+      QObject::connect(combo, &QComboBox::activated, combo, [weak](int index) {
+        if (std::shared_ptr<CControlInfo> shared = weak.lock()) shared->curSel = index;
+      });
+    }
+  }
+
+  const int width = DialogUnitsToPixelsX(tmpl.cx);
+  const int height = DialogUnitsToPixelsY(tmpl.cy);
+  const int edge = frame->m_bClientEdge ? kClientEdge : 0;
+  const int menuHeight = frame->m_pMenuBar ? frame->m_pMenuBar->sizeHint().height() : 0;
+  const QSize total(width + 2 * edge, height + menuHeight + 2 * edge);
+  if (tmpl.style & WS::THICKFRAME) {
+    frame->resize(total);
+  } else {
+    frame->setFixedSize(total);
+  }
+  frame->ArrangeChildren();
+  frame->move(InitialPosition(tmpl, ownerClient, total));
+
+  // Combo boxes get their template's entries at every creation; the list
+  // needs the window object's wrapper, which exists only now.
+  CWndImpl::Attach(pWnd, std::move(impl));
+  for (const CControlTemplate& ctl : tmpl.controls) {
+    if (ctl.kind != ControlKind::ComboBox || ctl.initialItems.empty() || ctl.id == -1) continue;
+    if (CComboBox* combo = dynamic_cast<CComboBox*>(pWnd->GetDlgItem(ctl.id))) {
+      for (const CString& item : ctl.initialItems) combo->AddString(item);
+    }
+  }
+}
+
+std::unique_ptr<CWndImpl> MakeControlImpl(CWnd* pWrapper, const std::shared_ptr<CControlInfo>& info, int id) {
+  auto impl = std::make_unique<CWndImpl>(pWrapper);
+  impl->m_bOwnsWidget = false;
+  impl->m_pFrame = info->widget;
+  impl->m_pClient = info->widget;
+  impl->m_pControlInfo = info;
+  impl->m_nControlId = id;
+  impl->m_kind = info->kind;
+  impl->m_nStyle = info->style;
+  return impl;
+}

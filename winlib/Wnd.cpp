@@ -1,0 +1,276 @@
+// CWnd: the window object and what it does with its widgets.
+#include "winlib/Wnd.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "winlib/Menu.h"
+#include "winlib/WndImpl.h"
+
+namespace {
+
+// Every window object alive, so a window can find the windows it owns and
+// never touches an object that is gone.
+std::vector<CWnd*>& AllWindowObjects() {
+  static std::vector<CWnd*> all;
+  return all;
+}
+
+bool IsAlive(const CWnd* pWnd) {
+  const std::vector<CWnd*>& all = AllWindowObjects();
+  return std::find(all.begin(), all.end(), pWnd) != all.end();
+}
+
+}  // namespace
+
+void CWndImpl::Attach(CWnd* pWnd, std::unique_ptr<CWndImpl> impl) { pWnd->m_pImpl = std::move(impl); }
+void CWndImpl::Detach(CWnd* pWnd) { pWnd->m_pImpl.reset(); }
+void CWndImpl::SetParent(CWnd* pWnd, CWnd* pParent) { pWnd->m_pParent = pParent; }
+
+CWnd::CWnd() { AllWindowObjects().push_back(this); }
+
+CWnd::~CWnd() {
+  CWnd::DestroyWindow();
+  std::vector<CWnd*>& all = AllWindowObjects();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+bool CWnd::IsWindow() const { return m_pImpl != nullptr && m_pImpl->m_pFrame != nullptr; }
+
+bool CWnd::IsWindowVisible() const { return IsWindow() && m_pImpl->m_pFrame->isVisible(); }
+
+bool CWnd::IsIconic() const { return IsWindow() && m_pImpl->m_pFrame->isMinimized(); }
+
+bool CWnd::ShowWindow(int nCmdShow) {
+  if (!IsWindow()) return false;
+  QWidget* frame = m_pImpl->m_pFrame;
+  const bool wasVisible = frame->isVisible();
+  switch (nCmdShow) {
+    case SW_HIDE:
+      frame->hide();
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+      frame->showMinimized();
+      break;
+    case SW_SHOWMAXIMIZED:
+      frame->showMaximized();
+      break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+      frame->showNormal();
+      break;
+    default:
+      frame->show();
+      break;
+  }
+  if (nCmdShow != SW_HIDE && m_pImpl->m_bOwnsWidget) {
+    frame->raise();
+    frame->activateWindow();
+  }
+  return wasVisible;
+}
+
+bool CWnd::DestroyWindow() {
+  if (m_pImpl == nullptr) return false;
+  if (m_pImpl->m_bOwnsWidget) {
+    // The windows this one owns go first, as on the platform.
+    const std::vector<CWnd*> all = AllWindowObjects();
+    for (CWnd* pOther : all) {
+      if (pOther != this && IsAlive(pOther) && pOther->m_pParent == this && pOther->m_pImpl != nullptr &&
+          pOther->m_pImpl->m_bOwnsWidget) {
+        pOther->DestroyWindow();
+      }
+    }
+    if (m_pImpl == nullptr) return true;
+    // Control objects lose their controls with the window.
+    m_controls.clear();
+    for (CWnd* pBound : m_pImpl->m_boundControls) {
+      if (IsAlive(pBound)) pBound->m_pImpl.reset();
+    }
+    if (m_pImpl->m_pModalLoop != nullptr) m_pImpl->m_pModalLoop->quit();
+  }
+  m_pImpl.reset();
+  return true;
+}
+
+void CWnd::BringWindowToTop() {
+  if (!IsWindow()) return;
+  m_pImpl->m_pFrame->raise();
+  m_pImpl->m_pFrame->activateWindow();
+}
+
+void CWnd::GetClientRect(CRect* pRect) const {
+  if (pRect == nullptr) return;
+  *pRect = CRect{};
+  if (!IsWindow() || m_pImpl->m_pClient == nullptr) return;
+  pRect->right = m_pImpl->m_pClient->width();
+  pRect->bottom = m_pImpl->m_pClient->height();
+}
+
+void CWnd::GetWindowRect(CRect* pRect) const {
+  if (pRect == nullptr) return;
+  *pRect = CRect{};
+  if (!IsWindow()) return;
+  QWidget* frame = m_pImpl->m_pFrame;
+  QRect r = frame->frameGeometry();
+  if (!frame->isWindow()) r = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+  *pRect = CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+void CWnd::SetWindowText(const CString& text) {
+  if (!IsWindow()) return;
+  if (m_pImpl->m_bOwnsWidget) {
+    m_pImpl->m_pFrame->setWindowTitle(ToQString(text));
+  } else {
+    SetControlText(m_pImpl->m_pFrame, text);
+  }
+}
+
+CString CWnd::GetWindowText() const {
+  if (!IsWindow()) return CString();
+  if (m_pImpl->m_bOwnsWidget) return FromQString(m_pImpl->m_pFrame->windowTitle());
+  return GetControlText(m_pImpl->m_pFrame);
+}
+
+bool CWnd::EnableWindow(bool bEnable) {
+  if (!IsWindow()) return false;
+  const bool wasDisabled = !m_pImpl->m_pFrame->isEnabled();
+  m_pImpl->m_pFrame->setEnabled(bEnable);
+  return wasDisabled;
+}
+
+bool CWnd::IsWindowEnabled() const { return IsWindow() && m_pImpl->m_pFrame->isEnabled(); }
+
+void CWnd::SetFocus() {
+  if (!IsWindow()) return;
+  QWidget* widget = m_pImpl->m_pFrame;
+  if (widget->isWindow()) widget->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool CWnd::HasFocus() const {
+  if (!IsWindow()) return false;
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* widget = m_pImpl->m_pFrame;
+  return focus != nullptr && (focus == widget || widget->isAncestorOf(focus) || focus->focusProxy() == widget);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  if (!IsWindow()) return;
+  QWidget* frame = m_pImpl->m_pFrame;
+  CWnd* pOwner = pAlternateOwner != nullptr ? pAlternateOwner : m_pParent;
+  QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  QRect around = area;
+  if (pOwner != nullptr && pOwner->IsWindow() && pOwner->m_pImpl->m_pFrame->isVisible()) {
+    around = pOwner->m_pImpl->m_pFrame->frameGeometry();
+  }
+  const QSize size = frame->frameGeometry().size();
+  int x = around.x() + (around.width() - size.width()) / 2;
+  int y = around.y() + (around.height() - size.height()) / 2;
+  // Kept on the screen, as the platform does.
+  x = std::max(area.left(), std::min(x, area.x() + area.width() - size.width()));
+  y = std::max(area.top(), std::min(y, area.y() + area.height() - size.height()));
+  frame->move(x, y);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+  if (!IsWindow()) return nullptr;
+  auto it = m_pImpl->m_controlsById.find(id);
+  if (it == m_pImpl->m_controlsById.end() || it->second->widget == nullptr) return nullptr;
+  for (const std::unique_ptr<CWnd>& pControl : m_controls) {
+    if (pControl->m_pImpl != nullptr && pControl->m_pImpl->m_nControlId == id) return pControl.get();
+  }
+  std::unique_ptr<CWnd> pControl;
+  switch (it->second->kind) {
+    case ControlKind::Edit: pControl = std::make_unique<CEdit>(); break;
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: pControl = std::make_unique<CButton>(); break;
+    case ControlKind::ComboBox: pControl = std::make_unique<CComboBox>(); break;
+    default: pControl = std::make_unique<CWnd>(); break;
+  }
+  pControl->m_pImpl = MakeControlImpl(pControl.get(), it->second, id);
+  pControl->m_pParent = const_cast<CWnd*>(this);
+  CWnd* result = pControl.get();
+  const_cast<CWnd*>(this)->m_controls.push_back(std::move(pControl));
+  return result;
+}
+
+CMenu* CWnd::GetMenu() const { return IsWindow() ? m_pImpl->m_pMenu.get() : nullptr; }
+
+CMenu* CWnd::GetSystemMenu(bool bRevert) const {
+  // Programs have no access to the window manager's menu here.
+  (void)bRevert;
+  return nullptr;
+}
+
+void CWnd::Invalidate(bool bErase) {
+  (void)bErase;  // the whole client area is always painted afresh
+  if (IsWindow() && m_pImpl->m_pClient != nullptr) m_pImpl->m_pClient->update();
+}
+
+void CWnd::UpdateWindow() {
+  if (IsWindow() && m_pImpl->m_pClient != nullptr && m_pImpl->m_pClient->isVisible()) m_pImpl->m_pClient->repaint();
+}
+
+void CWnd::SetIcon(HICON icon, bool bBigIcon) {
+  (void)bBigIcon;  // one picture serves both sizes
+  if (!IsWindow() || !icon) return;
+  const QImage image = IconImage(icon.id);
+  if (!image.isNull()) m_pImpl->m_pFrame->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+int CWnd::MessageBox(const CString& text, const CString& caption, unsigned type) {
+  return ShowMessageBox(this, text, caption, type);
+}
+
+unsigned CWnd::SetTimer(unsigned id, unsigned elapseMs) {
+  if (!IsWindow()) return 0;
+  QTimer*& timer = m_pImpl->m_timers[id];
+  if (timer == nullptr) {
+    timer = new QTimer(m_pImpl->m_pFrame);
+    std::shared_ptr<CWnd*> target = m_pImpl->m_pTarget;
+    QObject::connect(timer, &QTimer::timeout, timer, [target, id] {
+      if (CWnd* pWnd = *target) pWnd->OnTimer(id);
+    });
+  }
+  timer->start(static_cast<int>(elapseMs));
+  return id == 0 ? 1 : id;
+}
+
+bool CWnd::KillTimer(unsigned id) {
+  if (!IsWindow()) return false;
+  auto it = m_pImpl->m_timers.find(id);
+  if (it == m_pImpl->m_timers.end()) return false;
+  it->second->stop();
+  it->second->deleteLater();
+  m_pImpl->m_timers.erase(it);
+  return true;
+}
+
+bool CWnd::OnCommand(int id) {
+  (void)id;
+  return false;
+}
+
+void CWnd::OnPaint() {
+  if (std::vector<CDrawOp>* capture = PaintCaptureFor(this)) {
+    capture->insert(capture->end(), m_keptPicture.begin(), m_keptPicture.end());
+    return;
+  }
+  if (m_pImpl == nullptr || m_pImpl->m_pPainter == nullptr) return;
+  for (const CDrawOp& op : m_keptPicture) PaintOp(*m_pImpl->m_pPainter, op);
+}
+
+CWaitCursor::CWaitCursor() {
+  if (HaveGuiApplication()) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor() {
+  if (HaveGuiApplication()) QApplication::restoreOverrideCursor();
+}

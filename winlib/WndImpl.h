@@ -1,0 +1,131 @@
+// Inside the window library: the Qt widgets behind a CWnd and the helpers
+// the library's files share.  Nothing outside winlib/ includes this file.
+//
+// A dialog window is three widgets: a top-level frame (title bar, close box,
+// icon, timers, keys), an optional menu bar at its top, and the client widget
+// below it, which paints the window's picture and holds the controls at the
+// positions their template gives.  A control's CWnd (a wrapper made by
+// GetDlgItem or bound by DDX_Control) refers to the control widget itself and
+// never owns it.
+//
+// Lifetime: the widgets never outlive their usefulness and never call into a
+// dead object.  When a window is destroyed the frame is hidden at once,
+// forgets its CWnd, and is deleted by the event loop later (it may be in the
+// middle of delivering the very event that destroyed it); the signal
+// connections and timers hang off a context object that dies at once.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "winlib/DC.h"
+#include "winlib/Menu.h"
+#include "winlib/Resources.h"
+
+class QEventLoop;
+class QLineEdit;
+class QMenuBar;
+class QPainter;
+class QTimer;
+class CWnd;
+
+// The pixels of a loaded bitmap.
+class CBitmapData {
+ public:
+  QImage m_image;
+};
+
+// The one font every surface and control uses: DejaVu Sans at 11 pixels,
+// whose average character (6 pixels) and line height (13 pixels) are the
+// base units the dialog-unit conversion assumes.
+QFont WinlibFont();
+constexpr int kFontPixelSize = 11;
+constexpr const char* kFontFamily = "DejaVu Sans";
+
+// Makes sure a QApplication exists (tests start one; the program's main
+// does too).  Returns false when there is none.
+bool HaveGuiApplication();
+
+QColor ToQColor(COLORREF c);
+COLORREF FromQColor(const QColor& c);
+
+// CString holds 8-bit characters; they map one to one onto Latin-1.
+QString ToQString(const CString& s);
+CString FromQString(const QString& s);
+
+// The registered icon as a picture (null when not registered).
+QImage IconImage(int id);
+
+// Paints one recorded drawing call with the platform's pixel rules.
+void PaintOp(QPainter& painter, const CDrawOp& op);
+
+// Text of an edit field or a combo box's edit field, and the length limit
+// a data exchange gives it.  The limit stops typing only: a longer text set
+// by the program stays whole, as the platform's edit fields do.
+QLineEdit* LineEditOf(QWidget* control);
+void SetTextLimit(QWidget* control, int maxChars);
+int GetTextLimit(QWidget* control);
+void SetControlText(QWidget* control, const CString& text);
+CString GetControlText(QWidget* control);
+
+// Information the library keeps about one control of a dialog.
+struct CControlInfo {
+  QPointer<QWidget> widget;
+  ControlKind kind = ControlKind::Static;
+  unsigned style = 0;
+  int curSel = -1;  // combo box: the entry chosen from the list, -1 after typing
+};
+
+class CWndImpl {
+ public:
+  explicit CWndImpl(CWnd* pOwner);
+  ~CWndImpl();
+  CWndImpl(const CWndImpl&) = delete;
+  CWndImpl& operator=(const CWndImpl&) = delete;
+
+  CWnd* m_pOwner;                    // the window object
+  // Shared with every widget, connection and timer that calls back into the
+  // window object; cleared when the window is destroyed, so a late event
+  // reaches no one.
+  std::shared_ptr<CWnd*> m_pTarget;
+  QPointer<QWidget> m_pFrame;        // top-level window, or the control itself
+  QPointer<QWidget> m_pClient;       // client area (the control itself for controls)
+  QPointer<QMenuBar> m_pMenuBar;
+  bool m_bOwnsWidget = true;         // false for control wrappers
+  std::unique_ptr<CMenu> m_pMenu;    // query wrapper of the menu bar
+  std::map<unsigned, QTimer*> m_timers;  // timer id -> its timer
+  QPainter* m_pPainter = nullptr;    // set while OnPaint runs for a repaint
+  QEventLoop* m_pModalLoop = nullptr;  // set while DoModal runs
+  int m_nControlId = 0;              // controls: their id
+  ControlKind m_kind = ControlKind::Static;
+  unsigned m_nStyle = 0;             // dialogs: WS:: flags; controls: CS:: flags
+  std::map<int, std::shared_ptr<CControlInfo>> m_controlsById;  // dialogs
+  std::shared_ptr<CControlInfo> m_pControlInfo;  // controls: shared with the dialog
+  std::vector<CWnd*> m_boundControls;  // objects bound by DDX_Control
+
+  // Runs the command of the menu item with this id as choosing it would.
+  bool TriggerMenuCommand(int id);
+
+  // The library's way into a window object's private parts.
+  static void Attach(CWnd* pWnd, std::unique_ptr<CWndImpl> impl);
+  static void Detach(CWnd* pWnd);
+  static void SetParent(CWnd* pWnd, CWnd* pParent);
+};
+
+// Builds the window of `pWnd` from `tmpl` with `pOwner` as owner (may be
+// null).  Hidden; the caller shows it.
+void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner);
+// Makes a wrapper's window part refer to a dialog's control.
+std::unique_ptr<CWndImpl> MakeControlImpl(CWnd* pWrapper, const std::shared_ptr<CControlInfo>& info, int id);
+
+// Ops captured by RecordPaint (null when not capturing), and the window
+// being captured.
+std::vector<CDrawOp>* PaintCaptureFor(const CWnd* pWnd);
+
+// The bytes of a registered icon (null when not registered).
+const std::vector<unsigned char>* FindIconBytes(int id);
