@@ -41,87 +41,16 @@
 // milliseconds.
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
+#include "automata/StringSet.h"
 #include "automata/Substrings.h"
 
 namespace {
 
-// The strings of the candidate list, as a hash set over the list itself:
-// open addressing over 32-bit slots, each holding a list index + 1 (0 marks a
-// free slot), so the set stores no characters of its own.
-class CListedSet {
- public:
-  explicit CListedSet(const std::vector<CString>& list) : m_list(list), m_slots(1024, 0) {}
-
-  bool Contains(const char* text, std::size_t length) const {
-    const std::uint64_t hash = Hash(text, length);
-    for (std::size_t slot = FirstSlot(hash);; slot = (slot + 1) & (m_slots.size() - 1)) {
-      const std::uint64_t value = m_slots[slot];
-      if (value == 0) {
-        return false;
-      }
-      if (value >> 32 == hash >> 32) {
-        const CString& listed = m_list[(value & 0xffffffffu) - 1];
-        if (listed.size() == length && std::memcmp(listed.data(), text, length) == 0) {
-          return true;
-        }
-      }
-    }
-  }
-
-  // Enters the last string of the list, which the set does not hold yet.
-  void AddLast() {
-    Place(m_list.size());
-    if (2 * m_list.size() > m_slots.size()) {
-      m_slots.assign(2 * m_slots.size(), 0);
-      for (std::size_t number = 1; number <= m_list.size(); ++number) {
-        Place(number);
-      }
-    }
-  }
-
- private:
-  static std::uint64_t Hash(const char* text, std::size_t length) {
-    std::uint64_t h = 0x9e3779b97f4a7c15u * (length + 1);
-    std::uint64_t word = 0;
-    for (; length >= 8; text += 8, length -= 8) {
-      std::memcpy(&word, text, 8);
-      h = (h ^ word) * 0xbf58476d1ce4e5b9u;
-      h ^= h >> 31;
-    }
-    word = 0;
-    std::memcpy(&word, text, length);
-    h = (h ^ word) * 0x94d049bb133111ebu;
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9u;
-    return h ^ (h >> 32);
-  }
-
-  std::size_t FirstSlot(std::uint64_t hash) const {
-    return static_cast<std::size_t>(hash) & (m_slots.size() - 1);
-  }
-
-  // Puts list entry `number` (counting from 1) into its first free slot.
-  void Place(std::size_t number) {
-    const CString& text = m_list[number - 1];
-    const std::uint64_t hash = Hash(text.data(), text.size());
-    std::size_t slot = FirstSlot(hash);
-    while (m_slots[slot] != 0) {
-      slot = (slot + 1) & (m_slots.size() - 1);
-    }
-    m_slots[slot] = (hash >> 32) << 32 | number;
-  }
-
-  const std::vector<CString>& m_list;
-  std::vector<std::uint64_t> m_slots;  // a power of two of them, at most half in use
-};
-
 class CCandidateCollector {
  public:
   CCandidateCollector(std::size_t limit, std::vector<CString>& list)
-      : m_limit(limit), m_list(list), m_listed(list) {}
+      : m_limit(limit), m_list(list) {}
 
   // Collects the candidates of a non-empty `text`; returns whether the list
   // was cut off at the limit.
@@ -160,8 +89,8 @@ class CCandidateCollector {
       m_bTruncated = true;
       return false;
     }
+    m_listed.Insert(text, length);
     m_list.emplace_back(text, length);
-    m_listed.AddLast();
     return true;
   }
 
@@ -219,7 +148,7 @@ class CCandidateCollector {
   // m_positions[d] the positions in the entered text that it keeps.
   std::vector<CString> m_levels;
   std::vector<std::vector<std::size_t>> m_positions;
-  CListedSet m_listed;  // the strings in m_list
+  CStringSet m_listed;  // the strings in m_list
 };
 
 }  // namespace

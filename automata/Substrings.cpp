@@ -7,10 +7,13 @@
 // derives the empty string is kept twice, once as "@" and once as itself.  A
 // candidate is kept only when it is not kept already; a one-character string
 // is therefore kept once, as the whole string.  Each test is the polynomial
-// search of CGrammar::Derives; the kept strings are looked up in a hash set,
+// search of CGrammar::Derives, run by one CDerivationSearch that keeps its
+// working storage from one string to the next; the kept strings are looked up in a hash set,
 // so the run costs the candidate collection plus one search per candidate.
 
 #include "automata/Substrings.h"
+
+#include "automata/DerivationSearch.h"
 
 #include <unordered_set>
 
@@ -31,11 +34,13 @@ void Record(const CGrammar& grammar, const CString& text, int depth, const std::
 
 CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text, std::size_t limit) {
   CSubstringRun run;
+  CDerivationSearch search(grammar);
+  const char start = grammar.GetStart();
   std::vector<int> path;
   const CString empty(1, EMPTY_SYMBOL);
   for (const CString* whole : {&empty, &text}) {
     int depth = 0;
-    if (grammar.Derives(*whole, depth, path)) {
+    if (search.DeriveFrom(*whole, depth, path, start)) {
       Record(grammar, *whole, depth, path, run);
     }
   }
@@ -46,7 +51,7 @@ CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& tex
   }
   for (const CString& candidate : candidates) {
     int depth = 0;
-    if (accepted.count(candidate) == 0 && grammar.Derives(candidate, depth, path)) {
+    if (accepted.count(candidate) == 0 && search.DeriveFrom(candidate, depth, path, start)) {
       Record(grammar, candidate, depth, path, run);
       accepted.insert(candidate);
     }

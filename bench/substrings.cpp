@@ -1,0 +1,117 @@
+// Speed of String > Substrings Accepted: candidate collection, the derivation
+// search, and the whole run on strings of the longest admitted length.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "automata/Substrings.h"
+
+namespace {
+
+CGrammar MakeGrammar(std::initializer_list<const char*> productions) {
+  CGrammar grammar;
+  for (const char* text : productions) {
+    for (const char* c = text; *c != '\0'; ++c) {
+      grammar.AddVariable(*c);
+      grammar.AddTerminal(*c);
+    }
+  }
+  grammar.SetStart(**productions.begin());
+  for (const char* text : productions) {
+    CString reason;
+    if (!grammar.AddProduction(text, reason)) {
+      throw std::runtime_error(reason);
+    }
+  }
+  return grammar;
+}
+
+// A seeded random string of `length` letters from the first `letters` of a-z.
+CString RandomText(std::size_t length, int letters) {
+  std::mt19937 random(static_cast<unsigned>(length * 31 + letters));
+  CString text;
+  for (std::size_t i = 0; i < length; ++i) {
+    text += static_cast<char>('a' + random() % static_cast<unsigned>(letters));
+  }
+  return text;
+}
+
+// CollectCandidates on a random string of range(0) letters drawn from
+// range(1) letters, or (range(1) = 0) of range(0) distinct letters, where
+// every subsequence is a different string.
+void BM_CollectCandidates(benchmark::State& state) {
+  const auto length = static_cast<std::size_t>(state.range(0));
+  const CString used = state.range(1) == 0 ? CString("abcdefghijklmnopqrstuvwxyz").substr(0, length)
+                                           : RandomText(length, static_cast<int>(state.range(1)));
+  std::size_t count = 0;
+  for (auto _ : state) {
+    bool truncated = false;
+    count = CollectCandidates(used, MAX_CANDIDATES, &truncated).size();
+    benchmark::DoNotOptimize(truncated);
+  }
+  state.counters["candidates"] = static_cast<double>(count);
+}
+BENCHMARK(BM_CollectCandidates)
+    ->Args({12, 0})
+    ->Args({16, 0})
+    ->Args({300, 26})
+    ->Args({300, 4})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// A highly ambiguous grammar and a string of n a's that it does not derive:
+// without the memo of failing pairs the search takes 2^n steps.
+void BM_DerivesAmbiguousNoDerivation(benchmark::State& state) {
+  const CGrammar grammar = MakeGrammar({"S->aS", "S->aA", "A->aS", "A->aA", "A->b"});
+  const CString text(static_cast<std::size_t>(state.range(0)), 'a');
+  for (auto _ : state) {
+    int depth = 0;
+    std::vector<int> path;
+    benchmark::DoNotOptimize(grammar.Derives(text, depth, path));
+  }
+}
+BENCHMARK(BM_DerivesAmbiguousNoDerivation)->Arg(30)->Arg(60)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Growth of the search with the string's length for one more family: a
+// left-linear grammar of several variables, over a random a/b string that the
+// grammar derives only in part (the search fails near the end).
+void BM_DerivesLeftLinearRandom(benchmark::State& state) {
+  const CGrammar grammar = MakeGrammar(
+      {"S->Sa", "S->Ab", "S->Bab", "A->Sb", "A->Aa", "A->Bb", "B->Sa", "B->Ab", "B->b", "A->a"});
+  const CString text = RandomText(static_cast<std::size_t>(state.range(0)), 2) + "bbb";
+  for (auto _ : state) {
+    int depth = 0;
+    std::vector<int> path;
+    benchmark::DoNotOptimize(grammar.Derives(text, depth, path));
+  }
+}
+BENCHMARK(BM_DerivesLeftLinearRandom)->Arg(30)->Arg(60)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The whole run (empty string, whole string, every candidate) on a random
+// 300-letter string over the first range(0) of the grammar's terminals a-d.
+void RunWhole(benchmark::State& state, const CGrammar& grammar, int letters) {
+  const CString text = RandomText(300, letters);
+  std::size_t accepted = 0;
+  for (auto _ : state) {
+    const CSubstringRun run = FindAcceptedSubstrings(grammar, text);
+    accepted = run.m_accepted.size();
+  }
+  state.counters["accepted"] = static_cast<double>(accepted);
+}
+
+void BM_WholeRunRightLinear(benchmark::State& state) {
+  RunWhole(state, MakeGrammar({"S->aS", "S->bS", "S->cA", "A->aA", "A->bS", "A->dB", "B->@", "S->c",
+                               "A->a", "B->dS"}),
+           static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_WholeRunRightLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRunLeftLinear(benchmark::State& state) {
+  RunWhole(state, MakeGrammar({"S->Sa", "S->Sb", "S->Ac", "A->Aa", "A->Sb", "A->Bd", "B->@", "S->c",
+                               "A->a", "B->Sd"}),
+           static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_WholeRunLeftLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
