@@ -15,15 +15,20 @@
 // 4. States on top: a yellow disc under each final state, then an ellipse
 //    20 pixels wider than the name, green for the start state, red otherwise.
 //
-// Where this departs from the plain description: the caller hands over only
-// the transitions that exist, already in visiting order, instead of the
-// drawing testing every (source, target, symbol) triple; and the label
-// groups are found through a hash of their key while the group list keeps
-// the order of creation.  Both leave the picture unchanged.  Groups and
-// their symbol lists grow as needed; there is no capacity to overrun.
+// Where this departs from the plain description:
+// - the caller hands over only the transitions that exist, already in
+//   visiting order, instead of the drawing testing every (source, target,
+//   symbol) triple;
+// - the label groups are found through a hash of their key while the group
+//   list keeps the order of creation; groups and their symbol lists grow as
+//   needed, there is no capacity to overrun;
+// - calls that cannot touch the client area are left out (CVisibleArea):
+//   the shade counter, the label groups and the state positions still run
+//   over everything, so every visible pixel is the one described.
 //
-// Cost: O(states + edges) drawing calls and one hash lookup per edge; one
-// text measurement per state, per label group, and one for "a".
+// Cost: O(states + edges) for the passes and one hash lookup per edge; exact
+// text measurements only for the states and label groups near the visible
+// area, plus one per distinct character.
 #include "diagrams/AutomatonDiagram.h"
 
 #include <algorithm>
@@ -31,6 +36,7 @@
 #include <unordered_map>
 
 #include "diagrams/EdgeLabel.h"
+#include "diagrams/VisibleArea.h"
 #include "winlib/Gdi.h"
 
 namespace {
@@ -67,7 +73,7 @@ class CLabelTable {
 };
 
 // Draws the edges and fills the label table.
-void DrawEdges(CDC& dc, const std::vector<CPoint>& pos, const std::vector<char>& symbols,
+void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, const std::vector<char>& symbols,
                const std::vector<CDiagramEdge>& edges, CLabelTable& labels, CPen& blackPen) {
   CPen edgePen;
   CPen arrowPen(PS_SOLID, 2, kRed);
@@ -84,11 +90,10 @@ void DrawEdges(CDC& dc, const std::vector<CPoint>& pos, const std::vector<char>&
     if (e.m_nFrom == e.m_nTo) {
       loopPen.CreatePen(PS_SOLID, 3, kRed);
       dc.SelectObject(&loopPen);
-      dc.MoveTo(xi, y);
-      dc.LineTo(xi - 10, y - 20);
-      dc.LineTo(xi, y - 30);
-      dc.LineTo(xi + 10, y - 20);
-      dc.LineTo(xi, y);
+      area.Segment(xi, y, xi - 10, y - 20, 3);
+      area.Segment(xi - 10, y - 20, xi, y - 30, 3);
+      area.Segment(xi, y - 30, xi + 10, y - 20, 3);
+      area.Segment(xi + 10, y - 20, xi, y, 3);
       labels.Add(xi - 3, y - 47, symbol, CEdgeLabel::kLoopShade, CEdgeLabel::kLoopShade);
       continue;
     }
@@ -99,9 +104,8 @@ void DrawEdges(CDC& dc, const std::vector<CPoint>& pos, const std::vector<char>&
     // dir is +1 for a forward edge (apex above, arrow to the right) and -1
     // for a backward one (apex below, arrow to the left).
     const int dir = e.m_nFrom < e.m_nTo ? 1 : -1;
-    dc.MoveTo(xi, y);
-    dc.LineTo(m, y - dir * 50);
-    dc.LineTo(xj, y);
+    area.Segment(xi, y, m, y - dir * 50, 3);
+    area.Segment(m, y - dir * 50, xj, y, 3);
     if (dir > 0) {
       labels.Add(m - 3, y - 75, symbol, v, v + kShadeAppend);
     } else {
@@ -109,23 +113,28 @@ void DrawEdges(CDC& dc, const std::vector<CPoint>& pos, const std::vector<char>&
     }
     const int ya = y - dir * 55;
     dc.SelectObject(&arrowPen);
-    dc.MoveTo(m - dir * 5, ya);
-    dc.LineTo(m + dir * 5, ya);
-    dc.LineTo(m + dir * 3, ya - dir * 5);
-    dc.MoveTo(m + dir * 5, ya);
-    dc.LineTo(m + dir * 3, ya + dir * 5);
+    area.Segment(m - dir * 5, ya, m + dir * 5, ya, 2);
+    area.Segment(m + dir * 5, ya, m + dir * 3, ya - dir * 5, 2);
+    area.Segment(m + dir * 5, ya, m + dir * 3, ya + dir * 5, 2);
   }
   dc.SelectObject(&blackPen);  // the edge pens die with this function
 }
 
-void DrawLabels(CDC& dc, const CDiagramScheme& scheme, const std::vector<CEdgeLabel>& groups) {
+void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const std::vector<CEdgeLabel>& groups) {
   if (groups.empty()) {
     return;
   }
   const int wa = dc.GetTextExtent("a").cx;
   const int step = wa * 3 / 2;  // 1.5 widths of "a", the fraction dropped
   for (const CEdgeLabel& group : groups) {
-    const int half = dc.GetTextExtent(group.GetText()).cx / 2;
+    const CString text = group.GetText();
+    // Symbol k is written at m_x - W/2 + k * step, W the text's width.
+    const int bound = area.TextWidthBound(text);
+    if (!area.Touches(group.m_x - bound / 2 - 1, group.m_y, group.m_x + (group.m_nLabels - 1) * step + bound,
+                      group.m_y + area.TextHeightBound())) {
+      continue;
+    }
+    const int half = dc.GetTextExtent(text).cx / 2;
     for (int k = 0; k < group.m_nLabels; ++k) {
       const int shade = group.m_shades[static_cast<std::size_t>(k)];
       const bool black = shade == CEdgeLabel::kLoopShade && scheme.m_bBlackLoopLabels;
@@ -141,15 +150,23 @@ void DrawLabels(CDC& dc, const CDiagramScheme& scheme, const std::vector<CEdgeLa
   }
 }
 
-void DrawStates(CDC& dc, const std::vector<CDiagramState>& states, const std::vector<CPoint>& pos,
-                CPen& blackPen) {
+void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& states,
+                const std::vector<CPoint>& pos, CPen& blackPen) {
   CBrush red(kRed);
   CBrush green(kGreen);
   CBrush yellow(kYellow);
   for (std::size_t i = 0; i < states.size(); ++i) {
     const CDiagramState& state = states[i];
+    const CString& name = *state.m_pName;
     const int x = pos[i].x;
     const int y = pos[i].y;
+    // The ring, the ellipse (20 pixels wider than the name) and the name
+    // written from x - 6 all lie within these bounds.
+    const int bound = area.TextWidthBound(name);
+    if (!area.Touches(x - bound / 2 - 16, y - 16, x + bound / 2 + 16, y + 16) &&
+        !area.Touches(x - 6, y - 8, x - 6 + bound, y - 8 + area.TextHeightBound())) {
+      continue;
+    }
     if (state.m_bFinal) {
       dc.SelectObject(&yellow);
       dc.SelectObject(&blackPen);
@@ -157,7 +174,6 @@ void DrawStates(CDC& dc, const std::vector<CDiagramState>& states, const std::ve
     }
     dc.SelectObject(state.m_bStart ? &green : &red);
     dc.SetBkColor(state.m_bStart ? kGreen : kRed);
-    const CString& name = *state.m_pName;
     const int hw = dc.GetTextExtent(name).cx / 2;
     dc.SelectObject(&blackPen);
     dc.Ellipse(x - hw - 10, y - 10, x + hw + 10, y + 10);
@@ -201,10 +217,11 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
     pos.push_back(DiagramStatePosition(i, n));
   }
 
+  CVisibleArea area(dc, client);
   CLabelTable labels;
-  DrawEdges(dc, pos, symbols, edges, labels, blackPen);
-  DrawLabels(dc, scheme, labels.Groups());
-  DrawStates(dc, states, pos, blackPen);
+  DrawEdges(dc, area, pos, symbols, edges, labels, blackPen);
+  DrawLabels(dc, area, scheme, labels.Groups());
+  DrawStates(dc, area, states, pos, blackPen);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
   return pos;

@@ -227,22 +227,44 @@ TEST(AutomatonDiagram, MergedStateEllipseIsTwentyPixelsWiderThanItsName) {
 }
 
 TEST(AutomatonDiagram, LabelGroupsHaveNoCapacity) {
-  // 150 loops on one state (one group of 150) and 150 states with a loop each
-  // (150 groups): every symbol is written.
+  // 150 loops on one state: one group of 150 symbols, all written.
   CString alphabet;
   for (int c = 33; c < 183; ++c) alphabet += static_cast<char>(c);
   std::vector<Arrow> loops;
   for (char c : alphabet) loops.push_back({"P", c, "P"});
   CNfa one = Make<CNfa>({"P"}, alphabet, loops);
-  const std::vector<Txt> labels = Labels(Draw(one));
-  EXPECT_EQ(labels.size(), 150u + 149u);
+  EXPECT_EQ(Labels(Draw(one)).size(), 150u + 149u);
 
+  // 300 states with a loop each: the middle state's label is group 151.
   std::vector<CString> names;
   std::vector<Arrow> arrows;
-  for (int i = 0; i < 150; ++i) names.push_back("s" + std::to_string(i));
+  for (int i = 0; i < 300; ++i) names.push_back("s" + std::to_string(i));
   for (const CString& n : names) arrows.push_back({n.c_str(), 'a', n.c_str()});
   CNfa many = Make<CNfa>(names, "a", arrows);
-  EXPECT_EQ(Labels(Draw(many)).size(), 150u);
+  const std::vector<Txt> labels = Labels(Draw(many));
+  EXPECT_NE(std::find(labels.begin(), labels.end(), Txt{417 - Wa() / 2, 83, "a", kBlack, kBlue}), labels.end());
+}
+
+// Far outside the window nothing is drawn, but everything still counts:
+// the shade counter, the groups and the positions.
+TEST(AutomatonDiagram, CallsOutsideTheClientAreaAreLeftOut) {
+  std::vector<CString> names;
+  for (int i = 0; i < 40; ++i) names.push_back("s" + std::to_string(i));
+  // Six forward edges among the first states (all off to the left), then
+  // one between the middle states 20 and 21 (x 420 and 490).
+  std::vector<Arrow> arrows = {{"s0", 'a', "s1"}, {"s0", 'a', "s2"}, {"s0", 'a', "s3"}, {"s1", 'a', "s2"},
+                               {"s1", 'a', "s3"}, {"s2", 'a', "s3"}, {"s20", 'a', "s21"}};
+  CNfa nfa = Make<CNfa>(names, "a", arrows, "s0");
+  const std::vector<CDrawOp> ops = Draw(nfa);
+  EXPECT_EQ(nfa.m_states[0].m_x, 70 * (0 - 20 + 6));
+  EXPECT_EQ(EdgeLines(ops), (std::vector<Seg>{{420, 130, 455, 80, RGB(44, 64, 54), 3},
+                                              {455, 80, 490, 130, RGB(44, 64, 54), 3}}));
+  EXPECT_EQ(Labels(ops), (std::vector<Txt>{{452 - Wa() / 2, 55, "a", RGB(44, 64, 54), kBlue}}));
+  // The background and the states at x = 0 ... 770: the ellipse at 770
+  // still reaches into the window, the one at -70 does not.
+  const std::vector<Box> boxes = BoxesOf(ops);
+  EXPECT_EQ(boxes.size(), 1u + 12u);
+  for (const Box& b : boxes) EXPECT_TRUE(b.x1 < 757 && b.x2 > 0) << b;
 }
 
 TEST(AutomatonDiagram, NoStatesGivesTheBackgroundOnly) {

@@ -1,0 +1,146 @@
+// Drawing speed of the automaton diagrams, measured into a recording surface
+// (the picture a window keeps), with the window system started headless.
+//
+// - The largest NFA the dialogs admit: 26 variables, 26 terminals and 100
+//   right-linear productions of 256 characters, each reading 252 terminals:
+//   about 25 000 states with long names and as many transitions.
+// - A DFA of 959 states (every state distinguishable) and one of 767 states
+//   that minimises to 607, from grammars whose subset construction blows up.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "automata/Dfa.h"
+#include "automata/Nfa.h"
+#include "diagrams/AutomatonDrawing.h"
+#include "grammar/Grammar.h"
+#include "winlib/App.h"
+
+namespace {
+
+const CRect kNfaClient{0, 0, 757, 255};
+const CRect kDfaClient{0, 0, 768, 258};
+
+void Add(CGrammar& g, const CString& text) {
+  CString reason;
+  if (!g.AddProduction(text, reason)) {
+    std::abort();
+  }
+}
+
+CGrammar LargestGrammar() {
+  CGrammar g;
+  for (char v = 'A'; v <= 'Z'; ++v) g.AddVariable(v);
+  for (char t = 'a'; t <= 'z'; ++t) g.AddTerminal(t);
+  g.SetStart('S');
+  std::mt19937 random(2024);
+  for (int p = 0; p < 100; ++p) {
+    CString text(1, static_cast<char>('A' + p % 26));
+    text += "->";
+    for (int k = 0; k < 252; ++k) text += static_cast<char>('a' + random() % 26);
+    text += static_cast<char>('A' + random() % 26);
+    Add(g, text);
+  }
+  return g;
+}
+
+// S reads a, b, c freely and guesses the a that is k1-th from the end (over
+// a-d); or on d it enters a machine that guesses the b that is k2-th from
+// the end (over a, b).
+CGrammar BlowUpGrammar(int k1, int k2) {
+  CGrammar g;
+  const char* v1 = "ABCDEFGHIJ";
+  const char* v2 = "NOPQRTUVWXY";
+  g.AddVariable('S');
+  for (int i = 0; i < k1; ++i) g.AddVariable(v1[i]);
+  for (int i = 0; i < k2; ++i) g.AddVariable(v2[i]);
+  for (char c : CString("abcd")) g.AddTerminal(c);
+  g.SetStart('S');
+  for (char c : CString("abc")) Add(g, CString("S->") + c + "S");
+  Add(g, CString("S->a") + v1[0]);
+  for (int i = 0; i < k1 - 2; ++i)
+    for (char c : CString("abcd")) Add(g, CString(1, v1[i]) + "->" + c + v1[i + 1]);
+  for (char c : CString("abcd")) Add(g, CString(1, v1[k1 - 2]) + "->" + c);
+  Add(g, CString("S->d") + v2[0]);
+  for (char c : CString("ab")) Add(g, CString(1, v2[0]) + "->" + c + v2[0]);
+  Add(g, CString(1, v2[0]) + "->b" + v2[1]);
+  for (int i = 1; i < k2 - 1; ++i)
+    for (char c : CString("ab")) Add(g, CString(1, v2[i]) + "->" + c + v2[i + 1]);
+  for (char c : CString("ab")) Add(g, CString(1, v2[k2 - 1]) + "->" + c);
+  return g;
+}
+
+CDfa BuildDfa(int k1, int k2, bool minimize) {
+  CNfa nfa;
+  BlowUpGrammar(k1, k2).BuildNfa(nfa);
+  CDfa dfa;
+  if (!nfa.ToDfa(dfa)) std::abort();
+  if (minimize) dfa.Minimize();
+  return dfa;
+}
+
+void BM_DrawLargestNfa(benchmark::State& state) {
+  CNfa nfa;
+  LargestGrammar().BuildNfa(nfa);
+  for (auto _ : state) {
+    CDC dc;
+    DrawAutomaton(nfa, dc, kNfaClient, NfaDiagramScheme());
+    benchmark::DoNotOptimize(dc.GetOps().size());
+  }
+  state.counters["states"] = nfa.m_nStates;
+  state.counters["transitions"] = nfa.m_transitions.m_nCount;
+}
+BENCHMARK(BM_DrawLargestNfa)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndDrawLargestNfa(benchmark::State& state) {
+  const CGrammar grammar = LargestGrammar();
+  for (auto _ : state) {
+    CNfa nfa;
+    grammar.BuildNfa(nfa);
+    CDC dc;
+    DrawAutomaton(nfa, dc, kNfaClient, NfaDiagramScheme());
+    benchmark::DoNotOptimize(dc.GetOps().size());
+  }
+}
+BENCHMARK(BM_BuildAndDrawLargestNfa)->Unit(benchmark::kMillisecond);
+
+void BM_DrawDfa(benchmark::State& state) {
+  CDfa dfa = BuildDfa(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  for (auto _ : state) {
+    CDC dc;
+    DrawAutomaton(dfa, dc, kDfaClient, DfaDiagramScheme());
+    benchmark::DoNotOptimize(dc.GetOps().size());
+  }
+  state.counters["states"] = dfa.m_nStates;
+  state.counters["transitions"] = dfa.m_transitions.m_nCount;
+}
+BENCHMARK(BM_DrawDfa)->Args({8, 8, 0})->Args({8, 6, 1})->Unit(benchmark::kMillisecond);
+
+// What DFA > Minimize computes before its window opens: NFA, DFA, minimised DFA, drawing.
+void BM_BuildMinimizeAndDrawDfa(benchmark::State& state) {
+  const CGrammar grammar = BlowUpGrammar(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    CNfa nfa;
+    grammar.BuildNfa(nfa);
+    CDfa dfa;
+    nfa.ToDfa(dfa);
+    dfa.Minimize();
+    CDC dc;
+    DrawAutomaton(dfa, dc, kDfaClient, DfaDiagramScheme());
+    benchmark::DoNotOptimize(dc.GetOps().size());
+  }
+}
+BENCHMARK(BM_BuildMinimizeAndDrawDfa)->Args({8, 8})->Args({8, 6})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text widths come from the window system's font, as in the program.
+  WinlibInitForTests(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
