@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
   RegisterAppResources();
-  (void)theApp;  // the application object lives in the app library
+  // Naming the application object links it in from the app library.
+  if (AfxGetApp() != &theApp) return 1;
   return AfxWinMain(argc, argv);
 }

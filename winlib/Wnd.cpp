@@ -13,6 +13,14 @@
 
 namespace {
 
+// Brings a top-level window to the front.  The headless platform of the
+// tests has no stacking and complains when asked, so it is not asked.
+void RaiseFrame(QWidget* frame) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  frame->raise();
+  frame->activateWindow();
+}
+
 // Every window object alive, so a window can find the windows it owns and
 // never touches an object that is gone.
 std::vector<CWnd*>& AllWindowObjects() {
@@ -23,6 +31,19 @@ std::vector<CWnd*>& AllWindowObjects() {
 bool IsAlive(const CWnd* pWnd) {
   const std::vector<CWnd*>& all = AllWindowObjects();
   return std::find(all.begin(), all.end(), pWnd) != all.end();
+}
+
+// Owned windows stay above their owner: after the owner comes to the front,
+// its visible owned windows follow it there.
+void RaiseOwnedWindows(CWnd* pOwner) {
+  const std::vector<CWnd*> all = AllWindowObjects();
+  for (CWnd* pOther : all) {
+    if (pOther == pOwner || !IsAlive(pOther) || pOther->GetParent() != pOwner) continue;
+    CWndImpl* impl = pOther->GetImpl();
+    if (impl == nullptr || !impl->m_bOwnsWidget || !impl->m_pFrame || !impl->m_pFrame->isVisible()) continue;
+    RaiseFrame(impl->m_pFrame);
+    RaiseOwnedWindows(pOther);
+  }
 }
 
 }  // namespace
@@ -69,8 +90,8 @@ bool CWnd::ShowWindow(int nCmdShow) {
       break;
   }
   if (nCmdShow != SW_HIDE && m_pImpl->m_bOwnsWidget) {
-    frame->raise();
-    frame->activateWindow();
+    RaiseFrame(frame);
+    RaiseOwnedWindows(this);
   }
   return wasVisible;
 }
@@ -100,8 +121,8 @@ bool CWnd::DestroyWindow() {
 
 void CWnd::BringWindowToTop() {
   if (!IsWindow()) return;
-  m_pImpl->m_pFrame->raise();
-  m_pImpl->m_pFrame->activateWindow();
+  RaiseFrame(m_pImpl->m_pFrame);
+  RaiseOwnedWindows(this);
 }
 
 void CWnd::GetClientRect(CRect* pRect) const {
@@ -120,6 +141,41 @@ void CWnd::GetWindowRect(CRect* pRect) const {
   QRect r = frame->frameGeometry();
   if (!frame->isWindow()) r = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
   *pRect = CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+namespace {
+
+QPoint ClientOrigin(const CWnd* pWnd) {
+  if (!pWnd->IsWindow() || pWnd->GetImpl()->m_pClient == nullptr) return QPoint(0, 0);
+  return pWnd->GetImpl()->m_pClient->mapToGlobal(QPoint(0, 0));
+}
+
+}  // namespace
+
+void CWnd::ClientToScreen(CPoint* pPoint) const {
+  if (pPoint == nullptr) return;
+  const QPoint origin = ClientOrigin(this);
+  pPoint->x += origin.x();
+  pPoint->y += origin.y();
+}
+
+void CWnd::ClientToScreen(CRect* pRect) const {
+  if (pRect == nullptr) return;
+  const QPoint origin = ClientOrigin(this);
+  *pRect = CRect{pRect->left + origin.x(), pRect->top + origin.y(), pRect->right + origin.x(), pRect->bottom + origin.y()};
+}
+
+void CWnd::ScreenToClient(CPoint* pPoint) const {
+  if (pPoint == nullptr) return;
+  const QPoint origin = ClientOrigin(this);
+  pPoint->x -= origin.x();
+  pPoint->y -= origin.y();
+}
+
+void CWnd::ScreenToClient(CRect* pRect) const {
+  if (pRect == nullptr) return;
+  const QPoint origin = ClientOrigin(this);
+  *pRect = CRect{pRect->left - origin.x(), pRect->top - origin.y(), pRect->right - origin.x(), pRect->bottom - origin.y()};
 }
 
 void CWnd::SetWindowText(const CString& text) {
@@ -177,6 +233,19 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   x = std::max(area.left(), std::min(x, area.x() + area.width() - size.width()));
   y = std::max(area.top(), std::min(y, area.y() + area.height() - size.height()));
   frame->move(x, y);
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint) {
+  (void)bRepaint;  // Qt repaints what a move uncovers anyway
+  if (!IsWindow()) return;
+  QWidget* widget = m_pImpl->m_pFrame;
+  if (widget->isWindow()) {
+    if (widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(nWidth, nHeight);
+    widget->resize(nWidth, nHeight);
+    widget->move(x, y);
+  } else {
+    widget->setGeometry(x, y, nWidth, nHeight);
+  }
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {

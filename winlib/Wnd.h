@@ -34,6 +34,11 @@ class CWnd : public CObject {
 
   void GetClientRect(CRect* pRect) const;
   void GetWindowRect(CRect* pRect) const;  // screen coordinates of the frame
+  // Client-area coordinates <-> screen coordinates.
+  void ClientToScreen(CPoint* pPoint) const;
+  void ClientToScreen(CRect* pRect) const;
+  void ScreenToClient(CPoint* pPoint) const;
+  void ScreenToClient(CRect* pRect) const;
   void SetWindowText(const CString& text);
   bool EnableWindow(bool bEnable = true);  // returns true when it was disabled
   bool IsWindowEnabled() const;
@@ -41,6 +46,9 @@ class CWnd : public CObject {
   bool HasFocus() const;
   CString GetWindowText() const;
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  // Moves and sizes the window: a top-level frame in screen coordinates, a
+  // control in its dialog's client coordinates.
+  void MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint = true);
 
   // The child control with this id, or null.
   CWnd* GetDlgItem(int id) const;

@@ -1,0 +1,87 @@
+// Test support inside the library: grabbing pixels, keys, the close box.
+#include "winlib/Testing.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
+#include <QWidget>
+
+#include "winlib/App.h"
+#include "winlib/Wnd.h"
+#include "winlib/WndImpl.h"
+
+COLORREF CPixelImage::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return RGB(255, 0, 255);
+  return pixels[static_cast<std::size_t>(y * width + x)];
+}
+
+CPixelImage GrabClientArea(CWnd* pWnd) {
+  CPixelImage image;
+  if (pWnd == nullptr || !pWnd->IsWindow() || pWnd->GetImpl()->m_pClient == nullptr) return image;
+  const QImage grabbed = pWnd->GetImpl()->m_pClient->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  image.width = grabbed.width();
+  image.height = grabbed.height();
+  image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) image.pixels.push_back(FromQColor(grabbed.pixelColor(x, y)));
+  }
+  return image;
+}
+
+CString GetDrawingFontFamily() { return FromQString(QFontInfo(WinlibFont()).family()); }
+
+void SendKeyToWindow(CWnd* pWnd, int vk) {
+  if (pWnd == nullptr || !pWnd->IsWindow()) return;
+  QWidget* target = pWnd->GetImpl()->m_pFrame;
+  if (target->isWindow()) {
+    QWidget* focus = target->focusWidget();
+    if (focus != nullptr && target->isAncestorOf(focus)) target = focus;
+  } else if (QLineEdit* edit = LineEditOf(target)) {
+    target = edit;
+  }
+  int key = Qt::Key_unknown;
+  QString text;
+  switch (vk) {
+    case VK_TAB: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+    case VK_RETURN: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case VK_ESCAPE: key = Qt::Key_Escape; text = QString(QChar(0x1B)); break;
+    default: key = vk; break;
+  }
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+void ClickCloseBox(CWnd* pWnd) {
+  if (pWnd == nullptr || !pWnd->IsWindow() || !pWnd->GetImpl()->m_bOwnsWidget) return;
+  QCloseEvent event;
+  QApplication::sendEvent(pWnd->GetImpl()->m_pFrame, &event);
+}
+
+bool HasCloseBox(const CWnd* pWnd) {
+  if (pWnd == nullptr || !pWnd->IsWindow()) return false;
+  const Qt::WindowFlags flags = pWnd->GetImpl()->m_pFrame->windowFlags();
+  return (flags & Qt::WindowCloseButtonHint) && !(flags & Qt::FramelessWindowHint);
+}
+
+bool HasTitleBar(const CWnd* pWnd) {
+  if (pWnd == nullptr || !pWnd->IsWindow()) return false;
+  const Qt::WindowFlags flags = pWnd->GetImpl()->m_pFrame->windowFlags();
+  return (flags & Qt::WindowTitleHint) && !(flags & Qt::FramelessWindowHint);
+}
+
+bool PumpEventsUntil(const std::function<bool()>& done, int maxMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > maxMs) return false;
+    PumpEvents();
+    if (!done()) QThread::msleep(1);
+  }
+  return true;
+}

@@ -1,0 +1,49 @@
+// What tests need beyond the library's ordinary interface: the pixels of a
+// window's client area, keys and the close box as a user gives them, and
+// waiting for events.  The program itself does not use these.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "winlib/Types.h"
+
+class CWnd;
+
+// The pixels of a client area, row by row, as COLORREF values.
+struct CPixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;
+  // RGB(255, 0, 255) outside the image, a colour no drawing here uses.
+  COLORREF GetPixel(int x, int y) const;
+};
+
+// Paints the client area of the window (OnPaint, then its controls) into
+// an image.  Empty when the window does not exist.
+CPixelImage GrabClientArea(CWnd* pWnd);
+
+// The family of the font every surface draws with, as the font system
+// resolved it (a missing font falls back silently to another).
+CString GetDrawingFontFamily();
+
+// Virtual key codes of the keys tests press.
+constexpr int VK_TAB = 0x09;
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+
+// Presses and releases a key as the keyboard would: on a control it goes to
+// that control, on a dialog to its focused control (or the dialog itself).
+void SendKeyToWindow(CWnd* pWnd, int vk);
+
+// Clicks the window's close box (the window system's close request).
+void ClickCloseBox(CWnd* pWnd);
+
+// True when the window's title bar has a close box.
+bool HasCloseBox(const CWnd* pWnd);
+// True when the window has a title bar.
+bool HasTitleBar(const CWnd* pWnd);
+
+// Delivers events until `done` holds or `maxMs` milliseconds have passed;
+// returns whether `done` held.  For timers: waits no longer than needed.
+bool PumpEventsUntil(const std::function<bool()>& done, int maxMs = 5000);
