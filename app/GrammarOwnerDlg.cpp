@@ -112,7 +112,13 @@ bool CGrammarOwnerDlg::CheckFinished() {
   return true;
 }
 
-void CGrammarOwnerDlg::ShowSummary() { m_dlgSummary.ShowGrammar(m_grammar, this); }
+void CGrammarOwnerDlg::ShowSummary() {
+  // The summary stays on screen after this dialog has closed, and a window
+  // goes with the window that owns it, so it is owned by the main window
+  // and only placed over this dialog.
+  CWnd* owner = GetParent() != nullptr && GetParent()->IsWindow() ? GetParent() : this;
+  m_dlgSummary.ShowGrammar(m_grammar, owner, this);
+}
 
 void CGrammarOwnerDlg::EmptyCounts() {
   m_grammar.m_nProductions = 0;

@@ -44,12 +44,21 @@ void CSummaryDlg::Fill(const CGrammar& grammar) {
   }
 }
 
-void CSummaryDlg::ShowGrammar(const CGrammar& grammar, CWnd* owner) {
+void CSummaryDlg::ShowGrammar(const CGrammar& grammar, CWnd* owner, CWnd* centreOn) {
   if (m_dlgProductions.IsWindow()) {
     m_dlgProductions.DestroyWindow();  // it would show the old texts
   }
+  if (IsWindow()) {
+    DestroyWindow();
+  }
   Fill(grammar);
-  OpenDataWindow(*this, owner);
+  if (!Create(owner)) {
+    return;
+  }
+  if (centreOn != nullptr) {
+    CenterWindow(centreOn);
+  }
+  ShowWindow(SW_SHOW);
 }
 
 bool CSummaryDlg::OnInitDialog() {

@@ -22,8 +22,9 @@ class CSummaryDlg : public CDialog {
 
   // Fills the three lines and the production texts from `grammar`.
   void Fill(const CGrammar& grammar);
-  // Fills from `grammar`, then opens the summary anew with `owner`.
-  void ShowGrammar(const CGrammar& grammar, CWnd* owner);
+  // Fills from `grammar`, then opens the summary anew with `owner`, centred
+  // on `centreOn` (on the owner when null).
+  void ShowGrammar(const CGrammar& grammar, CWnd* owner, CWnd* centreOn = nullptr);
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -1,0 +1,225 @@
+// The one-value entry dialogs: Add To Variables, Add To Terminals and
+// Determine Start Variable, driven on their own.
+#include "tests/app/GrammarDlgTestSupport.h"
+
+namespace grammar_dlg_test {
+namespace {
+
+class EntryDlgTest : public testing::Test {
+ protected:
+  void SetUp() override { RegisterResourcesOnce(); }
+  void TearDown() override { PumpEvents(); }
+
+  static void Open(CDialog& dlg) {
+    ASSERT_TRUE(dlg.Create(nullptr));
+    dlg.ShowWindow(SW_SHOW);
+  }
+};
+
+// One letter typed into an entry dialog and the letter left pending ('@'
+// when refused; the pending value before was 'Q' or 'q').
+struct LetterCase {
+  CString typed;
+  char pending;
+};
+
+class VariableEntry : public EntryDlgTest, public testing::WithParamInterface<LetterCase> {};
+
+TEST_P(VariableEntry, AcceptsACapitalLetterOnly) {
+  const LetterCase& c = GetParam();
+  CAddVariableDlg dlg;
+  dlg.m_chVariable = 'Q';
+  Open(dlg);
+  MessageBoxRecorder boxes;
+  dlg.GetDlgItem(IDC_VARIABLE_NAME)->SetWindowText(c.typed);
+  Press(dlg, IDC_VARIABLE_OK);
+  if (c.pending != '@') {
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(dlg.m_chVariable, c.pending);
+    EXPECT_FALSE(dlg.IsWindow());
+  } else {
+    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"A variable name should be a capital letter", "Error", kErrorBox}}));
+    EXPECT_EQ(dlg.m_chVariable, 'Q');
+    ASSERT_TRUE(dlg.IsWindow());
+    EXPECT_EQ(FieldText(dlg, IDC_VARIABLE_NAME), c.typed);
+  }
+  dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VariableEntry,
+                         testing::Values(LetterCase{"S", 'S'}, LetterCase{"A", 'A'}, LetterCase{"Z", 'Z'},
+                                         LetterCase{"", '@'}, LetterCase{"s", '@'}, LetterCase{"1", '@'},
+                                         LetterCase{"@", '@'}, LetterCase{" ", '@'}, LetterCase{"\xC9", '@'},
+                                         LetterCase{"\xFF", '@'}));
+
+class TerminalEntry : public EntryDlgTest, public testing::WithParamInterface<LetterCase> {};
+
+TEST_P(TerminalEntry, AcceptsTheFirstOfTwoCharactersWhenItIsASmallLetter) {
+  const LetterCase& c = GetParam();
+  CAddTerminalDlg dlg;
+  dlg.m_chTerminal = 'q';
+  Open(dlg);
+  MessageBoxRecorder boxes;
+  dlg.GetDlgItem(IDC_TERMINAL_NAME)->SetWindowText(c.typed);
+  Press(dlg, IDC_TERMINAL_OK);
+  if (c.pending != '@') {
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(dlg.m_chTerminal, c.pending);
+    EXPECT_FALSE(dlg.IsWindow());
+  } else {
+    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"A terminal name should be a small letter", "Error", kErrorBox}}));
+    EXPECT_EQ(dlg.m_chTerminal, 'q');
+    ASSERT_TRUE(dlg.IsWindow());
+    EXPECT_EQ(FieldText(dlg, IDC_TERMINAL_NAME), c.typed);
+  }
+  dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TerminalEntry,
+                         testing::Values(LetterCase{"a", 'a'}, LetterCase{"ab", 'a'}, LetterCase{"z1", 'z'},
+                                         LetterCase{"", '@'}, LetterCase{"A", '@'}, LetterCase{"1a", '@'},
+                                         LetterCase{"@", '@'}, LetterCase{"\xE9", '@'}));
+
+TEST_F(EntryDlgTest, TheFieldsTakeNoMoreThanTheirLength) {
+  CAddVariableDlg variable;
+  Open(variable);
+  Type(variable, IDC_VARIABLE_NAME, "ABC");
+  EXPECT_EQ(FieldText(variable, IDC_VARIABLE_NAME), "A");
+  variable.DestroyWindow();
+
+  CAddTerminalDlg terminal;
+  Open(terminal);
+  Type(terminal, IDC_TERMINAL_NAME, "abc");
+  EXPECT_EQ(FieldText(terminal, IDC_TERMINAL_NAME), "ab");
+  terminal.DestroyWindow();
+}
+
+TEST_F(EntryDlgTest, CancelDropsThePendingLetterAndEnterEscRunTheHandlers) {
+  CAddVariableDlg variable;
+  variable.m_chVariable = 'Q';
+  Open(variable);
+  Press(variable, IDC_VARIABLE_CANCEL);
+  EXPECT_EQ(variable.m_chVariable, '@');
+  EXPECT_FALSE(variable.IsWindow());
+
+  Open(variable);
+  Type(variable, IDC_VARIABLE_NAME, "B");
+  variable.OnEnterKey();
+  EXPECT_EQ(variable.m_chVariable, 'B');
+  Open(variable);
+  EXPECT_EQ(FieldText(variable, IDC_VARIABLE_NAME), "B");  // the previous entry
+  variable.OnEscapeKey();
+  EXPECT_EQ(variable.m_chVariable, '@');
+
+  CAddTerminalDlg terminal;
+  terminal.m_chTerminal = 'q';
+  Open(terminal);
+  terminal.OnClose();
+  EXPECT_EQ(terminal.m_chTerminal, '@');
+  EXPECT_FALSE(terminal.IsWindow());
+}
+
+class StartVariableDlgTest : public EntryDlgTest {
+ protected:
+  void OpenWith(const std::vector<CString>& variables) {
+    m_dlg.m_nVariables = static_cast<int>(variables.size());
+    for (std::size_t i = 0; i < variables.size(); ++i) m_dlg.m_strVariables[i] = variables[i];
+    Open(m_dlg);
+  }
+  void TearDown() override {
+    m_dlg.DestroyWindow();
+    EntryDlgTest::TearDown();
+  }
+  CStartVariableDlg m_dlg;
+};
+
+TEST_F(StartVariableDlgTest, TheListOpensWithAnEmptyEntryAndTheVariablesSorted) {
+  OpenWith({"S", "B", "A"});
+  CComboBox& combo = m_dlg.m_comboStart;
+  ASSERT_EQ(combo.GetCount(), 4);
+  EXPECT_EQ(combo.GetLBText(0), "");
+  EXPECT_EQ(combo.GetLBText(1), "A");
+  EXPECT_EQ(combo.GetLBText(2), "B");
+  EXPECT_EQ(combo.GetLBText(3), "S");
+  EXPECT_EQ(FieldText(m_dlg, IDC_START_COMBO), "@");
+  EXPECT_EQ(m_dlg.m_strSelectedStart, "@");
+}
+
+TEST_F(StartVariableDlgTest, AChosenOrTypedVariableIsAcceptedAndKeptAcrossOpenings) {
+  OpenWith({"S", "A"});
+  m_dlg.m_comboStart.SetCurSel(2);
+  Press(m_dlg, IDC_START_OK);
+  EXPECT_FALSE(m_dlg.IsWindow());
+  EXPECT_EQ(m_dlg.m_strSelectedStart, "S");
+
+  OpenWith({"S", "A"});
+  EXPECT_EQ(FieldText(m_dlg, IDC_START_COMBO), "S");
+  Type(m_dlg, IDC_START_COMBO, "A");
+  Press(m_dlg, IDC_START_OK);
+  EXPECT_FALSE(m_dlg.IsWindow());
+  EXPECT_EQ(m_dlg.m_strSelectedStart, "A");
+}
+
+struct StartRefusal {
+  std::vector<CString> variables;
+  CString text;
+};
+
+class StartVariableRefuses : public StartVariableDlgTest, public testing::WithParamInterface<StartRefusal> {};
+
+TEST_P(StartVariableRefuses, ATextThatIsNoVariable) {
+  OpenWith(GetParam().variables);
+  MessageBoxRecorder boxes;
+  m_dlg.GetDlgItem(IDC_START_COMBO)->SetWindowText(GetParam().text);
+  Press(m_dlg, IDC_START_OK);
+  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"You should select an entered variable!", "Error", kErrorBox}}));
+  EXPECT_TRUE(m_dlg.IsWindow());
+  EXPECT_EQ(m_dlg.m_strSelectedStart, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartVariableRefuses,
+                         testing::Values(StartRefusal{{"S"}, ""}, StartRefusal{{"S"}, "@"},
+                                         StartRefusal{{"S"}, "s"}, StartRefusal{{"S"}, "A"},
+                                         StartRefusal{{"S"}, "S "}, StartRefusal{{}, "S"},
+                                         StartRefusal{{"S"}, "\xD3"}));
+
+TEST_F(StartVariableDlgTest, ChoosingTheEmptyEntryIsRefused) {
+  OpenWith({"S"});
+  MessageBoxRecorder boxes;
+  m_dlg.m_comboStart.SetCurSel(0);
+  Press(m_dlg, IDC_START_OK);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_TRUE(m_dlg.IsWindow());
+}
+
+TEST_F(StartVariableDlgTest, ATextTooLongForTheFieldIsReportedTwiceAndAgainAtTheNextOpening) {
+  OpenWith({"S"});
+  Type(m_dlg, IDC_START_COMBO, "SAB");
+  EXPECT_EQ(FieldText(m_dlg, IDC_START_COMBO), "SA");  // typing stops at 2
+  MessageBoxRecorder boxes;
+  m_dlg.GetDlgItem(IDC_START_COMBO)->SetWindowText("SAB");
+  Press(m_dlg, IDC_START_OK);
+  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Please enter no more than 2 characters.", "Orvex", MB_ICONWARNING},
+                                              {"You should select an entered variable!", "Error", kErrorBox}}));
+  EXPECT_EQ(m_dlg.m_strSelectedStart, "SAB");
+  Press(m_dlg, IDC_START_CANCEL);
+  boxes.Clear();
+  OpenWith({"S"});
+  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Please enter no more than 2 characters.", "Orvex", MB_ICONWARNING}}));
+}
+
+TEST_F(StartVariableDlgTest, EnterRunsOkAndEscCancel) {
+  OpenWith({"S"});
+  Type(m_dlg, IDC_START_COMBO, "S");
+  m_dlg.OnEnterKey();
+  EXPECT_FALSE(m_dlg.IsWindow());
+  EXPECT_EQ(m_dlg.m_strSelectedStart, "S");
+  OpenWith({"S"});
+  Type(m_dlg, IDC_START_COMBO, "X");
+  m_dlg.OnEscapeKey();
+  EXPECT_FALSE(m_dlg.IsWindow());
+  EXPECT_EQ(m_dlg.m_strSelectedStart, "S");  // last read at opening
+}
+
+}  // namespace
+}  // namespace grammar_dlg_test
