@@ -42,15 +42,15 @@
 
 #include <algorithm>
 
-#include "automata/StringSet.h"
+#include "automata/CandidateIndex.h"
 #include "automata/Substrings.h"
 
 namespace {
 
 class CCandidateCollector {
  public:
-  CCandidateCollector(std::size_t limit, std::vector<CString>& list)
-      : m_limit(limit), m_list(list) {}
+  CCandidateCollector(std::size_t limit, std::vector<CString>& list, CCandidateIndex& listed)
+      : m_limit(limit), m_list(list), m_listed(listed) {}
 
   // Collects the candidates of a non-empty `text`; returns whether the list
   // was cut off at the limit.
@@ -82,15 +82,15 @@ class CCandidateCollector {
   // Lists the `length` characters at `text` unless they are listed already;
   // false when they would be one more than the limit.
   bool List(const char* text, std::size_t length) {
-    if (m_listed.Contains(text, length)) {
+    if (m_listed.Find(text, length) != CCandidateIndex::kNone) {
       return true;
     }
     if (m_list.size() >= m_limit) {
       m_bTruncated = true;
       return false;
     }
-    m_listed.Insert(text, length);
     m_list.emplace_back(text, length);
+    m_listed.AddLast();
     return true;
   }
 
@@ -148,18 +148,24 @@ class CCandidateCollector {
   // m_positions[d] the positions in the entered text that it keeps.
   std::vector<CString> m_levels;
   std::vector<std::vector<std::size_t>> m_positions;
-  CStringSet m_listed;  // the strings in m_list
+  CCandidateIndex& m_listed;  // over m_list
 };
 
 }  // namespace
 
+bool CollectCandidatesInto(const CString& text, std::size_t limit, std::vector<CString>& list,
+                           CCandidateIndex& index) {
+  if (text.empty()) {
+    return false;
+  }
+  CCandidateCollector collector(limit, list, index);
+  return collector.Collect(text);
+}
+
 std::vector<CString> CollectCandidates(const CString& text, std::size_t limit, bool* truncated) {
   std::vector<CString> list;
-  bool cut = false;
-  if (!text.empty()) {
-    CCandidateCollector collector(limit, list);
-    cut = collector.Collect(text);
-  }
+  CCandidateIndex index(list);
+  const bool cut = CollectCandidatesInto(text, limit, list, index);
   if (truncated != nullptr) {
     *truncated = cut;
   }

@@ -22,11 +22,25 @@
 // that fails writes nothing.  Answering a known failing pair with "no" at once
 // is therefore exactly what searching it again would have done, and the order
 // in which everything else is tried is untouched.  Successes need no memo: the
-// first one ends the whole search.  The memo is kept by the
-// object across searches (the substring run asks about up to 100000 strings
-// that share most of their rests), keyed by the variable and the rest's
-// characters, since whether a pair has a derivation depends on the pair and
-// the grammar alone.
+// first one ends the whole search.
+//
+// Every rest is a piece text[begin, end) of the searched text, since each
+// step cuts a head or a tail off the previous rest; the pair is known by
+// (variable, begin, end).  Which piece a cut left is read off the text itself
+// (the shorter rest is compared with the head and the tail of the old one),
+// so the memo never names a piece by a guess.  A right-linear grammar only
+// makes tails of the text and a left-linear one only heads: those pairs have
+// a flat table, stamped with the number of the search so that nothing needs
+// clearing between searches; other pieces (which no stored grammar makes) go
+// to a hash set.
+//
+// Shared failures: whether a pair has a derivation depends on the pair and the
+// grammar alone, so the substring run lets the search remember failures across
+// its searches too, for the rests that are themselves candidates (found in the
+// candidate index, which compares characters, so the sharing is exact).  The
+// candidates are mostly each other's tails and heads, so most searches stop
+// one step deep; and the sharing costs no memory beyond one word per
+// candidate.
 //
 // Cost: each step that does not complete consumes at least one terminal, so a
 // text of n characters has a derivation of at most n + 1 steps, the recursion
@@ -48,6 +62,8 @@
 
 #include <algorithm>
 
+#include "automata/CandidateIndex.h"
+
 namespace {
 
 // Writes `production` as step `depth` of the path, growing the path when it
@@ -67,17 +83,30 @@ unsigned char Code(char c) { return static_cast<unsigned char>(c); }
 // must end it, and only "@" produces an empty rest.  A cheap look at one
 // character spares most calls in a long search; everything else is left to
 // Consume.
-bool IsSurelyRefused(const CString& right, const char* rest, std::size_t length) {
+bool IsSurelyRefused(const CString& right, const CString& rest) {
   if (right.empty()) {
     return false;
   }
-  if (length == 0) {
+  if (rest.empty()) {
     return !(right.size() == 1 && right[0] == EMPTY_SYMBOL);
   }
   if (!IsVariableSymbol(right[0])) {
     return right[0] != rest[0];
   }
-  return right.size() >= 2 && !IsVariableSymbol(right.back()) && right.back() != rest[length - 1];
+  return right.size() >= 2 && !IsVariableSymbol(right.back()) && right.back() != rest.back();
+}
+
+// The variable's bit in a failure mask; a character that is no variable A-Z
+// (a start variable not yet chosen) has no bit.
+std::uint32_t BitOf(char variable) {
+  return variable >= 'A' && variable <= 'Z' ? std::uint32_t{1} << (variable - 'A') : 0;
+}
+
+// Pieces of texts this long or longer are not packed into 64-bit keys.
+constexpr std::size_t kPackedLength = std::size_t{1} << 24;
+
+std::uint64_t PackPiece(char variable, std::size_t begin, std::size_t end) {
+  return std::uint64_t{Code(variable)} << 48 | std::uint64_t{begin} << 24 | end;
 }
 
 }  // namespace
@@ -94,6 +123,11 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar) : m_grammar(gramma
   }
 }
 
+void CDerivationSearch::ShareFailures(const CCandidateIndex& index, std::size_t count) {
+  m_shared = &index;
+  m_sharedFailures.assign(count, 0);
+}
+
 bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<int>& path, char variable) {
   if (depth < 0) {
     return false;
@@ -105,33 +139,46 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
       }
     }
   }
-  if (m_keys.size() < text.size() + 2) {
-    m_keys.resize(text.size() + 2);
-    m_cuts.resize(text.size() + 2);
+  if (++m_nSearch == 0) {  // the stamps wrapped round: forget them all
+    std::fill(m_stamps.begin(), m_stamps.end(), 0);
+    m_nSearch = 1;
   }
-  m_keys[0].assign(1, variable);
-  m_keys[0] += text;
-  return Search(0, depth, path, variable);
+  m_failedPieces.clear();
+  const std::size_t n = text.size();
+  m_text = text;
+  if (m_rests.size() < n + 2) {
+    m_rests.resize(n + 2);
+  }
+  if (m_stamps.size() < 2 * 26 * (n + 1)) {
+    m_stamps.resize(2 * 26 * (n + 1), 0);
+  }
+  m_rests[0] = text;
+  return Search(0, 0, n, depth, path, variable);
 }
 
-bool CDerivationSearch::Search(std::size_t level, int& depth, std::vector<int>& path, char variable) {
-  const CString& key = m_keys[level];
-  if (m_failed.Contains(key.data(), key.size())) {
+bool CDerivationSearch::Search(std::size_t level, std::size_t begin, std::size_t end, int& depth,
+                               std::vector<int>& path, char variable) {
+  const CString& rest = m_rests[level];
+  const std::uint32_t bit = BitOf(variable);
+  std::uint32_t* const stamp = StampOf(variable, begin, end);
+  const bool packable = stamp == nullptr && begin != kNoPiece && m_text.size() < kPackedLength;
+  const std::size_t shared =
+      m_shared != nullptr && bit != 0 ? m_shared->Find(rest.data(), rest.size()) : CCandidateIndex::kNone;
+  if ((stamp != nullptr && *stamp == m_nSearch) ||
+      (packable && m_failedPieces.count(PackPiece(variable, begin, end)) != 0) ||
+      (shared < m_sharedFailures.size() && (m_sharedFailures[shared] & bit) != 0)) {
     return false;
   }
-  const char* const rest = key.data() + 1;
-  const std::size_t length = key.size() - 1;
-  CString& shorter = m_cuts[level];
-  CString& next = m_keys[level + 1];
+  CString& shorter = m_rests[level + 1];
   for (int p : m_productionsOf[Code(variable)]) {
     const CProduction& production = m_grammar.m_productions[p];
-    if (IsSurelyRefused(production.m_strRight, rest, length)) {
+    if (IsSurelyRefused(production.m_strRight, rest)) {
       continue;
     }
-    shorter.assign(rest, length);
+    shorter.assign(rest);
     bool complete = false;
-    char nextVariable = variable;
-    if (!production.Consume(shorter, complete, nextVariable)) {
+    char next = variable;
+    if (!production.Consume(shorter, complete, next)) {
       continue;
     }
     if (complete) {
@@ -141,18 +188,50 @@ bool CDerivationSearch::Search(std::size_t level, int& depth, std::vector<int>& 
     // A step that consumes nothing could only come from a right side that
     // is a single variable, which a grammar never stores; following it could
     // loop for ever, so it is not followed.
-    if (shorter.size() >= length) {
+    const std::size_t length = shorter.size();
+    if (length >= rest.size()) {
       continue;
     }
-    next.assign(1, nextVariable);
-    next += shorter;
+    std::size_t nextBegin = kNoPiece;
+    std::size_t nextEnd = kNoPiece;
+    if (begin != kNoPiece) {
+      if (m_text.compare(begin, length, shorter) == 0) {
+        nextBegin = begin;
+        nextEnd = begin + length;
+      } else if (m_text.compare(end - length, length, shorter) == 0) {
+        nextBegin = end - length;
+        nextEnd = end;
+      }
+    }
     int nextDepth = depth + 1;
-    if (Search(level + 1, nextDepth, path, nextVariable)) {
+    if (Search(level + 1, nextBegin, nextEnd, nextDepth, path, next)) {
       WriteStep(path, depth, p);
       depth = nextDepth;
       return true;
     }
   }
-  m_failed.Insert(key.data(), key.size());
+  if (stamp != nullptr) {
+    *stamp = m_nSearch;
+  } else if (packable) {
+    m_failedPieces.insert(PackPiece(variable, begin, end));
+  }
+  if (shared < m_sharedFailures.size()) {
+    m_sharedFailures[shared] |= bit;
+  }
   return false;
+}
+
+std::uint32_t* CDerivationSearch::StampOf(char variable, std::size_t begin, std::size_t end) {
+  const std::size_t n = m_text.size();
+  if (variable < 'A' || variable > 'Z' || begin == kNoPiece) {
+    return nullptr;
+  }
+  std::size_t side = 0;
+  if (end != n) {
+    if (begin != 0) {
+      return nullptr;
+    }
+    side = 1;
+  }
+  return &m_stamps[(static_cast<std::size_t>(variable - 'A') * 2 + side) * (n + 1) + (end - begin)];
 }

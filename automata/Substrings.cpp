@@ -6,16 +6,19 @@
 // looking at what is kept already, so an empty entered string whose grammar
 // derives the empty string is kept twice, once as "@" and once as itself.  A
 // candidate is kept only when it is not kept already; a one-character string
-// is therefore kept once, as the whole string.  Each test is the polynomial
-// search of CGrammar::Derives, run by one CDerivationSearch that keeps its
-// working storage from one string to the next; the kept strings are looked up in a hash set,
-// so the run costs the candidate collection plus one search per candidate.
+// is therefore kept once, as the whole string.  The candidates are collected
+// first; each test is the polynomial search of CGrammar::Derives, run by one
+// CDerivationSearch that keeps its working storage from one string to the next
+// and remembers which candidates each variable fails to derive, so that the
+// search for a candidate mostly stops one step deep, at its tail or head.
+// The run costs the collection plus about one search step per candidate.
 
 #include "automata/Substrings.h"
 
-#include "automata/DerivationSearch.h"
+#include <algorithm>
 
-#include <unordered_set>
+#include "automata/CandidateIndex.h"
+#include "automata/DerivationSearch.h"
 
 namespace {
 
@@ -34,7 +37,12 @@ void Record(const CGrammar& grammar, const CString& text, int depth, const std::
 
 CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text, std::size_t limit) {
   CSubstringRun run;
+  std::vector<CString> candidates;
+  CCandidateIndex index(candidates);
+  run.m_bTruncated = CollectCandidatesInto(text, limit, candidates, index);
+
   CDerivationSearch search(grammar);
+  search.ShareFailures(index, candidates.size());
   const char start = grammar.GetStart();
   std::vector<int> path;
   const CString empty(1, EMPTY_SYMBOL);
@@ -44,16 +52,17 @@ CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& tex
       Record(grammar, *whole, depth, path, run);
     }
   }
-  const std::vector<CString> candidates = CollectCandidates(text, limit, &run.m_bTruncated);
-  std::unordered_set<CString> accepted;
-  for (const CAcceptedSubstring& a : run.m_accepted) {
-    accepted.insert(a.m_strText);
-  }
+  // A candidate is kept only when it is not kept already.  The list holds
+  // each string once, so only "@" and the whole string, kept before the
+  // candidates, need comparing.
+  const auto wholes = run.m_accepted.size();
   for (const CString& candidate : candidates) {
     int depth = 0;
-    if (accepted.count(candidate) == 0 && search.DeriveFrom(candidate, depth, path, start)) {
+    const auto first = run.m_accepted.begin();
+    const bool kept = std::any_of(first, first + static_cast<std::ptrdiff_t>(wholes),
+                                  [&](const CAcceptedSubstring& a) { return a.m_strText == candidate; });
+    if (!kept && search.DeriveFrom(candidate, depth, path, start)) {
       Record(grammar, candidate, depth, path, run);
-      accepted.insert(candidate);
     }
   }
   return run;

@@ -87,31 +87,30 @@ Steps AcceptedCandidates(const CSubstringRun& run, const CString& text) {
 }
 
 // Every candidate is tested: the accepted candidates are exactly the derived
-// ones, in candidate order, and every derivation replays to its string.
-TEST(FindAcceptedSubstringsTest, AcceptsExactlyTheDerivedCandidates) {
+// ones, in candidate order, each with the derivation that Derives finds for it
+// alone (what the run's searches share must not change a derivation), and
+// every derivation replays to its string.
+TEST(FindAcceptedSubstringsTest, AgreesWithDerivesOnEveryCandidate) {
   const CGrammar grammars[] = {
       MakeGrammar({"S->aS", "S->bA", "A->aA", "A->b", "S->@"}),
       MakeGrammar({"S->Sa", "S->Ab", "A->Ab", "A->a", "A->@"}),
+      // Ambiguous, so that first derivations differ from other ones.
+      MakeGrammar({"S->aS", "S->aA", "A->aS", "A->aA", "A->b", "S->ab", "A->bbS"}),
+      MakeGrammar({"S->Sa", "S->Aa", "A->Sa", "A->Aa", "A->b", "S->ba", "A->Sbb"}),
   };
   std::mt19937 random(42);
   for (const CGrammar& grammar : grammars) {
     for (int round = 0; round < 20; ++round) {
       CString text;
-      for (int i = 0; i < 9; ++i) text += random() % 2 == 0 ? 'a' : 'b';
+      for (int i = 0; i < 10; ++i) text += random() % 3 == 0 ? 'b' : 'a';
       const CSubstringRun run = FindAcceptedSubstrings(grammar, text);
       EXPECT_EQ(AcceptedCandidates(run, text), DerivedCandidates(grammar, text, MAX_CANDIDATES)) << text;
       for (const CAcceptedSubstring& a : run.m_accepted) {
-        std::vector<int> replayed;
-        for (const CString& step : a.m_strSteps) {
-          for (int p = 0; p < grammar.GetProductionCount(); ++p) {
-            if (grammar.GetProduction(p) == step) {
-              replayed.push_back(p);
-              break;
-            }
-          }
-        }
-        EXPECT_EQ(Replay(grammar, static_cast<int>(replayed.size()) - 1, replayed),
-                  a.m_strText == "@" ? "" : a.m_strText);
+        int depth = 0;
+        std::vector<int> path;
+        ASSERT_TRUE(grammar.Derives(a.m_strText, depth, path)) << a.m_strText;
+        EXPECT_EQ(a.m_strSteps, StepTexts(grammar, depth, path)) << a.m_strText;
+        EXPECT_EQ(Replay(grammar, depth, path), a.m_strText == "@" ? "" : a.m_strText);
       }
     }
   }

@@ -1,0 +1,80 @@
+// A hash index over a list of strings, with open addressing.
+//
+// Slots are 64-bit: the upper half of the entry's hash, so that most probes
+// that meet another entry are settled without touching its characters, and
+// the entry's position in the list.  The index keeps no characters of its
+// own, only the slots (16 to 32 bytes per entry), which matters when it holds
+// a hundred thousand entries: fresh memory is what such a command pays for
+// most.  Linear probing at a load of at most one half: about 1.5 probes per
+// hit and 2.5 per miss.  The hash mixes eight bytes at a time; a poor spread
+// would only make probing longer, never an answer wrong, since an entry is
+// taken only after comparing its characters.
+#include "automata/CandidateIndex.h"
+
+#include <cstring>
+
+CCandidateIndex::CCandidateIndex(const std::vector<CString>& list) : m_list(list) {
+  std::size_t slots = 1024;
+  while (slots < 2 * list.size()) {
+    slots *= 2;
+  }
+  m_slots.assign(slots, 0);
+  for (std::size_t number = 1; number <= list.size(); ++number) {
+    Place(number);
+  }
+}
+
+std::size_t CCandidateIndex::Find(const char* text, std::size_t length) const {
+  const std::uint64_t hash = Hash(text, length);
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t value = m_slots[slot];
+    if (value == 0) {
+      return kNone;
+    }
+    if (value >> 32 == hash >> 32) {
+      const std::size_t position = (value & 0xffffffffu) - 1;
+      const CString& entry = m_list[position];
+      if (entry.size() == length && std::memcmp(entry.data(), text, length) == 0) {
+        return position;
+      }
+    }
+  }
+}
+
+void CCandidateIndex::AddLast() {
+  Place(m_list.size());
+  if (2 * m_list.size() > m_slots.size()) {
+    m_slots.assign(2 * m_slots.size(), 0);
+    for (std::size_t number = 1; number <= m_list.size(); ++number) {
+      Place(number);
+    }
+  }
+}
+
+std::uint64_t CCandidateIndex::Hash(const char* text, std::size_t length) {
+  std::uint64_t h = 0x9e3779b97f4a7c15u * (length + 1);
+  std::uint64_t word = 0;
+  for (; length >= 8; text += 8, length -= 8) {
+    std::memcpy(&word, text, 8);
+    h = (h ^ word) * 0xbf58476d1ce4e5b9u;
+    h ^= h >> 31;
+  }
+  word = 0;
+  std::memcpy(&word, text, length);
+  h = (h ^ word) * 0x94d049bb133111ebu;
+  h ^= h >> 29;
+  h *= 0xbf58476d1ce4e5b9u;
+  return h ^ (h >> 32);
+}
+
+void CCandidateIndex::Place(std::size_t number) {
+  const CString& entry = m_list[number - 1];
+  const std::uint64_t hash = Hash(entry.data(), entry.size());
+  const std::size_t mask = m_slots.size() - 1;
+  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  while (m_slots[slot] != 0) {
+    slot = (slot + 1) & mask;
+  }
+  m_slots[slot] = (hash >> 32) << 32 | number;
+}
