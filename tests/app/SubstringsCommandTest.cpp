@@ -1,0 +1,168 @@
+// String > Substrings Accepted end to end: the refusals, the browser and its
+// paging, and the derivation tree of a substring.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/res/DiagramTemplates.h"
+#include "app/res/GrammarTemplates.h"
+#include "tests/app/DiagramTestSupport.h"
+#include "tests/diagrams/DrawOps.h"
+
+namespace diagram_test {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+const Shown kNothingToSearch{"You should first enter both a grammar and a string.", "Invalid Operation", kErrorBox};
+const Shown kNoNext{"No next string exists!", "Substrings Accepted", kInfoBox};
+const Shown kNoPrevious{"No previous string exists!", "Substrings Accepted", kInfoBox};
+
+class SubstringsCommandTest : public DiagramWindowTest {
+ protected:
+  // String > Accept, type `text`, OK: the string dialog checks it.
+  void AcceptString(const CString& text) {
+    Main().OnStringAccept();
+    CStringDlg& dlg = Main().m_dlgString;
+    ASSERT_TRUE(dlg.IsWindow());
+    CEdit* field = dynamic_cast<CEdit*>(dlg.GetDlgItem(IDC_STRING_TEXT));
+    ASSERT_NE(field, nullptr);
+    field->SetWindowText("");
+    field->TypeText(text);
+    Press(dlg, IDC_STRING_OK);
+  }
+  CSubstringsDlg& Browser() { return Main().m_dlgSubstrings; }
+  CDerivationTreeDlg& Tree() { return Main().m_dlgDerivationTree; }
+  // The text the browser paints.
+  std::vector<Txt> BrowserTexts() { return TextsOf(RecordPaint(&Browser())); }
+};
+
+TEST_F(SubstringsCommandTest, RefusedWithoutAGrammarOrWithoutAString) {
+  MessageBoxRecorder boxes;
+  Main().OnSubstringsAccepted();  // neither
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b"});
+  Main().OnSubstringsAccepted();  // no string yet
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {});
+  Main().m_dlgString.m_bAccepted = true;
+  Main().OnSubstringsAccepted();  // no production
+  EXPECT_EQ(Boxes(boxes), (std::vector<Shown>(3, kNothingToSearch)));
+  EXPECT_FALSE(Browser().IsWindow());
+}
+
+TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b", "S->@"});
+  AcceptString("ab");
+  MessageBoxRecorder boxes;
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(Main().m_strString, "ab");
+  EXPECT_EQ(Main().m_strSubstrings, (std::vector<CString>{"b", "a"}));
+  EXPECT_EQ(Main().m_nSubstrings, 2);
+  ASSERT_TRUE(Browser().IsWindowVisible());
+  EXPECT_EQ(Browser().GetWindowText(), "Accepted Substrings");
+  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"@", "ab", "b", "a"}));
+  EXPECT_EQ(Browser().m_nAccepted, 4);
+  EXPECT_EQ(Tree().m_nLastStep, (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(Tree().m_strSteps, (std::vector<std::vector<CString>>{
+                                   {"S->@"}, {"S->aS", "S->b"}, {"S->b"}, {"S->aS", "S->@"}}));
+
+  // The browser starts at "@"; ">>" three times reaches "a", a fourth says
+  // there is no next; "<<" goes back.
+  EXPECT_EQ(BrowserTexts(), (std::vector<Txt>{{110 - TextWidth("@") / 2, 10, "@", kWhite, kBlack}}));
+  Press(Browser(), IDC_SUBSTRINGS_PREV);
+  for (int i = 0; i < 4; ++i) Press(Browser(), IDC_SUBSTRINGS_NEXT);
+  EXPECT_EQ(Boxes(boxes), (std::vector<Shown>{kNoPrevious, kNoNext}));
+  EXPECT_EQ(Browser().m_nCurrent, 3);
+  EXPECT_EQ(BrowserTexts(), (std::vector<Txt>{{110 - TextWidth("a") / 2, 10, "a", kWhite, kBlack}}));
+
+  // The tree of "a": S->aS, then S->@.
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  ASSERT_TRUE(Tree().IsWindowVisible());
+  EXPECT_EQ(Tree().GetWindowText(), "Derivation Tree");
+  EXPECT_EQ(Tree().m_nSelected, 3);
+  const std::vector<CDrawOp> ops = RecordPaint(&Tree());
+  EXPECT_EQ(BoxesOf(ops), (std::vector<Box>{{CDrawOp::Rectangle, 0, 0, 800, 600, kBlack, kBlack, 1}}));
+  EXPECT_EQ(LinesOf(ops), (std::vector<Seg>{{400, 47, 360, 95, kWhite, 3},
+                                            {400, 47, 440, 95, kWhite, 3},
+                                            {440, 97, 420, 145, kWhite, 3}}));
+  EXPECT_EQ(TextsOf(ops), (std::vector<Txt>{{406, 25, "S", kWhite, kBlack},
+                                            {360, 100, "a", kRed, kBlack},
+                                            {446, 75, "S", kWhite, kBlack},
+                                            {446, 75, "S", kWhite, kBlack},
+                                            {420, 150, "@", kRed, kBlack}}));
+
+  // Back to "ab": its own tree replaces the window.
+  Press(Browser(), IDC_SUBSTRINGS_PREV);
+  Press(Browser(), IDC_SUBSTRINGS_PREV);
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  EXPECT_EQ(Tree().m_nSelected, 1);
+  EXPECT_EQ(TextsOf(RecordPaint(&Tree())).back(), (Txt{420, 150, "b", kRed, kBlack}));
+
+  // "&OK" closes the browser; listing again starts at the first substring.
+  Press(Browser(), IDC_SUBSTRINGS_OK);
+  EXPECT_FALSE(Browser().IsWindowVisible());
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(Browser().m_nCurrent, 0);
+  EXPECT_FALSE(Tree().IsWindow()) << "the tree of the old list is closed with it";
+  EXPECT_EQ(boxes.Count(), 2);
+}
+
+TEST_F(SubstringsCommandTest, NothingDerivedSaysSoAndOpensNoBrowser) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->b"});
+  AcceptString("aa");
+  MessageBoxRecorder boxes;
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(Boxes(boxes), (std::vector<Shown>{{"No substring accepted!", "Orvex", MB_OK}}));
+  EXPECT_FALSE(Browser().IsWindow());
+}
+
+TEST_F(SubstringsCommandTest, TheEmptyStringIsListedAsAtTwice) {
+  Main().m_grammar = MakeGrammar("S", "a", 'S', {"S->aS", "S->@"});
+  AcceptString("");
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"@", "@"}));
+  EXPECT_EQ(Tree().m_strSteps, (std::vector<std::vector<CString>>{{"S->@"}, {"S->@"}}));
+}
+
+TEST_F(SubstringsCommandTest, TheLastAcceptedStringIsSearchedNotARefusedOne) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b"});
+  AcceptString("ab");
+  {
+    MessageBoxRecorder boxes;  // "Unknown identifier X"
+    AcceptString("aX");
+    EXPECT_EQ(boxes.Count(), 1);
+  }
+  ASSERT_TRUE(Main().m_dlgString.IsWindow()) << "the refused text stays in the open dialog";
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(Main().m_strString, "ab");
+  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"ab", "b"}));
+}
+
+TEST_F(SubstringsCommandTest, LeftLinearGrammarsAreSearchedToo) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->Sa", "S->b"});
+  AcceptString("baa");
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"baa", "ba", "b"}));
+  EXPECT_EQ(Tree().m_strSteps[0], (std::vector<CString>{"S->Sa", "S->Sa", "S->b"}));
+}
+
+TEST_F(SubstringsCommandTest, LongStringsSayOnlyTheFirstCandidatesWereTested) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b", "S->@"});
+  std::mt19937 random(5);
+  CString text;
+  for (int i = 0; i < 300; ++i) text += "ab"[random() % 2];
+  AcceptString(text);
+  MessageBoxRecorder boxes;
+  Main().OnSubstringsAccepted();
+  EXPECT_EQ(Boxes(boxes),
+            (std::vector<Shown>{{"The string has too many substrings: only the first 100000 candidates were tested.",
+                                 "Substrings Accepted", kInfoBox}}));
+  EXPECT_EQ(Main().m_nSubstrings, 100000);
+  EXPECT_TRUE(Browser().IsWindowVisible());
+  EXPECT_EQ(Browser().m_strAccepted.front(), "@");
+}
+
+}  // namespace
+}  // namespace diagram_test
