@@ -27,7 +27,8 @@ const CString kTrailing8 = CString(8, ' ');
 
 }  // namespace
 
-CAddProductionDlg::CAddProductionDlg(CWnd* pParent) : CDialog(IDD_ADD_PRODUCTION, pParent) {}
+CAddProductionDlg::CAddProductionDlg(CWnd* pParent)
+    : CInputDlg(IDD_ADD_PRODUCTION, IDC_PRODUCTION_OK, IDC_PRODUCTION_CANCEL, pParent) {}
 
 CAddProductionDlg::~CAddProductionDlg() = default;
 
@@ -40,18 +41,6 @@ bool CAddProductionDlg::OnInitDialog() {
 void CAddProductionDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_PRODUCTION_TEXT, m_strProduction);
   DDV_MaxChars(pDX, m_strProduction, MAX_PRODUCTION_ENTRY);
-}
-
-bool CAddProductionDlg::OnCommand(int id) {
-  if (id == IDC_PRODUCTION_OK) {
-    OnAccept();
-    return true;
-  }
-  if (id == IDC_PRODUCTION_CANCEL) {
-    OnDrop();
-    return true;
-  }
-  return CDialog::OnCommand(id);
 }
 
 void CAddProductionDlg::OnAccept() {

@@ -4,9 +4,9 @@
 // never touches a grammar itself.
 #pragma once
 
-#include "winlib/Dialog.h"
+#include "app/InputDlg.h"
 
-class CAddProductionDlg : public CDialog {
+class CAddProductionDlg : public CInputDlg {
  public:
   explicit CAddProductionDlg(CWnd* pParent = nullptr);
   ~CAddProductionDlg() override;
@@ -27,13 +27,9 @@ class CAddProductionDlg : public CDialog {
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  bool OnCommand(int id) override;
-  void OnEnterKey() override { OnAccept(); }
-  void OnEscapeKey() override { OnDrop(); }
-  void OnClose() override { OnDrop(); }
 
-  void OnAccept();  // OK
-  void OnDrop();    // Cancel: nothing accepted, the text kept for the next opening
+  void OnAccept() override;  // OK
+  void OnDrop() override;    // Cancel: nothing accepted, the text kept for the next opening
 
  private:
   // The symbol check: the position of the first character that is neither

@@ -5,7 +5,11 @@
 #include "app/res/GrammarTemplates.h"
 #include "app/res/ResourceIds.h"
 
-CEditGrammarDlg::CEditGrammarDlg(CWnd* pParent) : CGrammarOwnerDlg(IDD_EDIT_GRAMMAR, pParent) {}
+CEditGrammarDlg::CEditGrammarDlg(CWnd* pParent)
+    : CGrammarOwnerDlg(IDD_EDIT_GRAMMAR,
+                       {IDC_EDIT_ADD_VARIABLES, IDC_EDIT_ADD_TERMINALS, IDC_EDIT_SET_START,
+                        IDC_EDIT_ADD_PRODUCTIONS, IDC_EDIT_OK, IDC_EDIT_CANCEL},
+                       pParent) {}
 
 bool CEditGrammarDlg::OnInitDialog() {
   CGrammarOwnerDlg::OnInitDialog();
@@ -16,34 +20,15 @@ bool CEditGrammarDlg::OnInitDialog() {
 }
 
 bool CEditGrammarDlg::OnCommand(int id) {
-  switch (id) {
-    case IDC_EDIT_ADD_VARIABLES:
-      OnAddVariables();
-      return true;
-    case IDC_EDIT_ADD_TERMINALS:
-      OnAddTerminals();
-      return true;
-    case IDC_EDIT_SET_START:
-      OnDetermineStart();
-      return true;
-    case IDC_EDIT_ADD_PRODUCTIONS:
-      OnAddProductions();
-      return true;
-    case IDC_EDIT_DELETE_PRODUCTION:
-      OnDeleteProduction();
-      return true;
-    case IDC_EDIT_RESET_LINEARITY:
-      OnResetLinearity();
-      return true;
-    case IDC_EDIT_OK:
-      OnFinish();
-      return true;
-    case IDC_EDIT_CANCEL:
-      OnDiscard();
-      return true;
-    default:
-      return CGrammarOwnerDlg::OnCommand(id);
+  if (id == IDC_EDIT_DELETE_PRODUCTION) {
+    OnDeleteProduction();
+    return true;
   }
+  if (id == IDC_EDIT_RESET_LINEARITY) {
+    OnResetLinearity();
+    return true;
+  }
+  return CGrammarOwnerDlg::OnCommand(id);
 }
 
 void CEditGrammarDlg::OnDeleteProduction() {
@@ -68,7 +53,7 @@ void CEditGrammarDlg::OnResetLinearity() {
   }
 }
 
-void CEditGrammarDlg::OnFinish() {
+void CEditGrammarDlg::OnAccept() {
   CommitAll();
   if (!CheckFinished()) {
     return;
@@ -80,7 +65,7 @@ void CEditGrammarDlg::OnFinish() {
   CDialog::OnOK();
 }
 
-void CEditGrammarDlg::OnDiscard() {
+void CEditGrammarDlg::OnDrop() {
   EmptyCounts();
   CDialog::OnOK();
 }

@@ -17,12 +17,12 @@ class CEditGrammarDlg : public CGrammarOwnerDlg {
   // selection carry over from the last opening.
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
-  void OnEnterKey() override { OnFinish(); }
-  void OnEscapeKey() override { OnDiscard(); }
-  void OnClose() override { OnDiscard(); }
 
   void OnDeleteProduction();
   void OnResetLinearity();
-  void OnFinish();   // OK
-  void OnDiscard();  // Cancel
+  // OK: commits everything pending, checks, shows the summary and writes the
+  // grammar back into the main window.
+  void OnAccept() override;
+  // Cancel: empties the counts; the main window's grammar is not touched.
+  void OnDrop() override;
 };

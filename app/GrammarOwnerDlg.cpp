@@ -12,9 +12,25 @@
 #include "app/ChildWindows.h"
 #include "app/MainDlg.h"
 
-CGrammarOwnerDlg::CGrammarOwnerDlg(int templateId, CWnd* pParent) : CDialog(templateId, pParent) {}
+CGrammarOwnerDlg::CGrammarOwnerDlg(int templateId, const Buttons& buttons, CWnd* pParent)
+    : CInputDlg(templateId, buttons.ok, buttons.cancel, pParent), m_buttons(buttons) {}
 
 bool CGrammarOwnerDlg::OnInitDialog() { return CDialog::OnInitDialog(); }
+
+bool CGrammarOwnerDlg::OnCommand(int id) {
+  if (id == m_buttons.addVariables) {
+    OnAddVariables();
+  } else if (id == m_buttons.addTerminals) {
+    OnAddTerminals();
+  } else if (id == m_buttons.determineStart) {
+    OnDetermineStart();
+  } else if (id == m_buttons.addProductions) {
+    OnAddProductions();
+  } else {
+    return CInputDlg::OnCommand(id);
+  }
+  return true;
+}
 
 CMainDlg* CGrammarOwnerDlg::MainWindow() const { return dynamic_cast<CMainDlg*>(GetParent()); }
 

@@ -24,11 +24,11 @@
 #include "app/StartVariableDlg.h"
 #include "app/SummaryDlg.h"
 #include "grammar/Grammar.h"
-#include "winlib/Dialog.h"
+#include "app/InputDlg.h"
 
 class CMainDlg;
 
-class CGrammarOwnerDlg : public CDialog {
+class CGrammarOwnerDlg : public CInputDlg {
  public:
   CSummaryDlg m_dlgSummary;               // the summary opened by OK
   CGrammar m_grammar;                     // the grammar being entered or edited
@@ -38,6 +38,7 @@ class CGrammarOwnerDlg : public CDialog {
   CAddVariableDlg m_dlgAddVariable;       // "Add To Variables"
 
   bool OnInitDialog() override;
+  bool OnCommand(int id) override;
 
   // The four commit steps.
   void CommitPendingVariable();
@@ -62,7 +63,19 @@ class CGrammarOwnerDlg : public CDialog {
   void EmptyCounts();
 
  protected:
-  explicit CGrammarOwnerDlg(int templateId, CWnd* pParent);
+  // The ids of the buttons both dialogs have.
+  struct Buttons {
+    int addVariables;
+    int addTerminals;
+    int determineStart;
+    int addProductions;
+    int ok;
+    int cancel;
+  };
+  CGrammarOwnerDlg(int templateId, const Buttons& buttons, CWnd* pParent);
   // The main window this dialog belongs to (null when it has none).
   CMainDlg* MainWindow() const;
+
+ private:
+  Buttons m_buttons;
 };

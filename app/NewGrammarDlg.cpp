@@ -4,7 +4,11 @@
 #include "app/res/GrammarTemplates.h"
 #include "app/res/ResourceIds.h"
 
-CNewGrammarDlg::CNewGrammarDlg(CWnd* pParent) : CGrammarOwnerDlg(IDD_NEW_GRAMMAR, pParent) {}
+CNewGrammarDlg::CNewGrammarDlg(CWnd* pParent)
+    : CGrammarOwnerDlg(IDD_NEW_GRAMMAR,
+                       {IDC_NEW_ADD_VARIABLES, IDC_NEW_ADD_TERMINALS, IDC_NEW_DETERMINE_START,
+                        IDC_NEW_ADD_PRODUCTIONS, IDC_NEW_OK, IDC_NEW_CANCEL},
+                       pParent) {}
 
 bool CNewGrammarDlg::OnInitDialog() {
   CGrammarOwnerDlg::OnInitDialog();
@@ -17,32 +21,7 @@ bool CNewGrammarDlg::OnInitDialog() {
   return true;
 }
 
-bool CNewGrammarDlg::OnCommand(int id) {
-  switch (id) {
-    case IDC_NEW_ADD_VARIABLES:
-      OnAddVariables();
-      return true;
-    case IDC_NEW_ADD_TERMINALS:
-      OnAddTerminals();
-      return true;
-    case IDC_NEW_DETERMINE_START:
-      OnDetermineStart();
-      return true;
-    case IDC_NEW_ADD_PRODUCTIONS:
-      OnAddProductions();
-      return true;
-    case IDC_NEW_OK:
-      OnFinish();
-      return true;
-    case IDC_NEW_CANCEL:
-      OnDiscard();
-      return true;
-    default:
-      return CGrammarOwnerDlg::OnCommand(id);
-  }
-}
-
-void CNewGrammarDlg::OnFinish() {
+void CNewGrammarDlg::OnAccept() {
   CommitAll();
   if (!CheckFinished()) {
     return;
@@ -54,7 +33,7 @@ void CNewGrammarDlg::OnFinish() {
   CDialog::OnOK();
 }
 
-void CNewGrammarDlg::OnDiscard() {
+void CNewGrammarDlg::OnDrop() {
   EmptyCounts();
   if (CMainDlg* main = MainWindow()) {
     main->m_bNewGrammarPending = false;

@@ -15,11 +15,10 @@ class CNewGrammarDlg : public CGrammarOwnerDlg {
   // undecided) and centres the window on the main window.  Pending values
   // and the start selection carry over from the last opening.
   bool OnInitDialog() override;
-  bool OnCommand(int id) override;
-  void OnEnterKey() override { OnFinish(); }
-  void OnEscapeKey() override { OnDiscard(); }
-  void OnClose() override { OnDiscard(); }
 
-  void OnFinish();   // OK
-  void OnDiscard();  // Cancel
+  // OK: commits everything pending, checks, shows the summary and hands the
+  // grammar to the main window.
+  void OnAccept() override;
+  // Cancel: empties the counts and withdraws the hand-over.
+  void OnDrop() override;
 };

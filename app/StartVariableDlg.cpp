@@ -10,7 +10,8 @@
 #include "app/res/GrammarTemplates.h"
 #include "app/res/ResourceIds.h"
 
-CStartVariableDlg::CStartVariableDlg(CWnd* pParent) : CDialog(IDD_START_VARIABLE, pParent) {}
+CStartVariableDlg::CStartVariableDlg(CWnd* pParent)
+    : CInputDlg(IDD_START_VARIABLE, IDC_START_OK, IDC_START_CANCEL, pParent) {}
 
 bool CStartVariableDlg::OnInitDialog() {
   CDialog::OnInitDialog();  // the empty entry, and the selection in the field
@@ -26,18 +27,6 @@ void CStartVariableDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_START_COMBO, m_comboStart);
   DDX_CBString(pDX, IDC_START_COMBO, m_strSelectedStart);
   DDV_MaxChars(pDX, m_strSelectedStart, MAX_START_ENTRY);
-}
-
-bool CStartVariableDlg::OnCommand(int id) {
-  if (id == IDC_START_OK) {
-    OnAccept();
-    return true;
-  }
-  if (id == IDC_START_CANCEL) {
-    OnDrop();
-    return true;
-  }
-  return CDialog::OnCommand(id);
 }
 
 void CStartVariableDlg::OnAccept() {

@@ -4,9 +4,9 @@
 // Determine Start (or Set As Start) and OK buttons.
 #pragma once
 
-#include "winlib/Dialog.h"
+#include "app/InputDlg.h"
 
-class CStartVariableDlg : public CDialog {
+class CStartVariableDlg : public CInputDlg {
  public:
   explicit CStartVariableDlg(CWnd* pParent = nullptr);
 
@@ -17,13 +17,9 @@ class CStartVariableDlg : public CDialog {
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  bool OnCommand(int id) override;
-  void OnEnterKey() override { OnAccept(); }
-  void OnEscapeKey() override { OnDrop(); }
-  void OnClose() override { OnDrop(); }
 
-  void OnAccept();  // OK
-  void OnDrop();    // Cancel
+  void OnAccept() override;  // OK
+  void OnDrop() override;    // Cancel
 
   // With the window open, adds to the list the variables it does not show
   // yet (the owner's grammar only grows while the window is open); the text

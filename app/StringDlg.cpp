@@ -14,7 +14,7 @@ namespace {
 const CString kErrorCaption = "Error" + CString(28, ' ');
 }  // namespace
 
-CStringDlg::CStringDlg(CWnd* pParent) : CDialog(IDD_STRING, pParent) {}
+CStringDlg::CStringDlg(CWnd* pParent) : CInputDlg(IDD_STRING, IDC_STRING_OK, IDC_STRING_CANCEL, pParent) {}
 
 bool CStringDlg::IsTerminal(char c) const {
   for (int i = 0; i < m_nTerminals && i < MAX_SYMBOLS; ++i) {
@@ -37,18 +37,6 @@ bool CStringDlg::OnInitDialog() {
 void CStringDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_STRING_TEXT, m_strInput);
   DDV_MaxChars(pDX, m_strInput, MAX_STRING_ENTRY);
-}
-
-bool CStringDlg::OnCommand(int id) {
-  if (id == IDC_STRING_OK) {
-    OnAccept();
-    return true;
-  }
-  if (id == IDC_STRING_CANCEL) {
-    OnDrop();
-    return true;
-  }
-  return CDialog::OnCommand(id);
 }
 
 void CStringDlg::OnAccept() {

@@ -5,9 +5,9 @@
 
 #include "app/res/ResourceIds.h"
 #include "grammar/Grammar.h"
-#include "winlib/Dialog.h"
+#include "app/InputDlg.h"
 
-class CStringDlg : public CDialog {
+class CStringDlg : public CInputDlg {
  public:
   explicit CStringDlg(CWnd* pParent = nullptr);
 
@@ -27,11 +27,7 @@ class CStringDlg : public CDialog {
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  bool OnCommand(int id) override;
-  void OnEnterKey() override { OnAccept(); }
-  void OnEscapeKey() override { OnDrop(); }
-  void OnClose() override { OnDrop(); }
 
-  void OnAccept();  // OK
-  void OnDrop();    // Cancel
+  void OnAccept() override;  // OK
+  void OnDrop() override;    // Cancel
 };

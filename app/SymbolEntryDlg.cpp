@@ -1,7 +1,7 @@
 #include "app/SymbolEntryDlg.h"
 
 CSymbolEntryDlg::CSymbolEntryDlg(const Kind& kind, CWnd* pParent)
-    : CDialog(kind.templateId, pParent), m_kind(kind) {}
+    : CInputDlg(kind.templateId, kind.okId, kind.cancelId, pParent), m_kind(kind) {}
 
 bool CSymbolEntryDlg::OnInitDialog() {
   CDialog::OnInitDialog();  // the field shows the previous entry
@@ -12,18 +12,6 @@ bool CSymbolEntryDlg::OnInitDialog() {
 void CSymbolEntryDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, m_kind.fieldId, m_strSymbol);
   DDV_MaxChars(pDX, m_strSymbol, m_kind.maxChars);
-}
-
-bool CSymbolEntryDlg::OnCommand(int id) {
-  if (id == m_kind.okId) {
-    OnAccept();
-    return true;
-  }
-  if (id == m_kind.cancelId) {
-    OnDrop();
-    return true;
-  }
-  return CDialog::OnCommand(id);
 }
 
 void CSymbolEntryDlg::OnAccept() {

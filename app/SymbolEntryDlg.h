@@ -4,23 +4,19 @@
 // pending, and a Cancel button that drops the pending letter.
 #pragma once
 
-#include "winlib/Dialog.h"
+#include "app/InputDlg.h"
 
-class CSymbolEntryDlg : public CDialog {
+class CSymbolEntryDlg : public CInputDlg {
  public:
   CString m_strSymbol;  // text of the edit field, as last exchanged
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  bool OnCommand(int id) override;
-  void OnEnterKey() override { OnAccept(); }
-  void OnEscapeKey() override { OnDrop(); }
-  void OnClose() override { OnDrop(); }
 
   // OK: accepts the first character of the field or says why not.
-  void OnAccept();
+  void OnAccept() override;
   // Cancel: nothing stays pending.
-  void OnDrop();
+  void OnDrop() override;
 
  protected:
   // What distinguishes the two dialogs.

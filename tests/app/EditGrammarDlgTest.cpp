@@ -14,15 +14,7 @@ class EditGrammarDlgTest : public MainWindowTest {
   // A working grammar S, A / a, b / S with the given productions, as if it
   // had been entered and taken over.
   void SetWorkingGrammar(const std::vector<CString>& productions) {
-    CGrammar g;
-    g.AddVariable('S');
-    g.AddVariable('A');
-    g.AddTerminal('a');
-    g.AddTerminal('b');
-    g.SetStart('S');
-    CString reason;
-    for (const CString& p : productions) ASSERT_TRUE(g.AddProduction(p, reason)) << p << ": " << reason;
-    Main().m_grammar = g;
+    Main().m_grammar = MakeGrammar("SA", "ab", 'S', productions);
   }
   void OpenEdit() {
     ChooseEdit();

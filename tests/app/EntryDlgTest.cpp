@@ -16,69 +16,55 @@ class EntryDlgTest : public testing::Test {
   }
 };
 
-// One letter typed into an entry dialog and the letter left pending ('@'
-// when refused; the pending value before was 'Q' or 'q').
+// One letter typed into Add To Variables or Add To Terminals, and the letter
+// left pending ('@': refused, and the pending letter from before stays).
 struct LetterCase {
+  bool variable;  // the variable dialog, else the terminal dialog
   CString typed;
   char pending;
 };
 
-class VariableEntry : public EntryDlgTest, public testing::WithParamInterface<LetterCase> {};
+class LetterEntry : public EntryDlgTest, public testing::WithParamInterface<LetterCase> {};
 
-TEST_P(VariableEntry, AcceptsACapitalLetterOnly) {
+TEST_P(LetterEntry, AcceptsALetterOfTheRightCaseOnly) {
   const LetterCase& c = GetParam();
-  CAddVariableDlg dlg;
-  dlg.m_chVariable = 'Q';
+  CAddVariableDlg variable;
+  CAddTerminalDlg terminal;
+  CSymbolEntryDlg& dlg = c.variable ? static_cast<CSymbolEntryDlg&>(variable) : terminal;
+  char& pending = c.variable ? variable.m_chVariable : terminal.m_chTerminal;
+  const char before = c.variable ? 'Q' : 'q';
+  const int field = c.variable ? IDC_VARIABLE_NAME : IDC_TERMINAL_NAME;
+  pending = before;
   Open(dlg);
   MessageBoxRecorder boxes;
-  dlg.GetDlgItem(IDC_VARIABLE_NAME)->SetWindowText(c.typed);
-  Press(dlg, IDC_VARIABLE_OK);
+  dlg.GetDlgItem(field)->SetWindowText(c.typed);
+  Press(dlg, c.variable ? IDC_VARIABLE_OK : IDC_TERMINAL_OK);
   if (c.pending != '@') {
     EXPECT_EQ(boxes.Count(), 0);
-    EXPECT_EQ(dlg.m_chVariable, c.pending);
+    EXPECT_EQ(pending, c.pending);
     EXPECT_FALSE(dlg.IsWindow());
   } else {
-    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"A variable name should be a capital letter", "Error", kErrorBox}}));
-    EXPECT_EQ(dlg.m_chVariable, 'Q');
+    const CString message =
+        c.variable ? "A variable name should be a capital letter" : "A terminal name should be a small letter";
+    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{message, "Error", kErrorBox}}));
+    EXPECT_EQ(pending, before);
     ASSERT_TRUE(dlg.IsWindow());
-    EXPECT_EQ(FieldText(dlg, IDC_VARIABLE_NAME), c.typed);
+    EXPECT_EQ(FieldText(dlg, field), c.typed);
   }
   dlg.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VariableEntry,
-                         testing::Values(LetterCase{"S", 'S'}, LetterCase{"A", 'A'}, LetterCase{"Z", 'Z'},
-                                         LetterCase{"", '@'}, LetterCase{"s", '@'}, LetterCase{"1", '@'},
-                                         LetterCase{"@", '@'}, LetterCase{" ", '@'}, LetterCase{"\xC9", '@'},
-                                         LetterCase{"\xFF", '@'}));
-
-class TerminalEntry : public EntryDlgTest, public testing::WithParamInterface<LetterCase> {};
-
-TEST_P(TerminalEntry, AcceptsTheFirstOfTwoCharactersWhenItIsASmallLetter) {
-  const LetterCase& c = GetParam();
-  CAddTerminalDlg dlg;
-  dlg.m_chTerminal = 'q';
-  Open(dlg);
-  MessageBoxRecorder boxes;
-  dlg.GetDlgItem(IDC_TERMINAL_NAME)->SetWindowText(c.typed);
-  Press(dlg, IDC_TERMINAL_OK);
-  if (c.pending != '@') {
-    EXPECT_EQ(boxes.Count(), 0);
-    EXPECT_EQ(dlg.m_chTerminal, c.pending);
-    EXPECT_FALSE(dlg.IsWindow());
-  } else {
-    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"A terminal name should be a small letter", "Error", kErrorBox}}));
-    EXPECT_EQ(dlg.m_chTerminal, 'q');
-    ASSERT_TRUE(dlg.IsWindow());
-    EXPECT_EQ(FieldText(dlg, IDC_TERMINAL_NAME), c.typed);
-  }
-  dlg.DestroyWindow();
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, TerminalEntry,
-                         testing::Values(LetterCase{"a", 'a'}, LetterCase{"ab", 'a'}, LetterCase{"z1", 'z'},
-                                         LetterCase{"", '@'}, LetterCase{"A", '@'}, LetterCase{"1a", '@'},
-                                         LetterCase{"@", '@'}, LetterCase{"\xE9", '@'}));
+INSTANTIATE_TEST_SUITE_P(Variables, LetterEntry,
+                         testing::Values(LetterCase{true, "S", 'S'}, LetterCase{true, "A", 'A'},
+                                         LetterCase{true, "Z", 'Z'}, LetterCase{true, "", '@'},
+                                         LetterCase{true, "s", '@'}, LetterCase{true, "1", '@'},
+                                         LetterCase{true, "@", '@'}, LetterCase{true, " ", '@'},
+                                         LetterCase{true, "\xC9", '@'}, LetterCase{true, "\xFF", '@'}));
+INSTANTIATE_TEST_SUITE_P(Terminals, LetterEntry,
+                         testing::Values(LetterCase{false, "a", 'a'}, LetterCase{false, "ab", 'a'},
+                                         LetterCase{false, "z1", 'z'}, LetterCase{false, "", '@'},
+                                         LetterCase{false, "A", '@'}, LetterCase{false, "1a", '@'},
+                                         LetterCase{false, "@", '@'}, LetterCase{false, "\xE9", '@'}));
 
 TEST_F(EntryDlgTest, TheFieldsTakeNoMoreThanTheirLength) {
   CAddVariableDlg variable;

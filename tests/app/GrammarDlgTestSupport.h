@@ -75,6 +75,21 @@ inline std::vector<Box> BoxesOf(const MessageBoxRecorder& recorder) {
   return boxes;
 }
 
+// A grammar from its symbols and production texts; every production must be
+// admitted.
+inline CGrammar MakeGrammar(const CString& variables, const CString& terminals, char start,
+                            const std::vector<CString>& productions) {
+  CGrammar g;
+  for (char c : variables) g.AddVariable(c);
+  for (char c : terminals) g.AddTerminal(c);
+  g.SetStart(start);
+  for (const CString& p : productions) {
+    CString reason;
+    EXPECT_TRUE(g.AddProduction(p, reason)) << p << ": " << reason;
+  }
+  return g;
+}
+
 // A main window, created without the start-up picture, for the length of
 // one test.
 class MainWindowTest : public testing::Test {

@@ -11,17 +11,7 @@ class StringDlgTest : public MainWindowTest {
  protected:
   CStringDlg& String() { return Main().m_dlgString; }
   // A working grammar whose terminals are a and b.
-  void SetTerminalsAB() {
-    CGrammar g;
-    g.AddVariable('S');
-    g.AddTerminal('a');
-    g.AddTerminal('b');
-    g.SetStart('S');
-    CString reason;
-    g.AddProduction("S->aS", reason);
-    g.AddProduction("S->b", reason);
-    Main().m_grammar = g;
-  }
+  void SetTerminalsAB() { Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b"}); }
   void Open() {
     ChooseStringAccept();
     ASSERT_TRUE(String().IsWindow());

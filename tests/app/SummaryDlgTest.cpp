@@ -9,13 +9,7 @@ class SummaryDlgTest : public MainWindowTest {
  protected:
   void SetWorkingGrammar(const CString& variables, const CString& terminals, char start,
                          const std::vector<CString>& productions) {
-    CGrammar g;
-    for (char c : variables) g.AddVariable(c);
-    for (char c : terminals) g.AddTerminal(c);
-    g.SetStart(start);
-    CString reason;
-    for (const CString& p : productions) ASSERT_TRUE(g.AddProduction(p, reason)) << p;
-    Main().m_grammar = g;
+    Main().m_grammar = MakeGrammar(variables, terminals, start, productions);
   }
   CSummaryDlg& Summary() { return Main().m_dlgSummary; }
   CProductionsDlg& Browser() { return Summary().m_dlgProductions; }
