@@ -1,20 +1,29 @@
 // The shared automaton record.
 //
 // Lookups by name behave as scans from position 0 that take the first match,
-// but go through a hash index from name to lowest position, so building an
-// NFA of 25000 chain states stays linear.  The index is a cache: it is
-// rebuilt whenever the state count is not the one it describes, and every hit
-// is checked against the state it points to.
+// but go through a hash index of positions by name hash, so building an NFA
+// of 25000 chain states stays linear.  The index is a cache: it is rebuilt
+// whenever the state count is not the one it describes, and every candidate
+// is checked against the state's name.
 #include "automata/Automaton.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
+namespace {
+
+std::uint64_t NameHash(const CString& name) { return std::hash<CString>()(name); }
+
+}  // namespace
+
 void CAutomaton::RebuildStateIndex() const {
-  m_stateIndex.clear();
   const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
+  m_stateIndex.Clear();
+  m_stateIndex.Reserve(used);
   for (int i = 0; i < used; ++i) {
-    m_stateIndex.emplace(m_states[i].m_strName, i);  // keeps the first position
+    m_stateIndex.Insert(NameHash(m_states[i].m_strName), i);
   }
   m_nIndexedStates = m_nStates;
 }
@@ -23,29 +32,24 @@ int CAutomaton::FindState(const CString& name) const {
   if (m_nIndexedStates != m_nStates) {
     RebuildStateIndex();
   }
-  auto found = m_stateIndex.find(name);
-  if (found == m_stateIndex.end()) {
-    return -1;
-  }
-  const int at = found->second;
-  if (at < static_cast<int>(m_states.size()) && m_states[at].m_strName == name) {
-    return at;
-  }
-  // A name was changed behind the index's back: index afresh and look again.
-  RebuildStateIndex();
-  found = m_stateIndex.find(name);
-  return found == m_stateIndex.end() ? -1 : found->second;
+  const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
+  int lowest = -1;
+  m_stateIndex.ForEachMatch(NameHash(name), [&](int at) {
+    if (at < used && (lowest < 0 || at < lowest) && m_states[at].m_strName == name) {
+      lowest = at;
+    }
+  });
+  return lowest;
 }
 
 void CAutomaton::AppendState(const CString& name, bool final) {
   m_nStates = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   m_states.resize(m_nStates);
-  CState state;
-  state.m_strName = name;
-  state.m_bFinal = final;
-  m_states.push_back(state);
+  m_states.emplace_back();
+  m_states.back().m_strName = name;
+  m_states.back().m_bFinal = final;
   if (m_nIndexedStates == m_nStates) {
-    m_stateIndex.emplace(name, m_nStates);
+    m_stateIndex.Insert(NameHash(name), m_nStates);
     ++m_nIndexedStates;
   }
   ++m_nStates;
@@ -64,6 +68,12 @@ void CAutomaton::AssignStates(std::vector<CState> states) {
   m_states = std::move(states);
   m_nStates = static_cast<int>(m_states.size());
   m_nIndexedStates = -1;
+}
+
+void CAutomaton::Reserve(int states, int transitions) {
+  m_states.reserve(states);
+  m_stateIndex.Reserve(states);
+  m_transitions.Reserve(transitions);
 }
 
 void CAutomaton::AddState(const CString& name) {

@@ -4,9 +4,9 @@
 // state and the final list hold names, never positions.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
+#include "automata/HashSlots.h"
 #include "automata/State.h"
 #include "automata/TransitionTable.h"
 #include "grammar/Types.h"
@@ -49,6 +49,8 @@ class CAutomaton : public CObject {
 
   // The lowest position of a state with this name; -1 when there is none.
   int FindState(const CString& name) const;
+  // Makes room for this many states and transitions in advance.
+  void Reserve(int states, int transitions);
   // Appends a state without looking for its name (the subset construction's
   // names are distinct by construction).
   void AppendState(const CString& name, bool final);
@@ -59,9 +61,10 @@ class CAutomaton : public CObject {
   void AssignStates(std::vector<CState> states);
 
  private:
-  // Name -> lowest position.  Rebuilt when the state count differs from the
-  // one it was built for, and checked against the state on every hit.
-  mutable std::unordered_map<CString, int> m_stateIndex;
+  // Name hash -> positions; candidates are checked against the states'
+  // names.  Rebuilt when the state count differs from the one it was built
+  // for, so states added or removed behind its back are still found.
+  mutable CHashSlots m_stateIndex;
   mutable int m_nIndexedStates = 0;
   void RebuildStateIndex() const;
 };

@@ -22,6 +22,7 @@
 // side that is none of these (a lone variable, say) cannot make the
 // construction read outside it: such a side yields nothing it cannot read.
 #include <algorithm>
+#include <utility>
 
 #include "automata/Nfa.h"
 #include "grammar/Grammar.h"
@@ -36,10 +37,10 @@ void AddChain(CNfa& nfa, const CString& from, const CString& right, int reads, c
   }
   CString current = from;
   for (int k = 1; k < reads; ++k) {
-    const CString rest = right.substr(k);
+    CString rest = right.substr(k);
     nfa.AddState(rest);
     nfa.AddTransition(current, right[k - 1], rest);
-    current = rest;
+    current = std::move(rest);
   }
   nfa.AddTransition(current, right[reads - 1], last);
 }
@@ -54,6 +55,13 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
   const int variables = std::clamp(m_nVariables, 0, MAX_SYMBOLS);
   const int productions = std::clamp(m_nProductions, 0, MAX_PRODUCTIONS);
   const CString accepting(1, EMPTY_SYMBOL);
+
+  // Every letter read adds at most one state and one transition.
+  int letters = 0;
+  for (int i = 0; i < productions; ++i) {
+    letters += static_cast<int>(m_productions[i].m_strRight.size());
+  }
+  nfa.Reserve(variables + 1 + letters, letters);
 
   for (int i = 0; i < terminals; ++i) {
     nfa.AddSymbol(m_terminals[i]);

@@ -1,28 +1,40 @@
-// Replaying state merges on integers.
+// Merging classes of equivalent states on integers.
 //
-// MergeStates moves transitions by name: every transition into either merged
-// state, met in the order of its from-state's position, then its symbol,
-// then first state before second, is removed and its replacement appended;
-// then the same for transitions out of either state, ordered by target.  The
-// table's final order is therefore: the surviving original entries in their
-// order, then the appended ones in the order they were appended.  Here every
-// state is an integer id and every entry a triple of integers; an entry
-// never changes, it dies and a new one is created at the end, so ordering the
-// live entries by creation reproduces the table exactly.  Which transitions a
-// merge moves is fixed before it starts (additions always involve the new
-// state, which no probe asks about), so collecting and sorting them equals
-// the probing loops.
+// MergeStates moves transitions by name: every transition into either of the
+// two states, met in the order of its from-state's position, then its
+// symbol, then first state before second, is removed and its replacement
+// appended; then the same for the transitions out of either state, ordered
+// by target.  The table's order is therefore: the untouched entries in their
+// order, then the appended ones in the order they were appended.
 //
-// Why: on a 1000-state DFA with a class of hundreds of equivalent states,
-// merging by name rebuilds ever longer names (q1+q3+...+q999) on every
-// transition it moves, and probes every position on every symbol per merge.
-// Here a merge costs the number of transitions it moves (times a log for the
-// sort) plus O(states) to renumber positions; names are built once at the
-// end.  Tests compare the outcome with the MergeStates calls it stands for.
+// A class q1, q3, q5 is merged as q1+q3, then q1+q3 with q5.  Every
+// transition a merge appends involves its new state, so the next merge of
+// the class, which moves every transition into or out of that state, removes
+// it again.  Only the class's last merge decides where its transitions end
+// up, and that merge sees the class's transitions as they first were, with
+// the members merged so far standing for the accumulated state: at the end
+// of the row of states, after all others (or in its own place when the
+// class has two members).  So a class is merged in one step: its
+// transitions are collected, ordered by the last merge's probe order
+// (from-position, symbol, accumulated state before last member; for those
+// leaving the class, target position instead of from-position), removed,
+// and their replacements appended, each once.  Entries never change here:
+// they die and new ones are created at the end, so the live entries in order
+// of creation are the table.
+//
+// Why: merging by name, a class of hundreds of states rebuilds ever longer
+// names (q1+q3+...+q999) on every transition it moves, and moves every
+// transition of the accumulated state on every merge.  Here a class costs the
+// number of its transitions (times a log for sorting) plus O(states) to
+// renumber positions; names are built once at the end.  Tests compare the
+// outcome with the MergeStates calls it stands for.
 #include "automata/MergeReplay.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "automata/Dfa.h"
 
@@ -55,21 +67,21 @@ CMergeReplay::CMergeReplay(const CDfa& dfa) {
     slot = c;
   }
 
-  m_nOriginal = m_nIds = n;
+  m_nOriginal = n;
   m_original = dfa.m_states;
   m_symbols = dfa.m_symbols;
   m_strStart = dfa.m_strStart;
   const auto start = ids.find(dfa.m_strStart);
   m_nStart = start == ids.end() ? -1 : start->second;
-  m_in.resize(2 * static_cast<size_t>(n));
-  m_out.resize(2 * static_cast<size_t>(n));
-  m_position.assign(2 * static_cast<size_t>(n), -1);
-  m_final.assign(2 * static_cast<size_t>(n), false);
-  m_parents.assign(2 * static_cast<size_t>(n), {-1, -1});
+  for (int p = 0; p < n; ++p) {
+    NewId();
+  }
+  std::vector<std::tuple<int, int, int>> triples;  // to find an entry stored twice
   for (int p = 0; p < n; ++p) {
     m_order.push_back(p);
     m_position[p] = p;
     m_final[p] = dfa.m_states[p].m_bFinal;
+    m_parts[p] = {p};
   }
   for (const CTransition& entry : table.m_items) {
     if (entry.m_nTargets != 1 || entry.m_strTargets.empty()) {
@@ -79,104 +91,138 @@ CMergeReplay::CMergeReplay(const CDfa& dfa) {
     const auto from = ids.find(entry.m_strFrom);
     const auto to = ids.find(entry.m_strTargets[0]);
     const int symbol = symbolIndex[static_cast<unsigned char>(entry.m_chSymbol)];
-    if (from == ids.end() || to == ids.end() || symbol < 0 ||
-        m_alive.count(Key(from->second, symbol, to->second)) != 0) {
+    if (from == ids.end() || to == ids.end() || symbol < 0) {
       m_bUsable = false;
       return;
     }
     AddEntry(from->second, symbol, to->second);
+    triples.emplace_back(from->second, symbol, to->second);
+  }
+  std::sort(triples.begin(), triples.end());
+  if (std::adjacent_find(triples.begin(), triples.end()) != triples.end()) {
+    m_bUsable = false;
   }
 }
 
-std::uint64_t CMergeReplay::Key(int from, int symbol, int to) const {
-  const std::uint64_t ids = 2 * static_cast<std::uint64_t>(m_nOriginal) + 1;
-  return (static_cast<std::uint64_t>(from) * m_symbols.size() + symbol) * ids + to;
+int CMergeReplay::NewId() {
+  const int id = static_cast<int>(m_position.size());
+  m_in.emplace_back();
+  m_out.emplace_back();
+  m_position.push_back(-1);
+  m_final.push_back(false);
+  m_parts.emplace_back();
+  m_addedInto.resize(m_addedInto.size() + m_symbols.size(), -1);
+  m_addedOutOf.resize(m_addedOutOf.size() + m_symbols.size(), -1);
+  return id;
 }
 
 void CMergeReplay::AddEntry(int from, int symbol, int to) {
-  const auto [slot, added] = m_alive.emplace(Key(from, symbol, to), static_cast<int>(m_entries.size()));
-  if (!added) {
-    return;  // an equal transition is stored already
-  }
-  m_in[to].push_back(slot->second);
-  m_out[from].push_back(slot->second);
+  const int entry = static_cast<int>(m_entries.size());
+  m_in[to].push_back(entry);
+  m_out[from].push_back(entry);
   m_entries.push_back(Entry{from, symbol, to, true});
 }
 
-void CMergeReplay::KillEntry(int entry) {
-  Entry& dead = m_entries[entry];
-  dead.alive = false;
-  m_alive.erase(Key(dead.from, dead.symbol, dead.to));
+void CMergeReplay::AddOnce(std::vector<int>& stamps, int other, int merged, int from, int symbol,
+                           int to) {
+  int& stamp = stamps[static_cast<size_t>(other) * m_symbols.size() + symbol];
+  if (stamp != merged) {
+    stamp = merged;
+    AddEntry(from, symbol, to);
+  }
 }
 
-std::vector<CMergeReplay::Probe> CMergeReplay::Collect(const std::vector<std::vector<int>>& lists,
-                                                       int first, int second,
-                                                       bool incoming) const {
+void CMergeReplay::MergeClass(const std::vector<int>& given) {
+  const int ids = static_cast<int>(m_position.size());
+  const auto isState = [&](int id) { return id >= 0 && id < m_nOriginal && m_position[id] >= 0; };
+  if (!m_bUsable || given.empty() || !isState(given[0])) {
+    return;
+  }
+  // The members the MergeStates calls would merge, and which of them is
+  // the last: the accumulated state stands for the others.
+  std::vector<int> members{given[0]};
+  std::vector<char> inClass(ids, 0);
+  inClass[given[0]] = 1;
+  for (size_t m = 1; m < given.size(); ++m) {
+    if (isState(given[m]) && !inClass[given[m]]) {
+      inClass[given[m]] = 1;
+      members.push_back(given[m]);
+    }
+  }
+  if (members.size() < 2) {
+    return;
+  }
+  const int last = members.back();
+  const int merged = NewId();
+  // Where the last merge finds a member: the last member in its place; the
+  // accumulated state after every other state, or, with two members, in the
+  // first member's place.
+  const int accumulatedRank =
+      members.size() == 2 ? m_position[members[0]] : std::numeric_limits<int>::max();
+  const auto rank = [&](int id) {
+    return !inClass[id] || id == last ? m_position[id] : accumulatedRank;
+  };
+  const auto which = [&](int id) { return id == last ? 1 : 0; };
+  const auto byProbeOrder = [](const Probe& a, const Probe& b) {
+    return std::tie(a.rank, a.symbol, a.which) < std::tie(b.rank, b.symbol, b.which);
+  };
+
+  // Into the class; from inside it they become loops.
   std::vector<Probe> probes;
-  const int merged[2] = {first, second};
-  for (int which = 0; which < 2; ++which) {
-    for (int e : lists[merged[which]]) {
-      const Entry& entry = m_entries[e];
-      if (entry.alive) {
-        const int other = incoming ? entry.from : entry.to;
-        probes.push_back(Probe{m_position[other], entry.symbol, which, e});
+  for (int member : members) {
+    for (int e : m_in[member]) {
+      if (m_entries[e].alive) {
+        probes.push_back(Probe{rank(m_entries[e].from), m_entries[e].symbol, which(member), e});
+        m_entries[e].alive = false;
       }
     }
   }
-  std::sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) {
-    return std::tie(a.position, a.symbol, a.which) < std::tie(b.position, b.symbol, b.which);
-  });
-  return probes;
-}
-
-int CMergeReplay::Merge(int first, int second) {
-  if (!m_bUsable || first < 0 || second < 0 || first >= m_nIds || second >= m_nIds ||
-      first == second || m_position[first] < 0 || m_position[second] < 0) {
-    return first;
+  std::sort(probes.begin(), probes.end(), byProbeOrder);
+  for (const Probe& probe : probes) {
+    const int from = inClass[m_entries[probe.entry].from] ? merged : m_entries[probe.entry].from;
+    AddOnce(m_addedInto, from, merged, from, probe.symbol, merged);
   }
-  const int merged = m_nIds++;
-  m_position[merged] = static_cast<int>(m_order.size());
-  m_order.push_back(merged);
-  m_final[merged] = m_final[first];
-  m_parents[merged] = {first, second};
-
-  // Into either state; from either state it becomes a loop.
-  for (const Probe& probe : Collect(m_in, first, second, true)) {
-    const int from = m_entries[probe.entry].from;
-    KillEntry(probe.entry);
-    AddEntry(from == first || from == second ? merged : from, probe.symbol, merged);
+  // Out of the class (those within it are gone already).
+  probes.clear();
+  for (int member : members) {
+    for (int e : m_out[member]) {
+      if (m_entries[e].alive) {
+        probes.push_back(Probe{rank(m_entries[e].to), m_entries[e].symbol, which(member), e});
+        m_entries[e].alive = false;
+      }
+    }
   }
-  // Out of either state (none of these leads to either any more).
-  for (const Probe& probe : Collect(m_out, first, second, false)) {
+  std::sort(probes.begin(), probes.end(), byProbeOrder);
+  for (const Probe& probe : probes) {
     const int to = m_entries[probe.entry].to;
-    KillEntry(probe.entry);
-    AddEntry(merged, probe.symbol, to);
+    AddOnce(m_addedOutOf, to, merged, merged, probe.symbol, to);
   }
-  if (m_nStart == first || m_nStart == second) {
+
+  m_final[merged] = m_final[members[0]];
+  if (m_nStart >= 0 && inClass[m_nStart]) {
     m_nStart = merged;
   }
-  m_order.erase(std::remove_if(m_order.begin(), m_order.end(),
-                               [&](int id) { return id == first || id == second; }),
+  for (int member : members) {
+    m_parts[merged].insert(m_parts[merged].end(), m_parts[member].begin(), m_parts[member].end());
+    m_position[member] = -1;
+    std::vector<int>().swap(m_in[member]);
+    std::vector<int>().swap(m_out[member]);
+  }
+  m_order.erase(std::remove_if(m_order.begin(), m_order.end(), [&](int id) { return inClass[id]; }),
                 m_order.end());
+  m_order.push_back(merged);
   for (int p = 0; p < static_cast<int>(m_order.size()); ++p) {
     m_position[m_order[p]] = p;
   }
-  m_position[first] = m_position[second] = -1;
-  for (int gone : {first, second}) {
-    std::vector<int>().swap(m_in[gone]);
-    std::vector<int>().swap(m_out[gone]);
-  }
-  return merged;
 }
 
 void CMergeReplay::GetResult(std::vector<CState>& states, std::vector<CTransition>& transitions,
                              CString& start) const {
-  // Merged ids come after both their parts, so one pass in id order names them all.
-  std::vector<CString> names(m_nIds);
-  for (int id = 0; id < m_nIds; ++id) {
-    names[id] = id < m_nOriginal
-                    ? m_original[id].m_strName
-                    : names[m_parents[id].first] + "+" + names[m_parents[id].second];
+  std::vector<CString> names(m_position.size());
+  for (int id : m_order) {
+    for (int part : m_parts[id]) {
+      names[id] += (names[id].empty() ? "" : "+") + m_original[part].m_strName;
+    }
   }
   states.clear();
   for (int id : m_order) {

@@ -1,10 +1,8 @@
-// A run of DFA state merges carried out on integer states, with exactly the
-// outcome of the same run of CDfa::MergeStates calls.
+// The merging of whole classes of equivalent DFA states, carried out on
+// integer states, with exactly the outcome of the run of CDfa::MergeStates
+// calls it stands for.
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "automata/State.h"
@@ -22,12 +20,13 @@ class CMergeReplay {
   explicit CMergeReplay(const CDfa& dfa);
   bool IsUsable() const { return m_bUsable; }
 
-  // Merges the states `first` and `second` (ids: a state's position before
-  // any merge, or an id returned here) as MergeStates(position of first,
-  // position of second) would, and returns the merged state's id.  A state
-  // that no longer exists, or first == second, merges nothing and returns
-  // `first`.
-  int Merge(int first, int second);
+  // Merges a class given by the positions its states had before any merge:
+  // the result of MergeStates(accumulated, next member) for each further
+  // member in turn, following states by name.  Members that are no state,
+  // were merged already or repeat the first are passed over, as those calls
+  // would pass them over; a class whose first member is no state merges
+  // nothing.
+  void MergeClass(const std::vector<int>& members);
 
   // The outcome: the states in position order, the table in order, and the
   // start state's name (unchanged when the start was not a state).
@@ -41,32 +40,34 @@ class CMergeReplay {
     int to;
     bool alive;
   };
-  struct Probe {  // one transition to move, with the order it is met in
-    int position;
+  struct Probe {  // one transition to move, with the order the last merge meets it in
+    int rank;
     int symbol;
-    int which;  // 0 for the first merged state, 1 for the second
+    int which;  // 0 when met through the accumulated state, 1 through the last member
     int entry;
   };
 
   bool m_bUsable = true;
   int m_nOriginal = 0;                 // states before any merge: ids 0 .. m_nOriginal-1
-  int m_nIds = 0;                      // ids handed out so far
   std::vector<CState> m_original;      // the DFA's states as they were
   std::vector<char> m_symbols;         // the alphabet
   CString m_strStart;                  // the start name as it was
   int m_nStart = -1;                   // id of the start state, -1 when it is none
   std::vector<Entry> m_entries;        // in order of creation; survivors keep this order
-  std::unordered_map<std::uint64_t, int> m_alive;  // (from, symbol, to) -> its live entry
-  std::vector<std::vector<int>> m_in;  // id -> entries ever created into it
-  std::vector<std::vector<int>> m_out; // id -> entries ever created out of it
+  std::vector<std::vector<int>> m_in;  // id -> entries created into it
+  std::vector<std::vector<int>> m_out; // id -> entries created out of it
   std::vector<int> m_order;            // ids in position order
   std::vector<int> m_position;         // id -> position, -1 once merged away
   std::vector<bool> m_final;           // id -> final flag
-  std::vector<std::pair<int, int>> m_parents;  // merged id -> (first, second)
+  std::vector<std::vector<int>> m_parts;  // merged id -> its original states, in name order
+  // m_stamp[x * symbols + symbol]: the merged id that last added a
+  // transition between x and itself on that symbol, one array per
+  // direction, so that one merge adds each replacement once.
+  std::vector<int> m_addedInto;
+  std::vector<int> m_addedOutOf;
 
-  std::uint64_t Key(int from, int symbol, int to) const;
+  int NewId();
   void AddEntry(int from, int symbol, int to);
-  void KillEntry(int entry);
-  std::vector<Probe> Collect(const std::vector<std::vector<int>>& lists, int first, int second,
-                             bool incoming) const;
+  // AddEntry unless the same merge added it already (see the stamps).
+  void AddOnce(std::vector<int>& stamps, int other, int merged, int from, int symbol, int to);
 };

@@ -27,10 +27,10 @@
 //
 // Cost: successors are computed once into a position-indexed table
 // (O(transitions)); the scan is O(n^2 x symbols) and all marking together
-// O(n^2 x symbols); n^2 bytes of marks.  The merges are replayed on integer
-// states (MergeReplay) with the exact outcome of the MergeStates calls, so a
-// class of hundreds of states does not rebuild ever longer names on every
-// merge.
+// O(n^2 x symbols); n^2 bits of marks.  Each class is merged in one step on
+// integer states (MergeReplay), with the exact outcome of its MergeStates
+// calls, so a class of hundreds of states neither rebuilds ever longer names
+// nor moves its transitions again on every merge.
 #include <algorithm>
 #include <utility>
 
@@ -147,19 +147,17 @@ void CDfa::Minimize() {
 }
 
 void CDfa::MergeClasses(const std::vector<std::vector<int>>& classes) {
+  if (std::none_of(classes.begin(), classes.end(),
+                   [](const std::vector<int>& members) { return members.size() > 1; })) {
+    return;  // nothing to merge: leave the DFA exactly as it is
+  }
   CMergeReplay replay(*this);
   if (!replay.IsUsable()) {
     MergeClassesByName(classes);
     return;
   }
   for (const std::vector<int>& members : classes) {
-    if (members.empty()) {
-      continue;
-    }
-    int accumulated = members[0];
-    for (size_t m = 1; m < members.size(); ++m) {
-      accumulated = replay.Merge(accumulated, members[m]);
-    }
+    replay.MergeClass(members);
   }
   std::vector<CState> states;
   std::vector<CTransition> transitions;

@@ -3,24 +3,30 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-// Marks for the pairs of n states, kept symmetric.
+// Marks for the pairs of n states, kept symmetric: one bit per ordered pair,
+// so the marks of 1000 states fit in 125 KB.
 class CPairMarks {
  public:
-  explicit CPairMarks(int n) : m_n(n), m_marks(static_cast<std::size_t>(n) * n, 0) {}
+  explicit CPairMarks(int n) : m_n(n), m_bits((static_cast<std::size_t>(n) * n + 63) / 64, 0) {}
 
-  bool IsMarked(int a, int b) const { return m_marks[Index(a, b)] != 0; }
+  bool IsMarked(int a, int b) const {
+    const std::size_t i = Index(a, b);
+    return (m_bits[i / 64] >> (i % 64)) & 1U;
+  }
   // Marks (a, b) in both orientations.
   void Mark(int a, int b) {
-    m_marks[Index(a, b)] = 1;
-    m_marks[Index(b, a)] = 1;
+    Set(Index(a, b));
+    Set(Index(b, a));
   }
 
  private:
   int m_n;
-  std::vector<unsigned char> m_marks;  // row-major n x n
+  std::vector<std::uint64_t> m_bits;  // row-major n x n
   std::size_t Index(int a, int b) const { return static_cast<std::size_t>(a) * m_n + b; }
+  void Set(std::size_t i) { m_bits[i / 64] |= std::uint64_t{1} << (i % 64); }
 };
 
 // The list of a pair (x, y): every pair (u, v) that moves to (x, y), in

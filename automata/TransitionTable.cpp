@@ -5,12 +5,13 @@
 // the table was built in.  Lookups "take the first entry that matches", as a
 // scan from position 0 would.
 //
-// Where we depart from a bare scan: two hash indexes over (from, symbol, to)
-// triples answer Contains and the duplicate test of Add in O(1), which keeps
-// building a 25000-transition NFA linear and lets the diagrams ask
-// HasTransition for every triple cheaply.  Since Add never stores a one-target
-// entry twice, a one-target triple names at most one entry, so Remove only
-// scans when the entry exists.  Multi-target transitions (never created by
+// Where we depart from a bare scan: a hash index files every entry's
+// position under its (from, symbol, to) triples and answers Contains, Remove
+// and the duplicate test of Add in O(1) expected, the candidates being
+// checked against the entries themselves.  That keeps building a
+// 25000-transition NFA linear and lets the diagrams ask HasTransition for
+// every triple cheaply.  Remove still moves the later entries down, and
+// renumbers the positions in the index with them: O(table) integers.  Multi-target transitions (never created by
 // Orvex itself) fall back to scans.  Marks are a separate array indexed by
 // position: moving entries never moves marks.
 #include "automata/TransitionTable.h"
@@ -18,16 +19,16 @@
 #include <algorithm>
 #include <functional>
 
-size_t CTransitionTable::KeyHash::operator()(const Key& key) const {
-  const std::hash<CString> hash;
-  size_t h = hash(key.from);
-  h ^= hash(key.to) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  h ^= static_cast<unsigned char>(key.symbol) * 0x100000001b3ULL + (h << 6) + (h >> 2);
-  return h;
-}
-
 int CTransitionTable::Used() const {
   return std::clamp(m_nCount, 0, static_cast<int>(m_items.size()));
+}
+
+std::uint64_t CTransitionTable::TripleHash(const CString& from, char symbol, const CString& to) {
+  const std::hash<CString> hash;
+  std::uint64_t h = hash(from);
+  h = (h ^ static_cast<unsigned char>(symbol)) * 0x100000001b3ULL;
+  h ^= hash(to) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
 }
 
 void CTransitionTable::EnsureIndex() const {
@@ -35,46 +36,41 @@ void CTransitionTable::EnsureIndex() const {
   if (m_nIndexed == used) {
     return;
   }
-  m_containing.clear();
-  m_single.clear();
+  m_index.Clear();
+  m_index.Reserve(used);
   for (int i = 0; i < used; ++i) {
-    IndexEntry(m_items[i], +1);
+    IndexEntry(i, true);
   }
   m_nIndexed = used;
 }
 
-void CTransitionTable::IndexEntry(const CTransition& entry, int delta) const {
+void CTransitionTable::IndexEntry(int position, bool file) const {
+  const CTransition& entry = m_items[position];
   const int targets = std::min(entry.m_nTargets, static_cast<int>(entry.m_strTargets.size()));
+  const auto begin = entry.m_strTargets.begin();
   for (int i = 0; i < targets; ++i) {
-    const CString& to = entry.m_strTargets[i];
-    // A target named twice in one entry still makes one entry holding it.
-    if (std::find(entry.m_strTargets.begin(), entry.m_strTargets.begin() + i, to) !=
-        entry.m_strTargets.begin() + i) {
+    // A target named twice in one entry files the entry once.
+    if (std::find(begin, begin + i, entry.m_strTargets[i]) != begin + i) {
       continue;
     }
-    Key key{entry.m_strFrom, entry.m_chSymbol, to};
-    if ((m_containing[key] += delta) <= 0) {
-      m_containing.erase(key);
-    }
-    if (entry.m_nTargets == 1) {
-      if ((m_single[key] += delta) <= 0) {
-        m_single.erase(key);
-      }
+    const std::uint64_t hash = TripleHash(entry.m_strFrom, entry.m_chSymbol, entry.m_strTargets[i]);
+    if (file) {
+      m_index.Insert(hash, position);
+    } else {
+      m_index.Erase(hash, position);
     }
   }
 }
 
 int CTransitionTable::FindSingle(const CString& from, char symbol, const CString& to) const {
   EnsureIndex();
-  if (m_single.find(Key{from, symbol, to}) == m_single.end()) {
-    return -1;
-  }
-  for (int i = 0, used = Used(); i < used; ++i) {
-    if (m_items[i].IsSingle(from, symbol, to)) {
-      return i;
+  int first = -1;
+  m_index.ForEachMatch(TripleHash(from, symbol, to), [&](int at) {
+    if ((first < 0 || at < first) && m_items[at].IsSingle(from, symbol, to)) {
+      first = at;
     }
-  }
-  return -1;
+  });
+  return first;
 }
 
 int CTransitionTable::FindEqual(const CTransition& transition) const {
@@ -94,8 +90,8 @@ void CTransitionTable::Append(CTransition&& entry) {
   EnsureIndex();
   m_nCount = Used();
   m_items.resize(m_nCount);  // drops entries a stray count had hidden
-  IndexEntry(entry, +1);
   m_items.push_back(std::move(entry));
+  IndexEntry(m_nCount, true);
   m_nIndexed = ++m_nCount;
   GrowMarks();
 }
@@ -116,7 +112,15 @@ void CTransitionTable::Add(const CString& from, char symbol, int count, const CS
 
 bool CTransitionTable::Contains(const CString& from, char symbol, const CString& to) const {
   EnsureIndex();
-  return m_containing.find(Key{from, symbol, to}) != m_containing.end();
+  bool found = false;
+  m_index.ForEachMatch(TripleHash(from, symbol, to), [&](int at) {
+    const CTransition& entry = m_items[at];
+    const auto end = entry.m_strTargets.begin() +
+                     std::clamp(entry.m_nTargets, 0, static_cast<int>(entry.m_strTargets.size()));
+    found = found || (entry.m_chSymbol == symbol && entry.m_strFrom == from &&
+                      std::find(entry.m_strTargets.begin(), end, to) != end);
+  });
+  return found;
 }
 
 void CTransitionTable::Remove(const CString& from, char symbol, const CString& to) {
@@ -125,8 +129,13 @@ void CTransitionTable::Remove(const CString& from, char symbol, const CString& t
     return;
   }
   const int used = Used();
-  IndexEntry(m_items[at], -1);
+  IndexEntry(at, false);
   m_items.erase(m_items.begin() + at);
+  m_index.ForEachValue([at](int& position) {
+    if (position > at) {
+      --position;
+    }
+  });
   m_nIndexed = m_nCount = used - 1;
 }
 
@@ -143,6 +152,11 @@ void CTransitionTable::Mark(const CString& from, char symbol, int count, const C
 bool CTransitionTable::IsUnmarked(const CString& from, char symbol, const CString& to) const {
   const int at = FindSingle(from, symbol, to);
   return at >= 0 && (at >= static_cast<int>(m_bMarked.size()) || !m_bMarked[at]);
+}
+
+void CTransitionTable::Reserve(int transitions) {
+  m_items.reserve(transitions);
+  m_index.Reserve(transitions);
 }
 
 void CTransitionTable::Assign(std::vector<CTransition> items) {

@@ -2,9 +2,10 @@
 // was added, and one mark per table position.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
+#include "automata/HashSlots.h"
 #include "automata/Transition.h"
 #include "grammar/Types.h"
 
@@ -36,34 +37,25 @@ class CTransitionTable : public CObject {
   // and Add calls that leaves exactly these entries.  Marks stay with their
   // positions.
   void Assign(std::vector<CTransition> items);
+  // Makes room for this many transitions (and as many names) in advance.
+  void Reserve(int transitions);
 
  private:
-  // A (from, symbol, to) triple, the key of both indexes.
-  struct Key {
-    CString from;
-    char symbol;
-    CString to;
-    bool operator==(const Key& other) const {
-      return symbol == other.symbol && from == other.from && to == other.to;
-    }
-  };
-  struct KeyHash {
-    size_t operator()(const Key& key) const;
-  };
-  using Index = std::unordered_map<Key, int, KeyHash>;
+  // The index answers Contains, Remove and the duplicate test of Add without
+  // a scan: every entry is filed under the hash of each (from, symbol, to)
+  // triple it holds, and candidates are checked against the entries.  It is
+  // rebuilt whenever the count no longer matches the one it was built for,
+  // so the fields stay the truth; change the table through its operations,
+  // though, or a same-count edit goes unnoticed.
+  mutable CHashSlots m_index;   // triple hash -> positions of the entries holding it
+  mutable int m_nIndexed = 0;   // the count the index describes
 
-  // The indexes answer Contains and the duplicate test of Add without a
-  // scan.  They are rebuilt whenever the count no longer matches the one they
-  // were built for, so the fields stay the truth; change the table through
-  // its operations, though, or a same-count edit goes unnoticed.
-  mutable Index m_containing;   // triple -> entries holding `to` among their targets
-  mutable Index m_single;       // triple -> one-target entries equal to it
-  mutable int m_nIndexed = 0;   // the count the indexes describe
-
+  static std::uint64_t TripleHash(const CString& from, char symbol, const CString& to);
   int Used() const;  // m_nCount, kept within the array
   void EnsureIndex() const;
+  // Files (or unfiles) the entry at `position` under each triple it holds.
+  void IndexEntry(int position, bool file) const;
   void GrowMarks();
-  void IndexEntry(const CTransition& entry, int delta) const;
   void Append(CTransition&& entry);
   int FindSingle(const CString& from, char symbol, const CString& to) const;
   int FindEqual(const CTransition& transition) const;

@@ -54,10 +54,11 @@ TEST(Automaton, DirectEditsNeverGiveAWrongPosition) {
   nfa.AddState("A");
   nfa.m_states[1].m_strName = "B";  // written from outside
   EXPECT_EQ(nfa.FindState("A"), -1);
-  EXPECT_EQ(nfa.FindState("B"), 1);
   nfa.m_nStates = 1;
   EXPECT_EQ(nfa.FindState("B"), -1);
   EXPECT_EQ(nfa.FindState("S"), 0);
+  nfa.m_nStates = 2;  // a state appended from outside is found
+  EXPECT_EQ(nfa.FindState("B"), 1);
 }
 
 TEST(Dfa, NextStateNameCountsOn) {

@@ -169,8 +169,8 @@ TEST(MergeStates, MovesEveryTransitionToTheMergedState) {
 // the MergeStates calls leave.
 TEST(MergeStates, ReplayEqualsTheCalls) {
   std::mt19937 random(20240611);
-  for (int round = 0; round < 300; ++round) {
-    const bool large = round >= 250;
+  for (int round = 0; round < 400; ++round) {
+    const bool large = round >= 300;
     const int n = 1 + static_cast<int>(random() % (large ? 60 : 12));
     const int symbols = 1 + static_cast<int>(random() % 3);
     CDfa dfa;
@@ -195,22 +195,44 @@ TEST(MergeStates, ReplayEqualsTheCalls) {
     }
     std::shuffle(order.begin(), order.end(), random);
     std::vector<std::vector<int>> classes;
-    for (int i = 0; i < n;) {
-      const int size = 1 + static_cast<int>(random() % (large ? 12 : 4));
-      std::vector<int> members(order.begin() + i, order.begin() + std::min(n, i + size));
-      classes.push_back(members);
-      i += size;
+    if (round % 10 == 9) {
+      classes.push_back(order);  // everything in one class
+    } else {
+      for (int i = 0; i < n;) {
+        const int size = 1 + static_cast<int>(random() % (large ? 12 : 4));
+        classes.emplace_back(order.begin() + i, order.begin() + std::min(n, i + size));
+        i += size;
+      }
+    }
+    // Now and then a member that is no state, or one merged already: the
+    // calls pass over it.
+    if (round % 7 == 0) {
+      classes[random() % classes.size()].push_back(static_cast<int>(random() % (n + 3)) - 1);
+    }
+    if (round % 11 == 0) {
+      classes.push_back({static_cast<int>(random() % n), static_cast<int>(random() % n)});
     }
 
     CDfa replayed = dfa;
     replayed.MergeClasses(classes);
+    // The calls, following states by name.
     CDfa called = dfa;
     for (const std::vector<int>& members : classes) {
+      if (members[0] < 0 || members[0] >= n) {
+        continue;
+      }
       CString accumulated = dfa.m_states[members[0]].m_strName;
       for (size_t m = 1; m < members.size(); ++m) {
+        if (members[m] < 0 || members[m] >= n) {
+          continue;
+        }
         const CString& next = dfa.m_states[members[m]].m_strName;
-        called.MergeStates(called.FindState(accumulated), called.FindState(next));
-        accumulated += "+" + next;
+        const int first = called.FindState(accumulated);
+        const int second = called.FindState(next);
+        if (first >= 0 && second >= 0 && first != second) {
+          called.MergeStates(first, second);
+          accumulated += "+" + next;
+        }
       }
     }
     ASSERT_EQ(ToText(replayed), ToText(called)) << "round " << round;
