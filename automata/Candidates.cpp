@@ -7,40 +7,44 @@
 // character lists itself.  Taken literally that visits every order of
 // deletions, about e·n! explorations for n characters.
 //
-// The collector explores every distinct string once.  That keeps the list and
-// its order: exploring a string lists only strings of its own subtree, and by
-// the time the recursion meets a string again its first exploration is
-// complete (a string's subtree holds only shorter strings, so it is never met
-// while it is still being explored); a second exploration would list nothing
-// new.  Three more shortcuts keep the work per string small, none of which
-// changes what is listed or in which order:
-// - Deleting either of two equal neighbours gives the same string, so only the
-//   first of a run of equal characters is deleted.
-// - A string made from u by one deletion occurs in u contiguously exactly when
-//   it is u's tail or head, that is when the deleted character lies in u's
-//   first or last run of equal characters.
-// - Deletions before the position of the deletion that produced u give strings
-//   met before.  Say u was made from its parent v by deleting position p, and
-//   q < p.  While exploring v, the deletion at q came before the one at p, so
-//   by now the string of v without q has been explored completely, which
-//   visits every string that can be made from it by deletions; u without q is
-//   one of them (deleting p and q from v, in either order, gives it).  So such
-//   a deletion needs looking at only when its result is a head or a tail,
-//   which may still have to be listed; the others are skipped unseen.
+// The collector explores every distinct string once, and tells without any
+// table of explored strings which deletions give a string not met before.
+// Exploring a string again would list nothing new: its first exploration
+// listed every candidate of its subtree, and it is complete by then (a
+// string's subtree holds only shorter strings, so it is never met while it is
+// still being explored).  So the list and its order stay exactly those of the
+// recursion.  Which deletions are new follows from the positions in the text
+// that an explored string keeps:
+// - A deletion before the position where the string's parent was cut gives a
+//   string met before.  Say u was made from v by deleting position p, and
+//   q < p: the deletion at q came first in v's loop, so v without q has been
+//   explored completely, and u without q is one of its descendants.
+// - The deletions at or after that position enumerate the sets of deleted
+//   positions in lexicographic order, so each string is first met with the
+//   lexicographically least set that makes it, which is the one keeping its
+//   rightmost occurrence in the text.  An explored string keeps its rightmost
+//   occurrence; deleting its character i spoils that exactly when the
+//   character before (at text position a) has a copy of itself after a and
+//   before the next kept position.  One look-up in a table of next equal
+//   characters decides it.  (Deleting either of two equal neighbours gives
+//   the same string; this rule keeps only the first.)
+// A string made from u by one deletion occurs in u contiguously exactly when
+// it is u's tail or head, that is when the deleted character lies in u's
+// first or last run of equal characters: the tail is listed at the first
+// deletion, the head at the first deletion of the last run.
 //
 // Cost: the number of distinct strings reachable by deletions grows as 2^n,
 // and the limit is what bounds the work.  Every explored string u of two or
 // more characters lists its tail at once or finds it listed; u is determined
 // by its first character and that tail, so at most (distinct characters) ×
-// (limit) strings are explored before the list is full, and in practice about
-// 1.4 per candidate.  Each explored string costs about one lookup per
-// deletion after its own position plus two for its head and tail, in a hash
-// table of the strings met (open addressing, the characters stored one after
-// another in one buffer).  A random 300-letter text fills the limit of 100000
-// candidates within its last twenty or so characters in a few tens of
-// milliseconds.
+// (limit) strings are explored before the list is full, and in practice
+// 1.2 to 1.4 per candidate.  Each explored string costs O(its length) plus two
+// look-ups (its tail and its head) in the hash index of the list.  A random
+// 300-letter text fills the limit of 100000 candidates within its last twenty
+// or so characters.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "automata/CandidateIndex.h"
 #include "automata/Substrings.h"
@@ -69,10 +73,10 @@ class CCandidateCollector {
     // seldom copied.
     m_list.reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
     m_levels.assign(n + 1, CString());
-    m_positions.assign(n + 1, std::vector<std::size_t>());
+    m_positions.assign(n + 1, std::vector<std::uint32_t>());
     m_levels[0] = text;
     for (std::size_t q = 0; q < n; ++q) {
-      m_positions[0].push_back(q);
+      m_positions[0].push_back(static_cast<std::uint32_t>(q));
     }
     Explore(0, 0);
     return m_bTruncated;
@@ -99,7 +103,7 @@ class CCandidateCollector {
   // m_levels[level + 1].
   void Explore(std::size_t level, std::size_t from) {
     const CString& u = m_levels[level];
-    const std::vector<std::size_t>& at = m_positions[level];
+    const std::vector<std::uint32_t>& at = m_positions[level];
     const std::size_t m = u.size();
     if (m == 1) {
       List(u.data(), 1);
@@ -119,14 +123,14 @@ class CCandidateCollector {
       if ((i == 0 && !List(u.data() + 1, m - 1)) || (i == head && i > 0 && !List(u.data(), m - 1))) {
         return;
       }
-      // The deletion gives a new string when it lies at or after `from` and
-      // keeps the positions the rightmost occurrence of the result.
+      // The deletion gives a string not met before when it lies at or after
+      // `from` and leaves the rightmost occurrence of the result.
       const std::size_t after = i + 1 < m ? at[i + 1] : m_nLength;
       if (i >= from && (i == 0 || m_nextSame[at[i - 1]] >= after)) {
         CString& t = m_levels[level + 1];
         t.assign(u, 0, i);
         t.append(u, i + 1, CString::npos);
-        std::vector<std::size_t>& tAt = m_positions[level + 1];
+        std::vector<std::uint32_t>& tAt = m_positions[level + 1];
         tAt.assign(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(i));
         tAt.insert(tAt.end(), at.begin() + static_cast<std::ptrdiff_t>(i) + 1, at.end());
         Explore(level + 1, i);
@@ -147,7 +151,7 @@ class CCandidateCollector {
   // m_levels[d] is the string being explored d deletions deep, and
   // m_positions[d] the positions in the entered text that it keeps.
   std::vector<CString> m_levels;
-  std::vector<std::vector<std::size_t>> m_positions;
+  std::vector<std::vector<std::uint32_t>> m_positions;
   CCandidateIndex& m_listed;  // over m_list
 };
 

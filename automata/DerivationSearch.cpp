@@ -47,10 +47,10 @@
 // is at most n + 1 deep, and its rests are the O(n) heads or tails of the text
 // (O(n²) pieces at most, for rests cut at both ends, which no stored grammar
 // does).  Each pair is searched at most once, trying the variable's
-// productions on a copy of its rest: O(V·P·n²) character work for V variables
-// and P productions in the worst case, usually far less.  A production whose
-// first terminal (or, for B w, last terminal) cannot match is passed over on
-// one character without the copy.
+// productions on a copy of its rest, so a right- or left-linear grammar of P
+// productions costs O(P·n²) character work at worst, usually far less.  A
+// production whose first terminal (or, for B w, last terminal) cannot match is
+// passed over on one character, without calling Consume.
 //
 // Characters that are not terminals: a text holding one is never derived.
 // (Consume compares right sides with the rest, so a capital letter in the text

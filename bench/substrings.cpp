@@ -60,10 +60,10 @@ BENCHMARK(BM_CollectCandidates)
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond);
 
-// A highly ambiguous grammar and a string of n a's that it does not derive:
-// without the memo of failing pairs the search takes 2^n steps.
-void BM_DerivesAmbiguousNoDerivation(benchmark::State& state) {
-  const CGrammar grammar = MakeGrammar({"S->aS", "S->aA", "A->aS", "A->aA", "A->b"});
+// Highly ambiguous grammars and a string of n a's that they do not derive:
+// without the memo of failing pairs the search takes 2^n steps.  The growth
+// from n = 30 to n = 300 shows the cost of the memoised search.
+void DerivesNoDerivation(benchmark::State& state, const CGrammar& grammar) {
   const CString text(static_cast<std::size_t>(state.range(0)), 'a');
   for (auto _ : state) {
     int depth = 0;
@@ -71,22 +71,16 @@ void BM_DerivesAmbiguousNoDerivation(benchmark::State& state) {
     benchmark::DoNotOptimize(grammar.Derives(text, depth, path));
   }
 }
-BENCHMARK(BM_DerivesAmbiguousNoDerivation)->Arg(30)->Arg(60)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// Growth of the search with the string's length for one more family: a
-// left-linear grammar of several variables, over a random a/b string that the
-// grammar derives only in part (the search fails near the end).
-void BM_DerivesLeftLinearRandom(benchmark::State& state) {
-  const CGrammar grammar = MakeGrammar(
-      {"S->Sa", "S->Ab", "S->Bab", "A->Sb", "A->Aa", "A->Bb", "B->Sa", "B->Ab", "B->b", "A->a"});
-  const CString text = RandomText(static_cast<std::size_t>(state.range(0)), 2) + "bbb";
-  for (auto _ : state) {
-    int depth = 0;
-    std::vector<int> path;
-    benchmark::DoNotOptimize(grammar.Derives(text, depth, path));
-  }
+void BM_DerivesAmbiguousRightLinear(benchmark::State& state) {
+  DerivesNoDerivation(state, MakeGrammar({"S->aS", "S->aA", "A->aS", "A->aA", "A->b"}));
 }
-BENCHMARK(BM_DerivesLeftLinearRandom)->Arg(30)->Arg(60)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DerivesAmbiguousRightLinear)->Arg(30)->Arg(60)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_DerivesAmbiguousLeftLinear(benchmark::State& state) {
+  DerivesNoDerivation(state, MakeGrammar({"S->Sa", "S->Aa", "A->Sa", "A->Aa", "A->b"}));
+}
+BENCHMARK(BM_DerivesAmbiguousLeftLinear)->Arg(30)->Arg(60)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The whole run (empty string, whole string, every candidate) on a random
 // 300-letter string over the first range(0) of the grammar's terminals a-d.
