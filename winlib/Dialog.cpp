@@ -131,7 +131,17 @@ bool CDialog::CreateFromTemplate(CWnd* pParent, bool bModal) {
   m_nModalResult = 0;
   CreateDialogWindow(this, *tmpl, pOwner);
   if (bModal) m_pImpl->m_pFrame->setWindowModality(Qt::ApplicationModal);
+  CRect before;
+  GetWindowRect(&before);
   OnInitDialog();
+  // As the platform's library does, a modal dialog that its initialisation
+  // neither showed nor moved is centred on its owner (on the screen when
+  // the owner is hidden or there is none).
+  if (bModal && IsWindow() && !(tmpl->style & WS::VISIBLE) && !IsWindowVisible()) {
+    CRect after;
+    GetWindowRect(&after);
+    if (after.left == before.left && after.top == before.top) CenterWindow(pOwner);
+  }
   if (!bModal && IsWindow() && (tmpl->style & WS::VISIBLE)) ShowWindow(SW_SHOW);
   return true;
 }

@@ -208,3 +208,25 @@ TEST_F(AboutTest, OtherSystemCommandsOpenNothing) {
   dlg.OnSysCommand(0x20);
   EXPECT_EQ(modal.Count(), 0);
 }
+
+TEST_F(AboutTest, OpensCentredOnTheMainWindow) {
+  CMainDlg dlg;
+  ASSERT_TRUE(dlg.Create());
+  dlg.ShowWindow(SW_SHOW);
+  CRect main;
+  dlg.GetWindowRect(&main);
+  dlg.MoveWindow(40, 30, main.Width(), main.Height());
+  dlg.GetWindowRect(&main);
+  // The About box is opened with no owner: the application's main window owns it.
+  AfxGetApp()->m_pMainWnd = &dlg;
+  ModalHookScope modal([&](CDialog& about) {
+    CRect box;
+    about.GetWindowRect(&box);
+    // Centres agree up to the window frame, unknown until a window is shown.
+    EXPECT_LE(std::abs((main.left + main.right) - (box.left + box.right)), 8);
+    EXPECT_LE(std::abs((main.top + main.bottom) - (box.top + box.bottom)), 8);
+  });
+  dlg.OnAbout();
+  AfxGetApp()->m_pMainWnd = nullptr;
+  EXPECT_EQ(modal.Count(), 1);
+}
