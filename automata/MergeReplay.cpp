@@ -163,37 +163,32 @@ void CMergeReplay::MergeClass(const std::vector<int>& given) {
     return !inClass[id] || id == last ? m_position[id] : accumulatedRank;
   };
   const auto which = [&](int id) { return id == last ? 1 : 0; };
-  const auto byProbeOrder = [](const Probe& a, const Probe& b) {
-    return std::tie(a.rank, a.symbol, a.which) < std::tie(b.rank, b.symbol, b.which);
-  };
-
-  // Into the class; from inside it they become loops.
-  std::vector<Probe> probes;
-  for (int member : members) {
-    for (int e : m_in[member]) {
-      if (m_entries[e].alive) {
-        probes.push_back(Probe{rank(m_entries[e].from), m_entries[e].symbol, which(member), e});
-        m_entries[e].alive = false;
+  // Removes the live transitions of `lists` (into or out of the members)
+  // and gives them in the last merge's probe order, ranked by their other
+  // end.
+  const auto take = [&](const std::vector<std::vector<int>>& lists, bool incoming) {
+    std::vector<Probe> probes;
+    for (int member : members) {
+      for (int e : lists[member]) {
+        Entry& entry = m_entries[e];
+        if (entry.alive) {
+          probes.push_back(Probe{rank(incoming ? entry.from : entry.to), entry.symbol, which(member), e});
+          entry.alive = false;
+        }
       }
     }
-  }
-  std::sort(probes.begin(), probes.end(), byProbeOrder);
-  for (const Probe& probe : probes) {
+    std::sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) {
+      return std::tie(a.rank, a.symbol, a.which) < std::tie(b.rank, b.symbol, b.which);
+    });
+    return probes;
+  };
+  // Into the class; from inside it they become loops.
+  for (const Probe& probe : take(m_in, true)) {
     const int from = inClass[m_entries[probe.entry].from] ? merged : m_entries[probe.entry].from;
     AddOnce(m_addedInto, from, merged, from, probe.symbol, merged);
   }
   // Out of the class (those within it are gone already).
-  probes.clear();
-  for (int member : members) {
-    for (int e : m_out[member]) {
-      if (m_entries[e].alive) {
-        probes.push_back(Probe{rank(m_entries[e].to), m_entries[e].symbol, which(member), e});
-        m_entries[e].alive = false;
-      }
-    }
-  }
-  std::sort(probes.begin(), probes.end(), byProbeOrder);
-  for (const Probe& probe : probes) {
+  for (const Probe& probe : take(m_out, false)) {
     const int to = m_entries[probe.entry].to;
     AddOnce(m_addedOutOf, to, merged, merged, probe.symbol, to);
   }

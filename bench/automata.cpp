@@ -103,28 +103,20 @@ void BM_BuildNfaLargestGrammar(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildNfaLargestGrammar)->Unit(benchmark::kMillisecond);
 
+// The subset construction alone (argument 0), and followed by Minimize (1).
 void BM_ToDfaNearlyLargest(benchmark::State& state) {
   CNfa nfa;
   NearlyLargestDfaGrammar().BuildNfa(nfa);
   for (auto _ : state) {
     CDfa dfa;
     nfa.ToDfa(dfa);
+    if (state.range(0) != 0) {
+      dfa.Minimize();
+    }
     state.counters["dfa_states"] = dfa.m_nStates;
   }
 }
-BENCHMARK(BM_ToDfaNearlyLargest)->Unit(benchmark::kMillisecond);
-
-void BM_ToDfaAndMinimizeNearlyLargest(benchmark::State& state) {
-  CNfa nfa;
-  NearlyLargestDfaGrammar().BuildNfa(nfa);
-  for (auto _ : state) {
-    CDfa dfa;
-    nfa.ToDfa(dfa);
-    dfa.Minimize();
-    state.counters["minimal_states"] = dfa.m_nStates;
-  }
-}
-BENCHMARK(BM_ToDfaAndMinimizeNearlyLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToDfaNearlyLargest)->ArgName("minimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Minimize alone; the copy of the DFA it destroys is not timed.
 void MinimizeCopies(benchmark::State& state, const CDfa& dfa) {

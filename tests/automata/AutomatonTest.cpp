@@ -78,13 +78,20 @@ TEST(Dfa, NextStateNameCountsOn) {
   }
 }
 
-TEST(Dfa, SuccessorIsTheLowestTarget) {
+// States q0 ... q3 over the given symbols, nothing else.
+CDfa FourStates(const std::string& symbols) {
   CDfa dfa;
   for (const char* name : {"q0", "q1", "q2", "q3"}) {
     dfa.AddState(name);
   }
-  dfa.AddSymbol('a');
-  dfa.AddSymbol('b');
+  for (char symbol : symbols) {
+    dfa.AddSymbol(symbol);
+  }
+  return dfa;
+}
+
+TEST(Dfa, SuccessorIsTheLowestTarget) {
+  CDfa dfa = FourStates("ab");
   dfa.AddTransition("q0", 'a', "q3");
   dfa.AddTransition("q0", 'a', "q2");  // two on one symbol, as during merging
   dfa.AddTransition("q1", 'b', "q0");
@@ -98,11 +105,7 @@ TEST(Dfa, SuccessorIsTheLowestTarget) {
 }
 
 TEST(Dfa, RemoveStateKeepsOrderAndTransitions) {
-  CDfa dfa;
-  for (const char* name : {"q0", "q1", "q2", "q3"}) {
-    dfa.AddState(name);
-  }
-  dfa.AddSymbol('a');
+  CDfa dfa = FourStates("a");
   dfa.SetFinalState("q2");
   dfa.AddTransition("q1", 'a', "q2");
   dfa.RemoveState(1);

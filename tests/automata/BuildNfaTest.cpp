@@ -11,16 +11,7 @@
 
 namespace {
 
-struct Case {
-  const char* title;
-  const char* variables;
-  const char* terminals;
-  char start;
-  std::vector<std::string> productions;
-  const char* expected;
-};
-
-const Case kCases[] = {
+const GrammarCase kCases[] = {
     {"worked example", "SA", "ab", 'S', {"S->abA", "A->bA", "A->ab", "S->@"},
      "symbols a b\n"
      "state S start final\n"
@@ -67,11 +58,8 @@ const Case kCases[] = {
 };
 
 TEST(BuildNfa, Cases) {
-  for (const Case& c : kCases) {
-    const CGrammar grammar = MakeGrammar(c.variables, c.terminals, c.start, c.productions);
-    CNfa nfa;
-    grammar.BuildNfa(nfa);
-    EXPECT_EQ(ToText(nfa), c.expected) << c.title;
+  for (const GrammarCase& c : kCases) {
+    EXPECT_EQ(ToText(NfaOf(c)), c.expected) << c.title;
   }
 }
 

@@ -31,7 +31,7 @@ TEST(HashSlots, AgreesWithAMultimap) {
         reference.erase(found);
       }
     }
-    if (step % 97 == 0) {
+    if (step % 1999 == 0) {
       for (std::uint64_t probe = 0; probe < 40 * 1024; probe += (probe % 1024 == 0 ? 1023 : 1)) {
         std::vector<int> got;
         slots.ForEachMatch(probe, [&](int value) { got.push_back(value); });

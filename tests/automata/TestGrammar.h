@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "automata/Nfa.h"
 #include "grammar/Grammar.h"
 
 // Variables and terminals in order of entry; `start` '@' leaves the start
@@ -28,4 +29,21 @@ inline CGrammar MakeGrammar(const std::string& variables, const std::string& ter
     EXPECT_TRUE(grammar.AddProduction(text, reason)) << text << ": " << reason;
   }
   return grammar;
+}
+
+// A grammar and the text form expected of what is built from it.
+struct GrammarCase {
+  const char* title;
+  const char* variables;
+  const char* terminals;
+  char start;
+  std::vector<std::string> productions;
+  const char* expected;
+};
+
+// The NFA of the case's grammar.
+inline CNfa NfaOf(const GrammarCase& c) {
+  CNfa nfa;
+  MakeGrammar(c.variables, c.terminals, c.start, c.productions).BuildNfa(nfa);
+  return nfa;
 }

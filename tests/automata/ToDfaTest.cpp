@@ -12,16 +12,7 @@
 
 namespace {
 
-struct Case {
-  const char* title;
-  const char* variables;
-  const char* terminals;
-  char start;
-  std::vector<std::string> productions;
-  const char* expected;
-};
-
-const Case kCases[] = {
+const GrammarCase kCases[] = {
     {"worked example", "SA", "ab", 'S', {"S->aS", "S->aA", "A->b"},
      "symbols a b\nstate q0 start\nstate q1\nstate q2 final\nstart q0\nfinals q2\n"
      "q0 -a-> q1\nq1 -b-> q2\nq1 -a-> q1\n"},
@@ -50,10 +41,8 @@ const Case kCases[] = {
 };
 
 TEST(ToDfa, Cases) {
-  for (const Case& c : kCases) {
-    const CGrammar grammar = MakeGrammar(c.variables, c.terminals, c.start, c.productions);
-    CNfa nfa;
-    grammar.BuildNfa(nfa);
+  for (const GrammarCase& c : kCases) {
+    const CNfa nfa = NfaOf(c);
     const CString before = ToText(nfa);
     CDfa dfa;
     EXPECT_TRUE(nfa.ToDfa(dfa)) << c.title;
