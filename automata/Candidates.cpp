@@ -83,10 +83,11 @@ class CCandidateCollector {
   }
 
  private:
-  // Lists the `length` characters at `text` unless they are listed already;
-  // false when they would be one more than the limit.
-  bool List(const char* text, std::size_t length) {
-    if (m_listed.Find(text, length) != CCandidateIndex::kNone) {
+  // Lists the `length` characters at `text` unless they are listed already
+  // (which a string never met before cannot be); false when they would be
+  // one more than the limit.
+  bool List(const char* text, std::size_t length, bool neverMet) {
+    if (!neverMet && m_listed.Find(text, length) != CCandidateIndex::kNone) {
       return true;
     }
     if (m_list.size() >= m_limit) {
@@ -106,7 +107,7 @@ class CCandidateCollector {
     const std::vector<std::uint32_t>& at = m_positions[level];
     const std::size_t m = u.size();
     if (m == 1) {
-      List(u.data(), 1);
+      List(u.data(), 1, false);
       return;
     }
     // Deleting any of u[0 .. firstRun) gives u's tail u[1 ..], deleting any of
@@ -120,13 +121,15 @@ class CCandidateCollector {
       --head;
     }
     for (std::size_t i = 0; i < m; ++i) {
-      if ((i == 0 && !List(u.data() + 1, m - 1)) || (i == head && i > 0 && !List(u.data(), m - 1))) {
-        return;
-      }
       // The deletion gives a string not met before when it lies at or after
       // `from` and leaves the rightmost occurrence of the result.
       const std::size_t after = i + 1 < m ? at[i + 1] : m_nLength;
-      if (i >= from && (i == 0 || m_nextSame[at[i - 1]] >= after)) {
+      const bool neverMet = i >= from && (i == 0 || m_nextSame[at[i - 1]] >= after);
+      if ((i == 0 && !List(u.data() + 1, m - 1, neverMet)) ||
+          (i == head && i > 0 && !List(u.data(), m - 1, neverMet))) {
+        return;
+      }
+      if (neverMet) {
         CString& t = m_levels[level + 1];
         t.assign(u, 0, i);
         t.append(u, i + 1, CString::npos);

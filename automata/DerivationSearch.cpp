@@ -145,7 +145,6 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
   }
   m_failedPieces.clear();
   const std::size_t n = text.size();
-  m_text = text;
   if (m_rests.size() < n + 2) {
     m_rests.resize(n + 2);
   }
@@ -161,7 +160,7 @@ bool CDerivationSearch::Search(std::size_t level, std::size_t begin, std::size_t
   const CString& rest = m_rests[level];
   const std::uint32_t bit = BitOf(variable);
   std::uint32_t* const stamp = StampOf(variable, begin, end);
-  const bool packable = stamp == nullptr && begin != kNoPiece && m_text.size() < kPackedLength;
+  const bool packable = stamp == nullptr && begin != kNoPiece && m_rests[0].size() < kPackedLength;
   const std::size_t shared =
       m_shared != nullptr && bit != 0 ? m_shared->Find(rest.data(), rest.size()) : CCandidateIndex::kNone;
   if ((stamp != nullptr && *stamp == m_nSearch) ||
@@ -195,10 +194,11 @@ bool CDerivationSearch::Search(std::size_t level, std::size_t begin, std::size_t
     std::size_t nextBegin = kNoPiece;
     std::size_t nextEnd = kNoPiece;
     if (begin != kNoPiece) {
-      if (m_text.compare(begin, length, shorter) == 0) {
+      const CString& text = m_rests[0];
+      if (text.compare(begin, length, shorter) == 0) {
         nextBegin = begin;
         nextEnd = begin + length;
-      } else if (m_text.compare(end - length, length, shorter) == 0) {
+      } else if (text.compare(end - length, length, shorter) == 0) {
         nextBegin = end - length;
         nextEnd = end;
       }
@@ -222,7 +222,7 @@ bool CDerivationSearch::Search(std::size_t level, std::size_t begin, std::size_t
 }
 
 std::uint32_t* CDerivationSearch::StampOf(char variable, std::size_t begin, std::size_t end) {
-  const std::size_t n = m_text.size();
+  const std::size_t n = m_rests[0].size();
   if (variable < 'A' || variable > 'Z' || begin == kNoPiece) {
     return nullptr;
   }

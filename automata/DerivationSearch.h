@@ -46,9 +46,8 @@ class CDerivationSearch {
   // begins with it, in grammar order.
   std::vector<int> m_productionsOf[256];
 
-  // The text of the current search; m_rests[k] holds the rest k steps deep,
-  // the piece text[begin, end) (buffers reused from one search to the next).
-  CString m_text;
+  // m_rests[k] holds the rest k steps deep, the piece text[begin, end) of the
+  // searched text m_rests[0] (buffers reused from one search to the next).
   std::vector<CString> m_rests;
 
   // Failures noted by the current search.  A rest that is a tail or a head of
