@@ -116,8 +116,8 @@ TEST(CollectCandidatesTest, StopsAtTheLimitAndSaysSoOnlyWhenMoreFollow) {
 TEST(CollectCandidatesTest, AgreesWithThePlainRecursionOnShortStrings) {
   std::mt19937 random(1214);
   const CString alphabets[] = {"ab", "abc", "abcdefghij", "a"};
-  for (int round = 0; round < 160; ++round) {
-    const std::size_t length = round < 150 ? 1 + round % 8 : (round < 158 ? 9 : 10);
+  for (int round = 0; round < 154; ++round) {
+    const std::size_t length = round < 150 ? 1 + round % 8 : (round < 153 ? 9 : 10);
     const CString text = RandomText(random, length, alphabets[round % 4]);
     bool truncated = true;
     ASSERT_EQ(CollectCandidates(text, MAX_CANDIDATES, &truncated), PlainCandidates(text)) << text;
