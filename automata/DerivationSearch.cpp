@@ -161,11 +161,13 @@ bool CDerivationSearch::Search(std::size_t level, std::size_t begin, std::size_t
   const std::uint32_t bit = BitOf(variable);
   std::uint32_t* const stamp = StampOf(variable, begin, end);
   const bool packable = stamp == nullptr && begin != kNoPiece && m_rests[0].size() < kPackedLength;
+  if ((stamp != nullptr && *stamp == m_nSearch) ||
+      (packable && m_failedPieces.count(PackPiece(variable, begin, end)) != 0)) {
+    return false;
+  }
   const std::size_t shared =
       m_shared != nullptr && bit != 0 ? m_shared->Find(rest.data(), rest.size()) : CCandidateIndex::kNone;
-  if ((stamp != nullptr && *stamp == m_nSearch) ||
-      (packable && m_failedPieces.count(PackPiece(variable, begin, end)) != 0) ||
-      (shared < m_sharedFailures.size() && (m_sharedFailures[shared] & bit) != 0)) {
+  if (shared < m_sharedFailures.size() && (m_sharedFailures[shared] & bit) != 0) {
     return false;
   }
   CString& shorter = m_rests[level + 1];
