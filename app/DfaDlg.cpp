@@ -1,7 +1,8 @@
-// Created with m_bDrawOnInit, the DFA window builds the DFA (not minimised)
-// of its owner's working grammar and draws it.  The owner then draws the
-// automaton it built itself, plain or minimised, and that is the picture the
-// window keeps.
+// Created with m_bDrawOnInit, the DFA window draws the DFA (not minimised)
+// of its owner's working grammar: the one the owner has just built, when it
+// hands it over, or else one built here.  The owner then draws its own
+// automaton, plain or minimised, once the window is shown, and that is the
+// picture the window keeps.
 #include "app/DfaDlg.h"
 
 #include "app/DiagramOwner.h"
@@ -12,7 +13,11 @@
 bool CDfaDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CMainDlg* owner = DiagramOwner(*this);
-  if (!m_bDrawOnInit || owner == nullptr) {
+  if (!m_bDrawOnInit || (owner == nullptr && m_pBuilt == nullptr)) {
+    return true;
+  }
+  if (m_pBuilt != nullptr) {
+    m_pBuilt->Draw(this);
     return true;
   }
   CNfa nfa;

@@ -6,13 +6,19 @@
 #include "app/res/ResourceIds.h"
 #include "winlib/Dialog.h"
 
+class CDfa;
+
 class CDfaDlg : public CDialog {
  public:
   explicit CDfaDlg(CWnd* pParent = nullptr) : CDialog(IDD_DFA, pParent) {}
 
   bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
+  // Set by the owner around Create when it has just built the (not
+  // minimised) DFA of its working grammar itself: OnInitDialog then draws
+  // that one instead of building the same automaton again.  Null otherwise.
+  CDfa* m_pBuilt = nullptr;
 
-  // With m_bDrawOnInit: builds the NFA of the owner's working grammar, its
-  // DFA (not minimised), and draws the DFA.
+  // With m_bDrawOnInit: draws the DFA (not minimised) of the owner's
+  // working grammar.
   bool OnInitDialog() override;
 };

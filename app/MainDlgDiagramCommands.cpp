@@ -62,12 +62,15 @@ bool BuildDfa(CMainDlg& main, const CNfa& nfa, CDfa& dfa) {
   return false;
 }
 
-// Creates the automaton window (it draws its own automaton while hidden) and
-// shows it.
-template <class Window>
-void OpenAutomatonWindow(CMainDlg& main, Window& window) {
+// Creates the automaton window, which draws an automaton while still hidden
+// (`built`, when the command has already built the same one, saves it the
+// work), and shows it.
+template <class Window, class Automaton>
+void OpenAutomatonWindow(CMainDlg& main, Window& window, Automaton* built) {
   window.m_bDrawOnInit = true;
+  window.m_pBuilt = built;
   window.Create(&main);
+  window.m_pBuilt = nullptr;
   window.ShowWindow(SW_SHOW);
 }
 
@@ -84,7 +87,8 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   if (minimize) {
     dfa.Minimize();
   }
-  OpenAutomatonWindow(main, main.m_dlgDfa);
+  // The window draws the DFA before minimisation; only DFA > Show has it.
+  OpenAutomatonWindow(main, main.m_dlgDfa, minimize ? nullptr : &dfa);
   dfa.Draw(&main.m_dlgDfa);
 }
 
@@ -96,7 +100,7 @@ void CMainDlg::OnNfaShow() {
   }
   CNfa nfa;
   m_grammar.BuildNfa(nfa);
-  OpenAutomatonWindow(*this, m_dlgNfa);
+  OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
   nfa.Draw(&m_dlgNfa);
 }
 

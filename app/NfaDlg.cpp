@@ -1,6 +1,8 @@
-// Created with m_bDrawOnInit, the NFA window builds the NFA of its owner's
-// working grammar and draws it.  The owner then draws the automaton it built
-// itself (the same picture), and that is the picture the window keeps.
+// Created with m_bDrawOnInit, the NFA window draws the NFA of its owner's
+// working grammar: the one the owner has just built, when it hands it over,
+// or else one built here.  The owner then draws its automaton (the same
+// picture) once the window is shown, and that is the picture the window
+// keeps.  The hand-over spares building a large NFA twice in one command.
 #include "app/NfaDlg.h"
 
 #include "app/DiagramOwner.h"
@@ -10,7 +12,11 @@
 bool CNfaDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CMainDlg* owner = DiagramOwner(*this);
-  if (!m_bDrawOnInit || owner == nullptr) {
+  if (!m_bDrawOnInit || (owner == nullptr && m_pBuilt == nullptr)) {
+    return true;
+  }
+  if (m_pBuilt != nullptr) {
+    m_pBuilt->Draw(this);
     return true;
   }
   CNfa nfa;

@@ -5,13 +5,18 @@
 #include "app/res/ResourceIds.h"
 #include "winlib/Dialog.h"
 
+class CNfa;
+
 class CNfaDlg : public CDialog {
  public:
   explicit CNfaDlg(CWnd* pParent = nullptr) : CDialog(IDD_NFA, pParent) {}
 
   bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
+  // Set by the owner around Create when it has just built the NFA of its
+  // working grammar itself: OnInitDialog then draws that one instead of
+  // building the same automaton again.  Null otherwise.
+  CNfa* m_pBuilt = nullptr;
 
-  // With m_bDrawOnInit: builds the NFA of the owner's working grammar and
-  // draws it.
+  // With m_bDrawOnInit: draws the NFA of the owner's working grammar.
   bool OnInitDialog() override;
 };

@@ -53,6 +53,10 @@ constexpr int kShadeAppend = 30;  // added to a later symbol's shade in a group
 // The label groups of one drawing, in order of creation, found by key.
 class CLabelTable {
  public:
+  explicit CLabelTable(std::size_t expected) {
+    m_groups.reserve(expected);
+    m_index.reserve(expected);
+  }
   void Add(int kx, int ky, char symbol, int firstShade, int laterShade) {
     const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(kx)) << 32) |
                               static_cast<std::uint32_t>(ky);
@@ -129,9 +133,11 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
   for (const CEdgeLabel& group : groups) {
     const CString text = group.GetText();
     // Symbol k is written at m_x - W/2 + k * step, W the text's width.
-    const int bound = area.TextWidthBound(text);
-    if (!area.Touches(group.m_x - bound / 2 - 1, group.m_y, group.m_x + (group.m_nLabels - 1) * step + bound,
-                      group.m_y + area.TextHeightBound())) {
+    const int bottom = group.m_y + area.TextHeightBound();
+    if (!area.TextMayTouch(text, [&](int bound) {
+          return area.Touches(group.m_x - bound / 2 - 1, group.m_y, group.m_x + (group.m_nLabels - 1) * step + bound,
+                              bottom);
+        })) {
       continue;
     }
     const int half = dc.GetTextExtent(text).cx / 2;
@@ -162,9 +168,11 @@ void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& s
     const int y = pos[i].y;
     // The ring, the ellipse (20 pixels wider than the name) and the name
     // written from x - 6 all lie within these bounds.
-    const int bound = area.TextWidthBound(name);
-    if (!area.Touches(x - bound / 2 - 16, y - 16, x + bound / 2 + 16, y + 16) &&
-        !area.Touches(x - 6, y - 8, x - 6 + bound, y - 8 + area.TextHeightBound())) {
+    const int bottom = y - 8 + area.TextHeightBound();
+    if (!area.TextMayTouch(name, [&](int bound) {
+          return area.Touches(x - bound / 2 - 16, y - 16, x + bound / 2 + 16, y + 16) ||
+                 area.Touches(x - 6, y - 8, x - 6 + bound, bottom);
+        })) {
       continue;
     }
     if (state.m_bFinal) {
@@ -218,7 +226,7 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
   }
 
   CVisibleArea area(dc, client);
-  CLabelTable labels;
+  CLabelTable labels(edges.size());
   DrawEdges(dc, area, pos, symbols, edges, labels, blackPen);
   DrawLabels(dc, area, scheme, labels.Groups());
   DrawStates(dc, area, states, pos, blackPen);

@@ -4,55 +4,45 @@
 // symbol) triple in that nesting with HasTransition.  Testing the triples
 // costs states² × symbols look-ups, far too many for a DFA of a thousand
 // states, so the transitions are listed from the table instead: each stored
-// (from, symbol, target) is turned into positions through a name index and a
-// symbol index, then the list is sorted into the triple order and repeats are
-// dropped.  The result is the same set, in the same order: a triple holds
-// exactly when some stored entry leaves that from-name on that symbol with
-// that name among its targets, and every position carrying the name (and
-// every alphabet position carrying the symbol) takes part, as in the loops.
+// (from, symbol, target) is turned into positions through the automaton's
+// own name index and a symbol index, then the list is sorted into the triple
+// order and repeats are dropped.  The result is the same set, in the same
+// order: a triple holds exactly when some stored entry leaves that from-name
+// on that symbol with that name among its targets.  State names are unique
+// within an automaton (AddState and the DFA's name generator see to it), so
+// a name stands for one position; every alphabet position that carries the
+// symbol takes part, as in the loops.
 //
-// Cost: O(T log T) for T stored target names, plus O(states) to index.
+// Cost: O(T log T) for T stored target names.  A chain of transitions names
+// each state twice in a row (as a target, then as the next source), so the
+// last name looked up is remembered.
 #include "diagrams/AutomatonDrawing.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
-// Positions by name: the first position of each name, and for each position
-// the next one with the same name (-1 at the end).
-class CNameIndex {
+// Positions of state names, remembering the last answer.
+class CPositionFinder {
  public:
-  explicit CNameIndex(const CAutomaton& a) {
-    const int n = std::clamp(a.m_nStates, 0, static_cast<int>(a.m_states.size()));
-    m_next.assign(static_cast<std::size_t>(n), -1);
-    m_first.reserve(static_cast<std::size_t>(n));
-    // Walking backwards leaves each name's chain in ascending order.
-    for (int i = n - 1; i >= 0; --i) {
-      const std::string_view name(a.m_states[static_cast<std::size_t>(i)].m_strName);
-      auto [it, inserted] = m_first.emplace(name, i);
-      if (!inserted) {
-        m_next[static_cast<std::size_t>(i)] = it->second;
-        it->second = i;
-      }
+  explicit CPositionFinder(const CAutomaton& a) : m_automaton(a) {}
+  int Find(const CString& name) {
+    if (m_pLast == nullptr || *m_pLast != name) {
+      m_pLast = &name;
+      m_nLast = m_automaton.FindState(name);
     }
+    return m_nLast;
   }
-  int First(std::string_view name) const {
-    auto found = m_first.find(name);
-    return found == m_first.end() ? -1 : found->second;
-  }
-  int Next(int position) const { return m_next[static_cast<std::size_t>(position)]; }
 
  private:
-  std::unordered_map<std::string_view, int> m_first;
-  std::vector<int> m_next;
+  const CAutomaton& m_automaton;
+  const CString* m_pLast = nullptr;  // the name last looked up (still alive in the table)
+  int m_nLast = -1;
 };
 
 }  // namespace
 
 std::vector<CDiagramEdge> ListDiagramEdges(const CAutomaton& automaton) {
-  const CNameIndex names(automaton);
   const int nSymbols = std::clamp(automaton.m_nSymbols, 0, static_cast<int>(automaton.m_symbols.size()));
   // Alphabet positions by symbol, in ascending order.
   std::vector<std::vector<int>> symbolPositions(256);
@@ -60,6 +50,7 @@ std::vector<CDiagramEdge> ListDiagramEdges(const CAutomaton& automaton) {
     symbolPositions[static_cast<unsigned char>(automaton.m_symbols[static_cast<std::size_t>(t)])].push_back(t);
   }
 
+  CPositionFinder positions(automaton);
   const CTransitionTable& table = automaton.m_transitions;
   const int used = std::clamp(table.m_nCount, 0, static_cast<int>(table.m_items.size()));
   std::vector<CDiagramEdge> edges;
@@ -70,14 +61,18 @@ std::vector<CDiagramEdge> ListDiagramEdges(const CAutomaton& automaton) {
     if (symbolsAt.empty()) {
       continue;
     }
+    const int i = positions.Find(entry.m_strFrom);
+    if (i < 0) {
+      continue;
+    }
     const int targets = std::clamp(entry.m_nTargets, 0, static_cast<int>(entry.m_strTargets.size()));
-    for (int i = names.First(entry.m_strFrom); i >= 0; i = names.Next(i)) {
-      for (int g = 0; g < targets; ++g) {
-        for (int j = names.First(entry.m_strTargets[static_cast<std::size_t>(g)]); j >= 0; j = names.Next(j)) {
-          for (int t : symbolsAt) {
-            edges.push_back(CDiagramEdge{i, j, t});
-          }
-        }
+    for (int g = 0; g < targets; ++g) {
+      const int j = positions.Find(entry.m_strTargets[static_cast<std::size_t>(g)]);
+      if (j < 0) {
+        continue;
+      }
+      for (int t : symbolsAt) {
+        edges.push_back(CDiagramEdge{i, j, t});
       }
     }
   }

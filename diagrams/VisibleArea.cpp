@@ -20,18 +20,36 @@ void CVisibleArea::Segment(int x1, int y1, int x2, int y2, int penWidth) {
   }
 }
 
-int CVisibleArea::TextWidthBound(const CString& text) {
-  int sum = 16;
-  for (char c : text) {
-    int& width = m_charWidth[static_cast<unsigned char>(c)];
-    if (width == 0) {
-      width = std::max(1, m_dc.GetTextExtent(CString(1, c)).cx);
-    }
-    // Rounding loses under a pixel per character and kerning moves a pair
-    // by a pixel or two; three pixels more per character covers both.
-    sum += width + 3;
+// Rounding loses under a pixel per character and kerning moves a pair by a
+// pixel or two; three pixels more per character, and sixteen per text, cover
+// both.
+constexpr int kCharAllowance = 3;
+constexpr int kTextAllowance = 16;
+
+int CVisibleArea::CharWidth(unsigned char c) {
+  int& width = m_charWidth[c];
+  if (width == 0) {
+    width = std::max(0, m_dc.GetTextExtent(CString(1, static_cast<char>(c))).cx) + kCharAllowance;
   }
-  return sum;
+  return width;
+}
+
+int CVisibleArea::LengthWidthBound(const CString& text) {
+  if (m_nWidest == 0) {
+    for (int c = 0; c < 256; ++c) {
+      m_nWidest = std::max(m_nWidest, CharWidth(static_cast<unsigned char>(c)));
+    }
+  }
+  const long long bound = kTextAllowance + static_cast<long long>(text.size()) * m_nWidest;
+  return static_cast<int>(std::min<long long>(bound, 1 << 30));
+}
+
+int CVisibleArea::CharacterWidthBound(const CString& text) {
+  long long bound = kTextAllowance;
+  for (char c : text) {
+    bound += CharWidth(static_cast<unsigned char>(c));
+  }
+  return static_cast<int>(std::min<long long>(bound, 1 << 30));
 }
 
 int CVisibleArea::TextHeightBound() {
