@@ -6,12 +6,11 @@
 #include <algorithm>
 
 #include "app/DiagramOwner.h"
-#include "app/MainDlg.h"
 #include "diagrams/DerivationTree.h"
 
 int CDerivationTreeDlg::GetLinearity() const {
-  const CMainDlg* owner = DiagramOwner(*this);
-  return owner == nullptr ? LIN_NONE : owner->m_grammar.m_nLinearity;
+  const CGrammar* grammar = DiagramOwnerGrammar(*this);
+  return grammar == nullptr ? LIN_NONE : grammar->m_nLinearity;
 }
 
 std::vector<CString> CDerivationTreeDlg::GetSelectedSteps() const {

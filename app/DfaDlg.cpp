@@ -6,27 +6,19 @@
 #include "app/DfaDlg.h"
 
 #include "app/DiagramOwner.h"
-#include "app/MainDlg.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 
 bool CDfaDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  CMainDlg* owner = DiagramOwner(*this);
-  if (!m_bDrawOnInit || (owner == nullptr && m_pBuilt == nullptr)) {
-    return true;
-  }
-  if (m_pBuilt != nullptr) {
-    m_pBuilt->Draw(this);
-    return true;
-  }
-  CNfa nfa;
-  owner->m_grammar.BuildNfa(nfa);
-  CDfa dfa;
-  // A DFA cut short at its size limit is incomplete and never drawn (the
-  // owner refuses such a grammar before it creates the window).
-  if (nfa.ToDfa(dfa)) {
-    dfa.Draw(this);
+  if (m_bDrawOnInit) {
+    DrawAutomatonOnInit(*this, m_pBuilt, [](const CGrammar& grammar, CDfa& dfa) {
+      CNfa nfa;
+      grammar.BuildNfa(nfa);
+      // A DFA cut short at its size limit is incomplete and never drawn (the
+      // owner refuses such a grammar before it creates the window).
+      return nfa.ToDfa(dfa);
+    });
   }
   return true;
 }

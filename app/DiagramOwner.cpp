@@ -3,3 +3,8 @@
 #include "app/MainDlg.h"
 
 CMainDlg* DiagramOwner(const CWnd& wnd) { return dynamic_cast<CMainDlg*>(wnd.GetParent()); }
+
+const CGrammar* DiagramOwnerGrammar(const CWnd& wnd) {
+  const CMainDlg* owner = DiagramOwner(wnd);
+  return owner == nullptr ? nullptr : &owner->m_grammar;
+}

@@ -6,21 +6,15 @@
 #include "app/NfaDlg.h"
 
 #include "app/DiagramOwner.h"
-#include "app/MainDlg.h"
 #include "automata/Nfa.h"
 
 bool CNfaDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  CMainDlg* owner = DiagramOwner(*this);
-  if (!m_bDrawOnInit || (owner == nullptr && m_pBuilt == nullptr)) {
-    return true;
+  if (m_bDrawOnInit) {
+    DrawAutomatonOnInit(*this, m_pBuilt, [](const CGrammar& grammar, CNfa& nfa) {
+      grammar.BuildNfa(nfa);
+      return true;
+    });
   }
-  if (m_pBuilt != nullptr) {
-    m_pBuilt->Draw(this);
-    return true;
-  }
-  CNfa nfa;
-  owner->m_grammar.BuildNfa(nfa);
-  nfa.Draw(this);
   return true;
 }

@@ -11,12 +11,7 @@
 namespace diagram_test {
 namespace {
 
-constexpr COLORREF kBlue = RGB(0, 125, 255);
-constexpr COLORREF kLavender = RGB(125, 125, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using namespace diagram_colour;
 
 const Shown kLeftLinear{"This operation can not be done for left linear grammars.", "Orvex", MB_OK};
 const Shown kNoGrammar{"You should first enter a grammar.", "Invalid Operation", kErrorBox};
@@ -110,7 +105,7 @@ TEST_F(DiagramCommandTest, NfaShowTakesOverTheNewGrammarAndDrawsItsNfa) {
   // @, b, bA at x = 280 ... 560; S is the start, S and @ are final.
   Main().m_dlgNewGrammar.m_grammar = MakeGrammar("SA", "ab", 'S', {"S->abA", "A->bA", "A->ab", "S->@"});
   Main().m_bNewGrammarPending = true;
-  Main().OnNfaShow();
+  ChooseNfaShow();
   EXPECT_EQ(Main().m_grammar.GetProductionCount(), 4);
   CNfaDlg& window = Main().m_dlgNfa;
   ASSERT_TRUE(window.IsWindowVisible());
@@ -135,7 +130,7 @@ TEST_F(DiagramCommandTest, DfaShowDrawsTheSubsetConstruction) {
   // S->aS, S->aA, A->b: q0 (start), q1, q2 (final); q0 -a-> q1, q1 -a-> q1,
   // q1 -b-> q2.
   Main().m_grammar = MakeGrammar("SA", "ab", 'S', {"S->aS", "S->aA", "A->b"});
-  Main().OnDfaShow();
+  ChooseDfaShow();
   CDfaDlg& window = Main().m_dlgDfa;
   ASSERT_TRUE(window.IsWindowVisible());
   EXPECT_EQ(window.GetWindowText(), "Equivalent DFA for current Regular Grammar");
@@ -155,7 +150,7 @@ TEST_F(DiagramCommandTest, DfaMinimizeDrawsTheMergedStates) {
   // The DFA q0, q1, q2 of this grammar merges q1 and q2.
   Main().m_grammar = MakeGrammar("SAB", "ab", 'S',
                                  {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"});
-  Main().OnDfaMinimize();
+  ChooseDfaMinimize();
   const std::vector<CDrawOp>& ops = Main().m_dlgDfa.GetKeptPicture();
   std::vector<Txt> names;
   for (const Txt& t : TextsOf(ops))

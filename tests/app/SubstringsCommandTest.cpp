@@ -12,9 +12,7 @@
 namespace diagram_test {
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using namespace diagram_colour;
 
 const Shown kNothingToSearch{"You should first enter both a grammar and a string.", "Invalid Operation", kErrorBox};
 const Shown kNoNext{"No next string exists!", "Substrings Accepted", kInfoBox};
@@ -24,7 +22,7 @@ class SubstringsCommandTest : public DiagramWindowTest {
  protected:
   // String > Accept, type `text`, OK: the string dialog checks it.
   void AcceptString(const CString& text) {
-    Main().OnStringAccept();
+    ChooseStringAccept();
     CStringDlg& dlg = Main().m_dlgString;
     ASSERT_TRUE(dlg.IsWindow());
     CEdit* field = dynamic_cast<CEdit*>(dlg.GetDlgItem(IDC_STRING_TEXT));
@@ -55,7 +53,7 @@ TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b", "S->@"});
   AcceptString("ab");
   MessageBoxRecorder boxes;
-  Main().OnSubstringsAccepted();
+  ChooseSubstringsAccepted();
   EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(Main().m_strString, "ab");
   EXPECT_EQ(Main().m_strSubstrings, (std::vector<CString>{"b", "a"}));

@@ -11,12 +11,7 @@
 
 namespace {
 
-constexpr COLORREF kBlue = RGB(0, 125, 255);
-constexpr COLORREF kLavender = RGB(125, 125, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
+using namespace diagram_colour;
 const CRect kClient{0, 0, 757, 255};
 
 struct Arrow {

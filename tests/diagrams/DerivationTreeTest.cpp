@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using namespace diagram_colour;
 
 Seg L(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, kWhite, 3}; }
 Txt W(int x, int y, const char* s) { return {x, y, s, kWhite, kBlack}; }  // a variable

@@ -8,6 +8,17 @@
 
 #include "winlib/DC.h"
 
+// The colours of the diagrams.
+namespace diagram_colour {
+constexpr COLORREF kBlue = RGB(0, 125, 255);       // NFA background
+constexpr COLORREF kLavender = RGB(125, 125, 255); // DFA background
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+}  // namespace diagram_colour
+
 struct Seg {
   int x1, y1, x2, y2;
   COLORREF pen;
