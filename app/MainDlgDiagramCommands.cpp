@@ -5,16 +5,22 @@
 // even when the command is then refused; a left-linear grammar is refused
 // before an empty one; the string dialog's terminals are refreshed even when
 // the grammar then turns out to have no productions.  Each command builds its
-// automata on the spot, creates its window (which draws an automaton of its
-// own while still hidden), shows it and draws the command's automaton into
-// it; the window keeps that picture.  A DFA that would need more than
-// MAX_DFA_STATES states is refused before any window opens.
+// automata on the spot, creates its window (which draws the unminimised
+// automaton while still hidden; the command hands over the one it has built
+// when that is the same, so a large NFA is not built twice), shows it and
+// draws the command's automaton into it; the window keeps that picture.  A
+// DFA that would need more than MAX_DFA_STATES states is refused before any
+// window opens.
 //
 // String > Substrings Accepted collects the candidate substrings of the last
 // accepted string, tests "@", the whole string and every candidate for a
 // derivation, and fills the browser and the derivation tree window with the
 // accepted strings and their whole derivations.  The collection stops at
-// MAX_CANDIDATES candidates, and the user is told so.
+// MAX_CANDIDATES candidates, and the user is told so.  A browser or tree
+// window still open from an earlier run is closed as soon as its data is
+// about to be replaced: it would otherwise page through, or draw, strings
+// and derivations of the new run under the old picture.
+#include <algorithm>
 #include <string>
 
 #include "app/ChildWindows.h"
@@ -114,8 +120,7 @@ void CMainDlg::OnSubstringsAccepted() {
     MessageBox("You should first enter both a grammar and a string.", kInvalidOperation, MB_OK | MB_ICONERROR);
     return;
   }
-  // The browser and the tree window show the lists about to be replaced;
-  // left open they would page through, and draw, data that is gone.
+  // The browser and the tree window show the lists about to be replaced.
   if (m_dlgSubstrings.IsWindow()) {
     m_dlgSubstrings.DestroyWindow();
   }
