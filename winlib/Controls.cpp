@@ -35,12 +35,14 @@ QComboBox* ComboOf(const CWnd* pWnd) {
 void TypeInto(QWidget* control, const CString& text) {
   QLineEdit* edit = LineEditOf(control);
   if (edit == nullptr) return;
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) continue;  // control characters type nothing
+  const QString chars = ToQString(text);
+  for (int i = 0; i < chars.size(); ++i) {
+    const QChar c = chars[i];
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) continue;  // control characters type nothing
+    QString keyText(c);
+    if (c.isHighSurrogate() && i + 1 < chars.size()) keyText += chars[++i];  // one character, two units
     int key = Qt::Key_unknown;
-    if (byte < 0x7F) key = (byte >= 'a' && byte <= 'z') ? byte - 'a' + 'A' : byte;
-    const QString keyText(QChar::fromLatin1(c));
+    if (c.unicode() < 0x7F) key = QChar(c).toUpper().unicode();  // Qt's key codes for ASCII
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
     QCoreApplication::sendEvent(edit, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);

@@ -79,7 +79,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
     SetTextLimit(ControlWidget(pDX->m_pDlgWnd, pDX->m_idLastControl), maxChars);
     return;
   }
-  if (static_cast<int>(value.size()) > maxChars) {
+  if (TextLength(value) > maxChars) {  // characters, as typing counts them
     const CString text = ReplaceFirst("Please enter no more than %1 characters.", "%1", std::to_string(maxChars));
     ShowMessageBox(pDX->m_pDlgWnd, text, CString(), MB_ICONWARNING);
     pDX->m_bFailed = true;

@@ -24,8 +24,8 @@ class CDataExchange {
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
 // Combo box text <-> string field.
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);
-// Limits the field: stops typing beyond `maxChars` and, when a saved value
-// is longer, shows "Please enter no more than %1 characters." (warning, the
+// Limits the field: stops typing beyond `maxChars` characters and, when a
+// saved value is longer (in characters: field texts are UTF-8), shows "Please enter no more than %1 characters." (warning, the
 // application's name as caption) and fails the exchange.  The field keeps
 // the long value it was given.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);

@@ -35,12 +35,102 @@ bool HaveGuiApplication() { return qobject_cast<QApplication*>(QCoreApplication:
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
-QString ToQString(const CString& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+// CString <-> QString: UTF-8, and lossless for any bytes.  A byte that
+// starts no well-formed UTF-8 character becomes the lone surrogate
+// U+DC00 + byte (no real text contains one) and turns back into the same
+// byte, so a field given any bytes gives the same bytes back.
+QString ToQString(const CString& s) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(s.size()));
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      out += QChar(b);
+      ++i;
+      continue;
+    }
+    // Length and the range of the second byte, per the UTF-8 rules
+    // (no overlong forms, no surrogates, nothing past U+10FFFF).
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    }
+    bool ok = len != 0 && i + len <= n;
+    for (std::size_t k = 1; ok && k < len; ++k) {
+      const unsigned char c = static_cast<unsigned char>(s[i + k]);
+      ok = k == 1 ? (c >= lo && c <= hi) : (c >= 0x80 && c <= 0xBF);
+    }
+    if (!ok) {
+      out += QChar(static_cast<char16_t>(0xDC00 + b));
+      ++i;
+      continue;
+    }
+    char32_t cp = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    if (cp >= 0x10000) {
+      out += QChar(QChar::highSurrogate(cp));
+      out += QChar(QChar::lowSurrogate(cp));
+    } else {
+      out += QChar(static_cast<char16_t>(cp));
+    }
+    i += len;
+  }
+  return out;
+}
+
+namespace {
+
+void AppendUtf8(CString& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
 
 CString FromQString(const QString& s) {
-  const QByteArray bytes = s.toLatin1();
-  return CString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  CString out;
+  out.reserve(static_cast<std::size_t>(s.size()));
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t u = s[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+      AppendUtf8(out, QChar::surrogateToUcs4(u, s[i + 1].unicode()));
+      ++i;
+    } else if (u >= 0xDC80 && u <= 0xDCFF) {
+      out += static_cast<char>(u - 0xDC00);  // a byte that was no text
+    } else if (QChar::isSurrogate(u)) {
+      AppendUtf8(out, 0xFFFD);
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  return out;
 }
+
+int TextLength(const CString& s) { return static_cast<int>(ToQString(s).size()); }
 
 QImage IconImage(int id) {
   const std::vector<unsigned char>* bytes = FindIconBytes(id);

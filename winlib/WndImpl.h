@@ -54,7 +54,12 @@ bool HaveGuiApplication();
 QColor ToQColor(COLORREF c);
 COLORREF FromQColor(const QColor& c);
 
-// CString holds 8-bit characters; they map one to one onto Latin-1.
+// Texts cross between CString and the widgets as UTF-8: what a user types
+// arrives whole, whatever the character (ASCII, all the program's own
+// texts, is the same either way).  Bytes that are no UTF-8 survive the
+// round trip unchanged (see ToQString).
+// The length of a text in characters, as fields and their limits count.
+int TextLength(const CString& s);
 QString ToQString(const CString& s);
 CString FromQString(const QString& s);
 

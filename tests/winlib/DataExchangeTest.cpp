@@ -154,3 +154,41 @@ TEST_F(DataExchangeTest, BoundControlsFollowTheWindow) {
   bound.m_btnGo.Click();  // harmless without a window
   EXPECT_EQ(bound.m_nGo, 1);
 }
+
+TEST_F(DataExchangeTest, TextsAreUtf8AndLimitsCountCharacters) {
+  Name().TypeText("\xC3\xA9\xE2\x82\xAC" "x");  // e-acute, euro sign, x
+  EXPECT_EQ(Name().GetWindowText(), "\xC3\xA9\xE2\x82\xAC");
+  MessageBoxRecorder boxes;
+  EXPECT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.m_strName, "\xC3\xA9\xE2\x82\xAC");  // two characters, five bytes
+  dlg.m_strName = "\xC3\xA9\xC3\xA9\xC3\xA9";
+  dlg.UpdateData(false);
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(DataExchangeTest, BytesThatAreNoTextDoNotBreakTheField) {
+  std::string every;
+  for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
+  dlg.m_strName = every;
+  dlg.UpdateData(false);
+  Name().TypeText(every);
+  MessageBoxRecorder boxes;
+  EXPECT_FALSE(dlg.UpdateData(true));  // far too long: reported, nothing lost
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(dlg.m_strName, every);
+}
+
+TEST_F(DataExchangeTest, EveryByteStringRoundTripsThroughAField) {
+  const CString texts[] = {
+      "plain", "\xC3\xA9", "\xF0\x9F\x98\x80",        // well-formed: 2 and 4 bytes
+      "\xC9", "\xFF", "\x80", "a\xC0\x80" "b",        // lone bytes, an overlong form
+      "\xED\xA0\x80", "\xE2\x82", "\xF4\x90\x80\x80",  // a surrogate, cut short, too large
+  };
+  for (const CString& text : texts) {
+    Name().SetWindowText(text);
+    EXPECT_EQ(Name().GetWindowText(), text);
+    dlg.SetWindowText(text);
+    EXPECT_EQ(dlg.GetWindowText(), text);
+  }
+}
