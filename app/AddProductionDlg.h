@@ -4,6 +4,8 @@
 // never touches a grammar itself.
 #pragma once
 
+#include <cstddef>
+
 #include "app/InputDlg.h"
 
 class CAddProductionDlg : public CInputDlg {

@@ -12,7 +12,7 @@ CEditGrammarDlg::CEditGrammarDlg(CWnd* pParent)
                        pParent) {}
 
 bool CEditGrammarDlg::OnInitDialog() {
-  CGrammarOwnerDlg::OnInitDialog();
+  CDialog::OnInitDialog();
   if (CMainDlg* main = MainWindow()) {
     m_grammar = main->m_grammar;
   }

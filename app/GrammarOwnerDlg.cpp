@@ -15,8 +15,6 @@
 CGrammarOwnerDlg::CGrammarOwnerDlg(int templateId, const Buttons& buttons, CWnd* pParent)
     : CInputDlg(templateId, buttons.ok, buttons.cancel, pParent), m_buttons(buttons) {}
 
-bool CGrammarOwnerDlg::OnInitDialog() { return CDialog::OnInitDialog(); }
-
 bool CGrammarOwnerDlg::OnCommand(int id) {
   if (id == m_buttons.addVariables) {
     OnAddVariables();

@@ -21,10 +21,10 @@
 #include "app/AddProductionDlg.h"
 #include "app/AddTerminalDlg.h"
 #include "app/AddVariableDlg.h"
+#include "app/InputDlg.h"
 #include "app/StartVariableDlg.h"
 #include "app/SummaryDlg.h"
 #include "grammar/Grammar.h"
-#include "app/InputDlg.h"
 
 class CMainDlg;
 
@@ -37,7 +37,6 @@ class CGrammarOwnerDlg : public CInputDlg {
   CStartVariableDlg m_dlgStartVariable;   // "Determine Start Variable"
   CAddVariableDlg m_dlgAddVariable;       // "Add To Variables"
 
-  bool OnInitDialog() override;
   bool OnCommand(int id) override;
 
   // The four commit steps.
@@ -57,7 +56,7 @@ class CGrammarOwnerDlg : public CInputDlg {
   // The two checks of OK, with their messages: a start variable, then at
   // least one production.
   bool CheckFinished();
-  // Opens the summary of the grammar with this dialog as owner.
+  // Opens the summary of the grammar over this dialog.
   void ShowSummary();
   // Sets the grammar's three counts to 0 (the start and linearity stay).
   void EmptyCounts();

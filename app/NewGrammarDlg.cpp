@@ -11,7 +11,7 @@ CNewGrammarDlg::CNewGrammarDlg(CWnd* pParent)
                        pParent) {}
 
 bool CNewGrammarDlg::OnInitDialog() {
-  CGrammarOwnerDlg::OnInitDialog();
+  CDialog::OnInitDialog();
   m_grammar.m_chStart = EMPTY_SYMBOL;
   m_grammar.m_nTerminals = 0;
   m_grammar.m_nVariables = 0;

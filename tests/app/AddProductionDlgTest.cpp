@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{LIN_NONE, "s->a", {"Unknown identifier 's'.", kError19, kErrorBox}},
         RefuseCase{LIN_NONE, "S=>a", {"Unknown identifier '='.", kError19, kErrorBox}},
         RefuseCase{LIN_NONE, "S->a\tb", {"Unknown identifier '\t'.", kError19, kErrorBox}},
-        RefuseCase{LIN_NONE, "S->\xE9", {"Unknown identifier '\xE9'.", kError19, kErrorBox}},
-        // A character typed as UTF-8 is named whole.
+        // A character outside ASCII (its UTF-8 bytes) is named whole.
         RefuseCase{LIN_NONE, "S->a\xC3\xA9", {"Unknown identifier '\xC3\xA9'.", kError19, kErrorBox}},
+        RefuseCase{LIN_NONE, "\xC3\x89->a", {"Unknown identifier '\xC3\x89'.", kError19, kErrorBox}},
         RefuseCase{LIN_NONE, "S->\xE2\x82\xAC", {"Unknown identifier '\xE2\x82\xAC'.", kError19, kErrorBox}},
-        RefuseCase{LIN_NONE, "S->\xFF", {"Unknown identifier '\xFF'.", kError19, kErrorBox}},
+        RefuseCase{LIN_NONE, "S->\xF0\x9F\x98\x80" "a", {"Unknown identifier '\xF0\x9F\x98\x80'.", kError19, kErrorBox}},
         // Then the syntax.
         RefuseCase{LIN_NONE, "", {"Productions should contain '->'", kError24, kErrorBox}},
         RefuseCase{LIN_NONE, "S- >a", {"Productions should contain '->'", kError24, kErrorBox}},

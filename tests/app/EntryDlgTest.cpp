@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Variables, LetterEntry,
                                          LetterCase{true, "Z", 'Z'}, LetterCase{true, "", '@'},
                                          LetterCase{true, "s", '@'}, LetterCase{true, "1", '@'},
                                          LetterCase{true, "@", '@'}, LetterCase{true, " ", '@'},
-                                         LetterCase{true, "\xC9", '@'}, LetterCase{true, "\xFF", '@'}));
+                                         LetterCase{true, "\xC3\x89", '@'}, LetterCase{true, "\xC3\xBF", '@'}));
 INSTANTIATE_TEST_SUITE_P(Terminals, LetterEntry,
                          testing::Values(LetterCase{false, "a", 'a'}, LetterCase{false, "ab", 'a'},
                                          LetterCase{false, "z1", 'z'}, LetterCase{false, "", '@'},
                                          LetterCase{false, "A", '@'}, LetterCase{false, "1a", '@'},
-                                         LetterCase{false, "@", '@'}, LetterCase{false, "\xE9", '@'}));
+                                         LetterCase{false, "@", '@'}, LetterCase{false, "\xC3\xA9", '@'}, LetterCase{false, "\xC3\xA9" "a", '@'}));
 
 TEST_F(EntryDlgTest, TheFieldsTakeNoMoreThanTheirLength) {
   CAddVariableDlg variable;
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StartVariableRefuses,
                          testing::Values(StartRefusal{{"S"}, ""}, StartRefusal{{"S"}, "@"},
                                          StartRefusal{{"S"}, "s"}, StartRefusal{{"S"}, "A"},
                                          StartRefusal{{"S"}, "S "}, StartRefusal{{}, "S"},
-                                         StartRefusal{{"S"}, "\xD3"}));
+                                         StartRefusal{{"S"}, "\xC3\x93"}));
 
 TEST_F(StartVariableDlgTest, ChoosingTheEmptyEntryIsRefused) {
   OpenWith({"S"});

@@ -59,8 +59,8 @@ TEST_P(StringRefuses, NamesTheFirstCharacterThatIsNoTerminal) {
 INSTANTIATE_TEST_SUITE_P(Table, StringRefuses,
                          testing::Values(StringRefusal{"abca", "c"}, StringRefusal{"ab a", " "},
                                          StringRefusal{"aB", "B"}, StringRefusal{"@", "@"},
-                                         StringRefusal{"a\xE9", "\xE9"}, StringRefusal{"\xC3\xA9" "b", "\xC3\xA9"},
-                                         StringRefusal{"a\x7F", "\x7F"}, StringRefusal{"b\xA9", "\xA9"}));
+                                         StringRefusal{"a\xE2\x82\xAC", "\xE2\x82\xAC"}, StringRefusal{"\xC3\xA9" "b", "\xC3\xA9"},
+                                         StringRefusal{"a\x7F", "\x7F"}, StringRefusal{"b\xC2\xA9", "\xC2\xA9"}));
 
 TEST_F(StringDlgTest, WithoutAGrammarOnlyTheEmptyStringPasses) {
   Open();
@@ -124,6 +124,15 @@ TEST_F(StringDlgTest, NoMoreThan300CharactersCanBeTyped) {
   Open();
   Type(String(), IDC_STRING_TEXT, CString(301, 'a'));
   EXPECT_EQ(FieldText(String(), IDC_STRING_TEXT).size(), 300u);
+}
+
+TEST_F(StringDlgTest, ACharacterTypedOutsideAsciiIsNamedWhole) {
+  SetTerminalsAB();
+  Open();
+  MessageBoxRecorder boxes;
+  Enter("ab\xE2\x82\xAC" "a");
+  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Unknown identifier \xE2\x82\xAC", kError28, kErrorBox}}));
+  EXPECT_EQ(String().m_strInput, "ab\xE2\x82\xAC" "a");
 }
 
 TEST_F(StringDlgTest, AcceptCopiesTheTerminalsOfANewGrammarAndAnOpenDialogKeepsItsText) {
