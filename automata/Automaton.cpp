@@ -28,13 +28,15 @@ void CAutomaton::RebuildStateIndex() const {
   m_nIndexedStates = m_nStates;
 }
 
-int CAutomaton::FindState(const CString& name) const {
+int CAutomaton::FindState(const CString& name) const { return FindState(name, NameHash(name)); }
+
+int CAutomaton::FindState(const CString& name, std::uint64_t hash) const {
   if (m_nIndexedStates != m_nStates) {
     RebuildStateIndex();
   }
   const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   int lowest = -1;
-  m_stateIndex.ForEachMatch(NameHash(name), [&](int at) {
+  m_stateIndex.ForEachMatch(hash, [&](int at) {
     if (at < used && (lowest < 0 || at < lowest) && m_states[at].m_strName == name) {
       lowest = at;
     }
@@ -43,13 +45,17 @@ int CAutomaton::FindState(const CString& name) const {
 }
 
 void CAutomaton::AppendState(const CString& name, bool final) {
+  AppendState(name, final, NameHash(name));
+}
+
+void CAutomaton::AppendState(const CString& name, bool final, std::uint64_t hash) {
   m_nStates = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   m_states.resize(m_nStates);
   m_states.emplace_back();
   m_states.back().m_strName = name;
   m_states.back().m_bFinal = final;
   if (m_nIndexedStates == m_nStates) {
-    m_stateIndex.Insert(NameHash(name), m_nStates);
+    m_stateIndex.Insert(hash, m_nStates);
     ++m_nIndexedStates;
   }
   ++m_nStates;
@@ -77,8 +83,9 @@ void CAutomaton::Reserve(int states, int transitions) {
 }
 
 void CAutomaton::AddState(const CString& name) {
-  if (FindState(name) < 0) {
-    AppendState(name, false);
+  const std::uint64_t hash = NameHash(name);
+  if (FindState(name, hash) < 0) {
+    AppendState(name, false, hash);
   }
 }
 

@@ -4,6 +4,7 @@
 // state and the final list hold names, never positions.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "automata/HashSlots.h"
@@ -55,7 +56,8 @@ class CAutomaton : public CObject {
   // names are distinct by construction).
   void AppendState(const CString& name, bool final);
 
- protected:  // Deletes the state at `position`; later states move down one place.
+ protected:
+  // Deletes the state at `position`; later states move down one place.
   void EraseState(int position);
   // Replaces every state at once.
   void AssignStates(std::vector<CState> states);
@@ -67,4 +69,7 @@ class CAutomaton : public CObject {
   mutable CHashSlots m_stateIndex;
   mutable int m_nIndexedStates = 0;
   void RebuildStateIndex() const;
+  // The same with the name's hash computed once by the caller.
+  int FindState(const CString& name, std::uint64_t hash) const;
+  void AppendState(const CString& name, bool final, std::uint64_t hash);
 };

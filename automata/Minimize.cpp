@@ -31,6 +31,11 @@
 // integer states (MergeReplay), with the exact outcome of its MergeStates
 // calls, so a class of hundreds of states neither rebuilds ever longer names
 // nor moves its transitions again on every merge.
+//
+// Guarantee: the result accepts exactly the strings the DFA accepted (a
+// missing transition rejects), and no two of its states are equivalent, so
+// it has as many states as the classes of the DFA completed with a dead
+// state that hold at least one real state.
 #include <algorithm>
 #include <utility>
 

@@ -63,9 +63,14 @@ void CTransitionTable::IndexEntry(int position, bool file) const {
 }
 
 int CTransitionTable::FindSingle(const CString& from, char symbol, const CString& to) const {
+  return FindSingle(from, symbol, to, TripleHash(from, symbol, to));
+}
+
+int CTransitionTable::FindSingle(const CString& from, char symbol, const CString& to,
+                                 std::uint64_t hash) const {
   EnsureIndex();
   int first = -1;
-  m_index.ForEachMatch(TripleHash(from, symbol, to), [&](int at) {
+  m_index.ForEachMatch(hash, [&](int at) {
     if ((first < 0 || at < first) && m_items[at].IsSingle(from, symbol, to)) {
       first = at;
     }
@@ -86,12 +91,16 @@ int CTransitionTable::FindEqual(const CTransition& transition) const {
   return -1;
 }
 
-void CTransitionTable::Append(CTransition&& entry) {
+void CTransitionTable::Append(CTransition&& entry, const std::uint64_t* singleHash) {
   EnsureIndex();
   m_nCount = Used();
   m_items.resize(m_nCount);  // drops entries a stray count had hidden
   m_items.push_back(std::move(entry));
-  IndexEntry(m_nCount, true);
+  if (singleHash != nullptr) {
+    m_index.Insert(*singleHash, m_nCount);
+  } else {
+    IndexEntry(m_nCount, true);
+  }
   m_nIndexed = ++m_nCount;
   GrowMarks();
 }
@@ -103,10 +112,19 @@ void CTransitionTable::GrowMarks() {
 }
 
 void CTransitionTable::Add(const CString& from, char symbol, int count, const CString* targets) {
+  if (count == 1 && targets != nullptr) {  // the common case: hash the triple once
+    const std::uint64_t hash = TripleHash(from, symbol, targets[0]);
+    if (FindSingle(from, symbol, targets[0], hash) < 0) {
+      CTransition transition;
+      transition.Set(from, symbol, count, targets);
+      Append(std::move(transition), &hash);
+    }
+    return;
+  }
   CTransition transition;
   transition.Set(from, symbol, count, targets);
   if (FindEqual(transition) < 0) {
-    Append(std::move(transition));
+    Append(std::move(transition), nullptr);
   }
 }
 
@@ -156,6 +174,7 @@ bool CTransitionTable::IsUnmarked(const CString& from, char symbol, const CStrin
 
 void CTransitionTable::Reserve(int transitions) {
   m_items.reserve(transitions);
+  m_bMarked.reserve(transitions);
   m_index.Reserve(transitions);
 }
 

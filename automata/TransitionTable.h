@@ -56,7 +56,10 @@ class CTransitionTable : public CObject {
   // Files (or unfiles) the entry at `position` under each triple it holds.
   void IndexEntry(int position, bool file) const;
   void GrowMarks();
-  void Append(CTransition&& entry);
+  // Stores the entry at the end; `singleHash`, when given, is the triple
+  // hash of a one-target entry.
+  void Append(CTransition&& entry, const std::uint64_t* singleHash);
   int FindSingle(const CString& from, char symbol, const CString& to) const;
+  int FindSingle(const CString& from, char symbol, const CString& to, std::uint64_t hash) const;
   int FindEqual(const CTransition& transition) const;
 };
