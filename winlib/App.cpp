@@ -60,9 +60,9 @@ int AfxWinMain(int argc, char** argv) {
 
 void WinlibInitForTests(int& argc, char** argv) {
   if (QCoreApplication::instance() != nullptr) return;
-  // Lives for the whole test program.
-  static std::unique_ptr<QApplication> app;
-  app = std::make_unique<QApplication>(argc, argv);
+  // Lives for the whole test program and is never destroyed: tearing Qt
+  // down among the program's static destructors crashes.
+  QApplication* app = new QApplication(argc, argv);
   SetUpApplication(*app);
 }
 

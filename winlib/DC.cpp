@@ -152,7 +152,7 @@ CSize CDC::GetTextExtent(const CString& text) const {
     // tests): the template font's base units are the best guess.
     return CSize{static_cast<int>(text.size()) * 6, 13};
   }
-  const QFontMetrics fm(WinlibFont());
+  const QFontMetrics& fm = WinlibFontMetrics();
   return CSize{fm.horizontalAdvance(ToQString(text)), fm.height()};
 }
 

@@ -30,6 +30,13 @@ QFont WinlibFont() {
   return font;
 }
 
+const QFontMetrics& WinlibFontMetrics() {
+  // Made once, when first needed (a QApplication exists by then), and kept
+  // for the program's life: the font never changes.
+  static const QFontMetrics* metrics = new QFontMetrics(WinlibFont());
+  return *metrics;
+}
+
 bool HaveGuiApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -202,9 +209,8 @@ void PaintOp(QPainter& painter, const CDrawOp& op) {
       PaintLine(painter, op);
       break;
     case CDrawOp::Text: {
-      const QFont font = WinlibFont();
-      painter.setFont(font);
-      const QFontMetrics fm(font);
+      painter.setFont(WinlibFont());
+      const QFontMetrics& fm = WinlibFontMetrics();
       painter.setPen(QPen(ToQColor(op.textColor)));
       painter.setBackgroundMode(op.opaque ? Qt::OpaqueMode : Qt::TransparentMode);
       painter.setBackground(QBrush(ToQColor(op.bkColor)));

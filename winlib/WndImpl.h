@@ -44,6 +44,8 @@ class CBitmapData {
 // whose average character (6 pixels) and line height (13 pixels) are the
 // base units the dialog-unit conversion assumes.
 QFont WinlibFont();
+class QFontMetrics;
+const QFontMetrics& WinlibFontMetrics();  // of WinlibFont(); needs a QApplication
 constexpr int kFontPixelSize = 11;
 constexpr const char* kFontFamily = "DejaVu Sans";
 

@@ -30,6 +30,7 @@ class SplashTest : public testing::Test {
   void TearDown() override {
     SetLocalTimeSource(m_previousClock);
     EXPECT_EQ(chdir(m_oldDir.c_str()), 0);
+    EXPECT_EQ(system(("rm -rf '" + m_dir + "'").c_str()), 0);
     PumpEvents();
   }
 

@@ -2,6 +2,8 @@
 // kept pictures and stretched bitmaps.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -20,8 +22,11 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // Writes a 24-bit BMP of 2 x 2 pixels: top row red, green; bottom row blue, white.
+// Test programs run side by side: every file name carries the process id.
+std::string TempFile(const char* name) { return testing::TempDir() + "/" + std::to_string(getpid()) + "_" + name; }
+
 std::string WriteTinyBmp() {
-  const std::string path = testing::TempDir() + "/winlib_tiny.bmp";
+  const std::string path = TempFile("winlib_tiny.bmp");
   const unsigned char bmp[] = {
       'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                 // file header
       40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,   // info header
@@ -117,7 +122,7 @@ TEST(BitmapTest, MissingOrBrokenFilesLeaveTheBitmapEmpty) {
   CBitmap bmp;
   EXPECT_FALSE(bmp.LoadFromFile(testing::TempDir() + "/no_such_file.bmp"));
   EXPECT_FALSE(bmp.IsLoaded());
-  const std::string broken = testing::TempDir() + "/winlib_broken.bmp";
+  const std::string broken = TempFile("winlib_broken.bmp");
   std::ofstream(broken, std::ios::binary) << "BM this is not a bitmap";
   EXPECT_FALSE(bmp.LoadFromFile(broken));
   EXPECT_EQ(bmp.GetWidth(), 0);
