@@ -177,7 +177,7 @@ void CDialog::EndDialog(int result) {
   }
   // The modal loop ends; DoModal destroys the window once it returns.
   if (IsWindow()) {
-    m_pImpl->m_pFrame->hide();
+    HideFrame(m_pImpl->m_pFrame);
     if (m_pImpl->m_pModalLoop != nullptr) m_pImpl->m_pModalLoop->quit();
   }
 }

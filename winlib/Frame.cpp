@@ -95,7 +95,14 @@ class CFrameWidget : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && RouteKey(static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::KeyPress) {
+      // The menu bar keeps the keyboard after a menu was used; while one of
+      // its items is highlighted the keys are its own, otherwise they are
+      // the dialog's.
+      QMenuBar* menuBar = qobject_cast<QMenuBar*>(watched);
+      const bool menuBusy = menuBar != nullptr && menuBar->activeAction() != nullptr;
+      if (!menuBusy && RouteKey(static_cast<QKeyEvent*>(event))) return true;
+    }
     return QWidget::eventFilter(watched, event);
   }
 
@@ -259,6 +266,16 @@ QPoint InitialPosition(const CDialogTemplate& tmpl, QWidget* ownerClient, const 
 
 }  // namespace
 
+void HideFrame(QWidget* frame) {
+  if (frame == nullptr || !frame->isVisible()) return;
+  const bool wasActive = frame->isActiveWindow();
+  frame->hide();
+  // As on the platform, the owner of a closing active window becomes active
+  // (a window manager would do it too; without one the keyboard is lost).
+  QWidget* owner = frame->parentWidget();
+  if (wasActive && owner != nullptr && owner->isVisible()) owner->activateWindow();
+}
+
 CWndImpl::CWndImpl(CWnd* pOwner) : m_pOwner(pOwner), m_pTarget(std::make_shared<CWnd*>(pOwner)) {}
 
 CWndImpl::~CWndImpl() {
@@ -271,7 +288,7 @@ CWndImpl::~CWndImpl() {
   if (m_bOwnsWidget && m_pFrame) {
     // The frame may be delivering the event that destroyed it: hide it now,
     // delete it once control is back in the event loop.
-    m_pFrame->hide();
+    HideFrame(m_pFrame);
     m_pFrame->deleteLater();
   }
 }
@@ -336,6 +353,7 @@ void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner) {
           AddMenuItems(menuBar->addMenu(ToQString(popup.text)), popup.items, impl->m_pTarget);
         }
       }
+      menuBar->installEventFilter(frame);
       frame->m_pMenuBar = menuBar;
       impl->m_pMenuBar = menuBar;
       impl->m_pMenu = std::make_unique<CMenu>(pWnd, root);

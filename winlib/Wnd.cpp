@@ -72,7 +72,11 @@ bool CWnd::ShowWindow(int nCmdShow) {
   const bool wasVisible = frame->isVisible();
   switch (nCmdShow) {
     case SW_HIDE:
-      frame->hide();
+      if (m_pImpl->m_bOwnsWidget) {
+        HideFrame(frame);
+      } else {
+        frame->hide();
+      }
       break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:

@@ -127,6 +127,9 @@ class CWndImpl {
 // Builds the window of `pWnd` from `tmpl` with `pOwner` as owner (may be
 // null).  Hidden; the caller shows it.
 void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner);
+// Hides a top-level window; when it was the active one, its owner becomes
+// active.
+void HideFrame(QWidget* frame);
 // Makes a wrapper's window part refer to a dialog's control.
 std::unique_ptr<CWndImpl> MakeControlImpl(CWnd* pWrapper, const std::shared_ptr<CControlInfo>& info, int id);
 
