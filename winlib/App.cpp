@@ -33,6 +33,15 @@ void SetUpApplication(QApplication& app) {
   }
 }
 
+// The headless platform of the tests reports every window-manager request
+// it cannot carry out (raising, size hints); those are expected there.
+QtMessageHandler g_defaultQtMessages = nullptr;
+
+void QuietHeadlessMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (g_defaultQtMessages != nullptr) g_defaultQtMessages(type, context, message);
+}
+
 }  // namespace
 
 CWinApp::CWinApp(const char* appName) {
@@ -62,6 +71,7 @@ void WinlibInitForTests(int& argc, char** argv) {
   if (QCoreApplication::instance() != nullptr) return;
   // Lives for the whole test program and is never destroyed: tearing Qt
   // down among the program's static destructors crashes.
+  g_defaultQtMessages = qInstallMessageHandler(QuietHeadlessMessages);
   QApplication* app = new QApplication(argc, argv);
   SetUpApplication(*app);
 }
