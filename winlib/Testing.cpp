@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QThread>
 #include <QWidget>
@@ -84,4 +87,28 @@ bool PumpEventsUntil(const std::function<bool()>& done, int maxMs) {
     if (!done()) QThread::msleep(1);
   }
   return true;
+}
+
+void RunSoon(std::function<void()> action) {
+  QTimer::singleShot(0, QCoreApplication::instance(), [action] { action(); });
+}
+
+CShownMessageBox AnswerShownMessageBox(int answer) {
+  CShownMessageBox shown;
+  QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr) return shown;
+  shown.shown = true;
+  shown.text = FromQString(box->text());
+  shown.caption = FromQString(box->windowTitle());
+  switch (box->icon()) {
+    case QMessageBox::Critical: shown.type |= MB_ICONERROR; break;
+    case QMessageBox::Question: shown.type |= MB_ICONQUESTION; break;
+    case QMessageBox::Warning: shown.type |= MB_ICONWARNING; break;
+    case QMessageBox::Information: shown.type |= MB_ICONINFORMATION; break;
+    default: break;
+  }
+  if (box->button(QMessageBox::Cancel) != nullptr) shown.type |= MB_OKCANCEL;
+  QAbstractButton* button = box->button(answer == IDCANCEL ? QMessageBox::Cancel : QMessageBox::Ok);
+  if (button != nullptr) button->click();
+  return shown;
 }

@@ -44,6 +44,20 @@ bool HasCloseBox(const CWnd* pWnd);
 // True when the window has a title bar.
 bool HasTitleBar(const CWnd* pWnd);
 
+// Runs `action` from the event loop as soon as it runs again (for example
+// inside a modal loop or a real message box).
+void RunSoon(std::function<void()> action);
+
+// The real message box on screen (none when `shown` is false), read and
+// answered: `answer` (IDOK, IDCANCEL) presses that button.
+struct CShownMessageBox {
+  bool shown = false;
+  CString text;
+  CString caption;
+  unsigned type = 0;  // buttons | icon, as the MB_ values
+};
+CShownMessageBox AnswerShownMessageBox(int answer);
+
 // Delivers events until `done` holds or `maxMs` milliseconds have passed;
 // returns whether `done` held.  For timers: waits no longer than needed.
 bool PumpEventsUntil(const std::function<bool()>& done, int maxMs = 5000);

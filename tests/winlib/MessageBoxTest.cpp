@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/MessageBoxRecorder.h"
+#include "winlib/Testing.h"
 #include "winlib/Wnd.h"
 
 TEST(MessageBoxTest, EmptyCaptionShowsTheApplicationsName) {
@@ -37,4 +38,29 @@ TEST(MessageBoxTest, TheRecorderRestoresThePreviousHandler) {
   AfxMessageBox("outer");
   EXPECT_EQ(outer.Count(), 1);
   EXPECT_EQ(outer.Last().text, "outer");
+}
+
+TEST(RealMessageBoxTest, ShowsTheTypesButtonsAndIconAndReturnsThePressedButton) {
+  struct Case {
+    unsigned type;
+    int press;
+    int result;
+  } cases[] = {{MB_OK, IDOK, IDOK},
+               {MB_ICONERROR, IDOK, IDOK},
+               {MB_ICONWARNING, IDOK, IDOK},
+               {MB_ICONINFORMATION, IDOK, IDOK},
+               {MB_OKCANCEL | MB_ICONQUESTION, IDCANCEL, IDCANCEL},
+               {MB_OKCANCEL, IDOK, IDOK}};
+  MessageBoxHandler previous = SetMessageBoxHandler(nullptr);  // the real boxes
+  for (const Case& c : cases) {
+    CShownMessageBox shown;
+    RunSoon([&] { shown = AnswerShownMessageBox(c.press); });
+    const int result = ShowMessageBox(nullptr, "Real box", "", c.type);
+    EXPECT_TRUE(shown.shown) << c.type;
+    EXPECT_EQ(shown.text, "Real box");
+    EXPECT_EQ(shown.caption, "Orvex");
+    EXPECT_EQ(shown.type, c.type);
+    EXPECT_EQ(result, c.result) << c.type;
+  }
+  SetMessageBoxHandler(previous);
 }
