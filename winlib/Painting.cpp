@@ -6,9 +6,11 @@
 //   bottom edges of the box: the outline is drawn on the box one pixel
 //   smaller, QRect(l, t, r - l - 1, b - t - 1), with the pen, filled with
 //   the brush.  A wide pen is centred on that outline.
-// - LineTo excludes its last pixel.  A flat cap drops the end at the larger
-//   coordinate whatever the direction, so a line that runs leftwards or
-//   upwards is moved by one pixel, and a zero-length line draws nothing.
+// - LineTo excludes its last pixel, and a zero-length line draws nothing.
+//   Thin lines are set pixel by pixel (one per step of the main direction);
+//   wide ones use a flat cap, which drops the end at the larger coordinate
+//   whatever the direction, so a line that runs leftwards or upwards is
+//   moved back by one step.
 // - Opaque text fills its cell [x, x + advance) x [y, y + ascent + descent)
 //   with the background colour; the text is placed by the cell's top-left.
 // - Every surface draws in the one fixed font, so measured widths and drawn
@@ -17,6 +19,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QVector>
+#include <algorithm>
+#include <cstdlib>
 
 #include "winlib/WndImpl.h"
 
@@ -168,22 +173,43 @@ bool OutlineBox(const CDrawOp& op, QRect* box) {
 }
 
 void PaintLine(QPainter& painter, const CDrawOp& op) {
-  int dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-  if (dx == 0 && dy == 0) return;
-  QPen pen(ToQColor(op.penColor));
-  pen.setWidth(op.penWidth < 1 ? 1 : op.penWidth);
+  const int dx = op.x2 - op.x1, dy = op.y2 - op.y1;
+  if (dx == 0 && dy == 0) return;  // the platform draws nothing
+  const QColor colour = ToQColor(op.penColor);
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  if (op.penWidth <= 1) {
+    // Thin lines are set pixel by pixel: one pixel per step of the main
+    // direction, from the first point up to but not including the last,
+    // the other coordinate rounded (Bresenham's rule).  Qt's own thin lines
+    // sometimes put two pixels on one step.
+    QVector<QPoint> points;
+    points.reserve(steps);
+    for (int i = 0; i < steps; ++i) {
+      // Rounds half away from zero, the same for both directions of a line.
+      const auto along = [&](int d) {
+        const long long num = 2LL * d * i;
+        const long long den = 2LL * steps;
+        return static_cast<int>((num >= 0 ? num + steps : num - steps) / den);
+      };
+      points.append(QPoint(op.x1 + along(dx), op.y1 + along(dy)));
+    }
+    QPen pen(colour);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.drawPoints(points.constData(), static_cast<int>(points.size()));
+    return;
+  }
+  // Wide lines: a flat cap ends the line at its last point.  It drops the
+  // end at the larger coordinate of the main direction, so a line running
+  // towards smaller coordinates is moved back by one step along its way.
+  QPen pen(colour);
+  pen.setWidth(op.penWidth);
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
-  // The flat cap drops the pixel at the larger coordinate of the main
-  // direction; a line running towards smaller coordinates must drop its
-  // first-drawn end instead, so it moves one pixel back along its way.
-  int sx = 0, sy = 0;
-  if (std::abs(dx) >= std::abs(dy)) {
-    if (dx < 0) sx = 1;
-  } else {
-    if (dy < 0) sy = 1;
-  }
-  painter.drawLine(QPoint(op.x1 + sx, op.y1 + sy), QPoint(op.x2 + sx, op.y2 + sy));
+  const bool backwards = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
+  const double sx = backwards ? -static_cast<double>(dx) / steps : 0.0;
+  const double sy = backwards ? -static_cast<double>(dy) / steps : 0.0;
+  painter.drawLine(QLineF(op.x1 + sx, op.y1 + sy, op.x2 + sx, op.y2 + sy));
 }
 
 }  // namespace

@@ -296,3 +296,51 @@ TEST(DrawIconTest, IconsNeedARegisteredResource) {
   EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
   EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
 }
+
+TEST_F(DrawingTest, SlantedThinLinesHaveOnePixelPerStepAndNoLastPixel) {
+  struct Case {
+    int x1, y1, x2, y2;
+  } cases[] = {{5, 5, 15, 15},   {30, 15, 20, 5},  {35, 15, 45, 5},   {60, 5, 50, 15},
+               {65, 5, 75, 10},  {90, 15, 80, 10}, {95, 20, 100, 30}, {110, 40, 105, 30}};
+  CPen pen(PS_SOLID, 1, kRed);
+  {
+    CPaintDC dc(&canvas);
+    dc.SelectObject(&pen);
+    for (const Case& c : cases) {
+      dc.MoveTo(c.x1, c.y1);
+      dc.LineTo(c.x2, c.y2);
+    }
+  }
+  const CPixelImage img = GrabClientArea(&canvas);
+  for (const Case& c : cases) {
+    int count = 0;
+    for (int y = std::min(c.y1, c.y2); y <= std::max(c.y1, c.y2); ++y) {
+      for (int x = std::min(c.x1, c.x2); x <= std::max(c.x1, c.x2); ++x) count += img.GetPixel(x, y) == kRed;
+    }
+    const int steps = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+    EXPECT_EQ(count, steps) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+    EXPECT_EQ(img.GetPixel(c.x1, c.y1), kRed);
+    EXPECT_NE(img.GetPixel(c.x2, c.y2), kRed);
+  }
+}
+
+TEST_F(DrawingTest, WideLinesStopAtTheirLastPoint) {
+  CPen pen(PS_SOLID, 3, kRed);
+  {
+    CPaintDC dc(&canvas);
+    dc.SelectObject(&pen);
+    dc.MoveTo(10, 20);
+    dc.LineTo(40, 20);
+    dc.MoveTo(80, 40);
+    dc.LineTo(50, 40);
+  }
+  const CPixelImage img = GrabClientArea(&canvas);
+  for (int y = 19; y <= 21; ++y) {
+    EXPECT_EQ(img.GetPixel(10, y), kRed);
+    EXPECT_EQ(img.GetPixel(39, y), kRed);
+    EXPECT_NE(img.GetPixel(40, y), kRed);
+    EXPECT_EQ(img.GetPixel(80, y + 20), kRed);
+    EXPECT_EQ(img.GetPixel(51, y + 20), kRed);
+    EXPECT_NE(img.GetPixel(50, y + 20), kRed);
+  }
+}
