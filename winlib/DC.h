@@ -24,8 +24,9 @@ struct CDrawOp {
   enum Kind { Rectangle, Ellipse, Line, Text, StretchBlt, Icon };
   Kind kind = Rectangle;
   // Rectangle / Ellipse: the box (x1, y1)-(x2, y2).  Line: from (x1, y1) to
-  // (x2, y2).  Text: top-left (x1, y1).  StretchBlt: destination box
-  // (x1, y1)-(x2, y2) and source box src.
+  // (x2, y2).  Text: top-left (x1, y1); (x2, y2) is the cell's far corner,
+  // as measured by GetTextExtent.  StretchBlt: destination box
+  // (x1, y1)-(x2, y2) and source box src.  Icon: drawn at (x1, y1).
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   CString text;                        // Text only
   COLORREF penColor = RGB(0, 0, 0);    // Rectangle, Ellipse, Line
