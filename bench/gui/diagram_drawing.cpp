@@ -136,7 +136,9 @@ BENCHMARK(BM_BuildMinimizeAndDrawDfa)->Args({8, 8})->Args({8, 6})->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Text widths come from the window system's font, as in the program.
+  // Text widths come from the window system's font, as in the program; no
+  // display is needed for them.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   WinlibInitForTests(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
