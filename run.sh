@@ -3,9 +3,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 orvex_install_packages
-orvex_build "$ORVEX_ROOT/build"
+orvex_configure "$ORVEX_ROOT/build"
+cmake --build "$ORVEX_ROOT/build" -j "$(nproc)" --target orvex
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Orvex needs a graphical display and none is set (DISPLAY is empty); on a machine without one, try: xvfb-run -a ./run.sh" >&2
+  echo "Orvex is built, but there is no display to show its window on (DISPLAY is not set); on a machine without one, run: xvfb-run -a ./run.sh" >&2
   exit 1
 fi
 # ORVEX.BMP is read from the current directory at start-up.

@@ -136,8 +136,7 @@ void CMainDlg::OnSubstringsAccepted() {
   {
     CWaitCursor wait;
     CollectSubstrings(m_strString);
-    // The run collects the same candidates again for its tests.
-    run = FindAcceptedSubstrings(m_grammar, m_strString, MAX_CANDIDATES);
+    run = TestSubstrings(m_grammar, m_strString, m_strSubstrings);
   }
   // The index served the collection only; its memory goes back.
   std::unordered_set<CString>().swap(m_substringIndex);

@@ -33,14 +33,10 @@ void Record(const CGrammar& grammar, const CString& text, int depth, const std::
   run.m_accepted.push_back(std::move(accepted));
 }
 
-}  // namespace
-
-CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text, std::size_t limit) {
-  CSubstringRun run;
-  std::vector<CString> candidates;
-  CCandidateIndex index(candidates);
-  run.m_bTruncated = CollectCandidatesInto(text, limit, candidates, index);
-
+// Tests "@", the whole text and the candidates, appending what is derived to
+// `run`; `index` is an index over `candidates`.
+void TestInto(const CGrammar& grammar, const CString& text, const std::vector<CString>& candidates,
+              const CCandidateIndex& index, CSubstringRun& run) {
   CDerivationSearch search(grammar);
   search.ShareFailures(index, candidates.size());
   const char start = grammar.GetStart();
@@ -65,5 +61,23 @@ CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& tex
       Record(grammar, candidate, depth, path, run);
     }
   }
+}
+
+}  // namespace
+
+CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text, std::size_t limit) {
+  CSubstringRun run;
+  std::vector<CString> candidates;
+  CCandidateIndex index(candidates);
+  run.m_bTruncated = CollectCandidatesInto(text, limit, candidates, index);
+  TestInto(grammar, text, candidates, index, run);
+  return run;
+}
+
+CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text,
+                             const std::vector<CString>& candidates) {
+  CSubstringRun run;
+  const CCandidateIndex index(candidates);
+  TestInto(grammar, text, candidates, index, run);
   return run;
 }

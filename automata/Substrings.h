@@ -44,3 +44,10 @@ struct CSubstringRun {
 // is derived and not yet among the kept strings.
 CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text,
                                      std::size_t limit = MAX_CANDIDATES);
+
+// The same tests on candidates already collected: `candidates` is what
+// CollectCandidates gave for `text` (distinct strings, in its order).  The
+// run's m_bTruncated is left false; the caller knows whether its collection
+// stopped early.
+CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text,
+                             const std::vector<CString>& candidates);

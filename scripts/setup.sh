@@ -25,11 +25,16 @@ orvex_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# orvex_build DIR [cmake options...]: configure DIR once, then build it.
-orvex_build() {
+# orvex_configure DIR [cmake options...]: configure DIR once.
+orvex_configure() {
   local dir="$1"; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ORVEX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   fi
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# orvex_build DIR [cmake options...]: configure DIR once, then build all of it.
+orvex_build() {
+  orvex_configure "$@"
+  cmake --build "$1" -j "$(nproc)"
 }

@@ -53,6 +53,9 @@ TEST(FindAcceptedSubstringsTest, ListsAcceptedStringsWithTheirDerivations) {
     const CSubstringRun run = FindAcceptedSubstrings(grammar, c.text);
     EXPECT_EQ(Flatten(run), c.found) << "text \"" << c.text << "\"";
     EXPECT_FALSE(run.m_bTruncated);
+    // The command collects first and then tests what it collected.
+    const std::vector<CString> candidates = CollectCandidates(c.text, MAX_CANDIDATES, nullptr);
+    EXPECT_EQ(Flatten(TestSubstrings(grammar, c.text, candidates)), c.found) << "text \"" << c.text << "\"";
   }
 }
 
