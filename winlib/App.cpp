@@ -31,6 +31,10 @@ void SetUpApplication(QApplication& app) {
     std::fprintf(stderr, "Orvex: the font %s is missing (install fonts-dejavu-core); text widths will differ.\n",
                  kFontFamily);
   }
+  if (QFontInfo(WinlibControlFont()).family() != QString::fromLatin1(kControlFontFamily)) {
+    std::fprintf(stderr, "Orvex: the font %s is missing (install fonts-dejavu-extra); labels may be cut.\n",
+                 kControlFontFamily);
+  }
 }
 
 // The headless platform of the tests reports every window-manager request

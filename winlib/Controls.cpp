@@ -103,6 +103,12 @@ void SetControlText(QWidget* control, const CString& text) {
       }
       label->setText(shown);
     }
+    // The label is as wide as its box, or as its text when that is wider.
+    const int boxWidth = label->property("winlibBoxWidth").toInt();
+    if (boxWidth > 0) {
+      const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+      label->resize(std::max(boxWidth, textWidth), label->height());
+    }
   }
 }
 
@@ -121,6 +127,18 @@ void CButton::Click() {
 
 void CEdit::TypeText(const CString& text) {
   if (IsWindow()) TypeInto(m_pImpl->m_pFrame, text);
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+  start = end = 0;
+  QLineEdit* edit = IsWindow() ? LineEditOf(m_pImpl->m_pFrame) : nullptr;
+  if (edit == nullptr) return;
+  if (edit->hasSelectedText()) {
+    start = edit->selectionStart();
+    end = edit->selectionEnd();
+  } else {
+    start = end = edit->cursorPosition();
+  }
 }
 
 void CEdit::SetLimitText(int maxChars) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "winlib/App.h"
@@ -29,6 +30,27 @@ QWidget* ExchangeWidget(CDataExchange* pDX, int id) {
   if (pDX == nullptr || pDX->m_bFailed) return nullptr;
   pDX->m_idLastControl = id;
   return ControlWidget(pDX->m_pDlgWnd, id);
+}
+
+// Where the keyboard starts in a new dialog: the first field (edit or combo
+// box) of the template, with its text selected so that typing replaces the
+// previous entry; in a dialog without fields, its first tab stop.
+void FocusFirstControl(CDialog* pDlg, const CDialogTemplate& tmpl) {
+  QWidget* first = nullptr;
+  for (const CControlTemplate& ctl : tmpl.controls) {
+    const bool field = ctl.kind == ControlKind::Edit || ctl.kind == ControlKind::ComboBox;
+    if (ctl.id == -1 || !(field || (ctl.style & CS::TABSTOP))) continue;
+    QWidget* widget = ControlWidget(pDlg, ctl.id);
+    if (widget == nullptr || !widget->isEnabled()) continue;
+    if (field) {
+      first = widget;
+      break;
+    }
+    if (first == nullptr) first = widget;
+  }
+  if (first == nullptr) return;
+  first->setFocus(Qt::TabFocusReason);
+  if (QLineEdit* edit = LineEditOf(first)) edit->selectAll();
 }
 
 CString ReplaceFirst(CString text, const CString& what, const CString& with) {
@@ -133,7 +155,9 @@ bool CDialog::CreateFromTemplate(CWnd* pParent, bool bModal) {
   if (bModal) m_pImpl->m_pFrame->setWindowModality(Qt::ApplicationModal);
   CRect before;
   GetWindowRect(&before);
-  OnInitDialog();
+  // As on the platform, an initialisation that returns true leaves the
+  // choice of the first focus to the library.
+  if (OnInitDialog() && IsWindow()) FocusFirstControl(this, *tmpl);
   // As the platform's library does, a modal dialog that its initialisation
   // neither showed nor moved is centred on its owner (on the screen when
   // the owner is hidden or there is none).

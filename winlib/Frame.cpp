@@ -182,11 +182,14 @@ QWidget* MakeControl(QWidget* client, const CControlTemplate& ctl, CFrameWidget*
       QLabel* label = new QLabel(client);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setWordWrap(true);
+      // One line that is never cut: a text a little wider than its box runs
+      // on to the right instead of wrapping out of sight (see SetControlText).
+      label->setWordWrap(false);
       label->setProperty("winlibNoPrefix", (ctl.style & CS::NOPREFIX) != 0);
+      label->setProperty("winlibBoxWidth", box.width());
+      label->setGeometry(box);
       widget = label;
       SetControlText(label, ctl.text);
-      label->setGeometry(box);
       break;
     }
     case ControlKind::Icon: {
@@ -328,7 +331,7 @@ void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner) {
   if (tmpl.style & WS::MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
 
   CFrameWidget* frame = new CFrameWidget(ownerFrame, flags, impl->m_pTarget);
-  frame->setFont(WinlibFont());
+  frame->setFont(WinlibControlFont());
   frame->setWindowTitle(ToQString(tmpl.caption));
   frame->m_bClientEdge = (tmpl.style & WS::CLIENTEDGE) != 0;
   impl->m_pFrame = frame;

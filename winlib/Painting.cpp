@@ -35,6 +35,12 @@ QFont WinlibFont() {
   return font;
 }
 
+QFont WinlibControlFont() {
+  QFont font = WinlibFont();
+  font.setFamily(QString::fromLatin1(kControlFontFamily));
+  return font;
+}
+
 const QFontMetrics& WinlibFontMetrics() {
   // Made once, when first needed (a QApplication exists by then), and kept
   // for the program's life: the font never changes.

@@ -36,6 +36,7 @@ CPixelImage GrabClientArea(CWnd* pWnd) {
 }
 
 CString GetDrawingFontFamily() { return FromQString(QFontInfo(WinlibFont()).family()); }
+CString GetControlFontFamily() { return FromQString(QFontInfo(WinlibControlFont()).family()); }
 
 void SendKeyToWindow(CWnd* pWnd, int vk) {
   if (pWnd == nullptr || !pWnd->IsWindow()) return;

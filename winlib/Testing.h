@@ -26,6 +26,8 @@ CPixelImage GrabClientArea(CWnd* pWnd);
 // The family of the font every surface draws with, as the font system
 // resolved it (a missing font falls back silently to another).
 CString GetDrawingFontFamily();
+// The family the controls' font resolved to.
+CString GetControlFontFamily();
 
 // Virtual key codes of the keys tests press.
 constexpr int VK_TAB = 0x09;

@@ -100,8 +100,11 @@ class CButton : public CWnd {
 
 class CEdit : public CWnd {
  public:
-  // Types `text` at the end as a user would: stops at the length limit.
+  // Types `text` as a user would at the cursor: replaces the selected text,
+  // stops at the length limit.
   void TypeText(const CString& text);
+  // The selected characters [start, end); start == end when none is.
+  void GetSel(int& start, int& end) const;
   void SetLimitText(int maxChars);
   int GetLimitText() const;
 };

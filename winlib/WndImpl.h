@@ -48,6 +48,12 @@ class QFontMetrics;
 const QFontMetrics& WinlibFontMetrics();  // of WinlibFont(); needs a QApplication
 constexpr int kFontPixelSize = 11;
 constexpr const char* kFontFamily = "DejaVu Sans";
+// The font of the controls (labels, fields, buttons): the condensed cut of
+// the same family at the same size.  DejaVu Sans is wider than the template
+// font the dialog units were laid out for, so its labels would not fit their
+// boxes; the condensed cut does, within a few pixels.
+QFont WinlibControlFont();
+constexpr const char* kControlFontFamily = "DejaVu Sans Condensed";
 
 // Makes sure a QApplication exists (tests start one; the program's main
 // does too).  Returns false when there is none.
