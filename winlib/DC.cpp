@@ -91,8 +91,8 @@ CDrawOp MakeOp(CDrawOp::Kind kind, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-bool CDC::Rectangle(int left, int top, int right, int bottom) {
-  CDrawOp op = MakeOp(CDrawOp::Rectangle, left, top, right, bottom);
+bool CDC::Shape(CDrawOp::Kind kind, int left, int top, int right, int bottom) {
+  CDrawOp op = MakeOp(kind, left, top, right, bottom);
   const CPen& pen = m_pPen ? *m_pPen : kStockPen;
   const CBrush& brush = m_pBrush ? *m_pBrush : kStockBrush;
   op.penColor = pen.m_color;
@@ -103,16 +103,12 @@ bool CDC::Rectangle(int left, int top, int right, int bottom) {
   return true;
 }
 
+bool CDC::Rectangle(int left, int top, int right, int bottom) {
+  return Shape(CDrawOp::Rectangle, left, top, right, bottom);
+}
+
 bool CDC::Ellipse(int left, int top, int right, int bottom) {
-  CDrawOp op = MakeOp(CDrawOp::Ellipse, left, top, right, bottom);
-  const CPen& pen = m_pPen ? *m_pPen : kStockPen;
-  const CBrush& brush = m_pBrush ? *m_pBrush : kStockBrush;
-  op.penColor = pen.m_color;
-  op.penWidth = pen.m_nWidth;
-  op.brushColor = brush.m_color;
-  m_ops.push_back(op);
-  OnOp(op);
-  return true;
+  return Shape(CDrawOp::Ellipse, left, top, right, bottom);
 }
 
 CPoint CDC::MoveTo(int x, int y) {

@@ -73,6 +73,8 @@ class CDC {
   void ClearOps() { m_ops.clear(); }
 
  protected:
+  // Records an outlined, filled shape (Rectangle or Ellipse) in the current pen and brush.
+  bool Shape(CDrawOp::Kind kind, int left, int top, int right, int bottom);
   // Called after each op is recorded; window surfaces paint it.
   virtual void OnOp(const CDrawOp& op) { (void)op; }
 
