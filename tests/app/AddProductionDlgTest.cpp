@@ -38,6 +38,9 @@ struct AcceptCase {
   std::vector<Box> boxes;  // the announcement, if any
 };
 
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+
 class AddProductionAccepts : public AddProductionDlgTest, public testing::WithParamInterface<AcceptCase> {};
 
 TEST_P(AddProductionAccepts, LeavesTheTextAcceptedAndCloses) {
@@ -73,6 +76,9 @@ struct RefuseCase {
   CString text;  // typed, or set when it holds characters no keyboard types
   Box box;
 };
+
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const RefuseCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class AddProductionRefuses : public AddProductionDlgTest, public testing::WithParamInterface<RefuseCase> {};
 

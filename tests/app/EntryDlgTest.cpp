@@ -24,6 +24,9 @@ struct LetterCase {
   char pending;
 };
 
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
+
 class LetterEntry : public EntryDlgTest, public testing::WithParamInterface<LetterCase> {};
 
 TEST_P(LetterEntry, AcceptsALetterOfTheRightCaseOnly) {
@@ -150,6 +153,9 @@ struct StartRefusal {
   std::vector<CString> variables;
   CString text;
 };
+
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const StartRefusal& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class StartVariableRefuses : public StartVariableDlgTest, public testing::WithParamInterface<StartRefusal> {};
 

@@ -41,6 +41,9 @@ struct StringRefusal {
   CString named;  // what the message names
 };
 
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const StringRefusal& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+
 class StringRefuses : public StringDlgTest, public testing::WithParamInterface<StringRefusal> {};
 
 TEST_P(StringRefuses, NamesTheFirstCharacterThatIsNoTerminal) {
@@ -165,6 +168,9 @@ struct TypedCase {
   std::size_t pos;
   CString expected;
 };
+
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << testing::PrintToString(c.text) << " at " << c.pos; }
 
 class TypedCharacter : public testing::TestWithParam<TypedCase> {};
 

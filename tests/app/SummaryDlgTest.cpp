@@ -41,6 +41,9 @@ struct LinesCase {
   CString variableLine, terminalLine, startLine;
 };
 
+// Test names show the case's text, not the object's bytes.
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << testing::PrintToString(c.variables + "/" + c.terminals); }
+
 class SummaryLines : public SummaryDlgTest, public testing::WithParamInterface<LinesCase> {};
 
 TEST_P(SummaryLines, ShowTheGrammarAsGEqualsVTSP) {
