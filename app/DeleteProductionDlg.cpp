@@ -16,22 +16,13 @@ bool CDeleteProductionDlg::OnInitDialog() {
 }
 
 bool CDeleteProductionDlg::OnCommand(int id) {
-  switch (id) {
-    case IDC_DELETE_NEXT:
-      OnNext();
-      return true;
-    case IDC_DELETE_PREV:
-      OnPrev();
-      return true;
-    case IDC_DELETE_DELETE:
-      OnDelete();
-      return true;
-    case IDC_DELETE_CANCEL:
-      OnOK();  // closes; nothing is deleted
-      return true;
-    default:
-      return CDialog::OnCommand(id);
-  }
+  static const CCommandEntry<CDeleteProductionDlg> kCommands[] = {
+      {IDC_DELETE_NEXT, &CDeleteProductionDlg::OnNext},
+      {IDC_DELETE_PREV, &CDeleteProductionDlg::OnPrev},
+      {IDC_DELETE_DELETE, &CDeleteProductionDlg::OnDelete},
+      {IDC_DELETE_CANCEL, &CDeleteProductionDlg::OnOK},  // closes; nothing is deleted
+  };
+  return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id);
 }
 
 CGrammar* CDeleteProductionDlg::OwnerGrammar() const {

@@ -20,15 +20,11 @@ bool CEditGrammarDlg::OnInitDialog() {
 }
 
 bool CEditGrammarDlg::OnCommand(int id) {
-  if (id == IDC_EDIT_DELETE_PRODUCTION) {
-    OnDeleteProduction();
-    return true;
-  }
-  if (id == IDC_EDIT_RESET_LINEARITY) {
-    OnResetLinearity();
-    return true;
-  }
-  return CGrammarOwnerDlg::OnCommand(id);
+  static const CCommandEntry<CEditGrammarDlg> kCommands[] = {
+      {IDC_EDIT_DELETE_PRODUCTION, &CEditGrammarDlg::OnDeleteProduction},
+      {IDC_EDIT_RESET_LINEARITY, &CEditGrammarDlg::OnResetLinearity},
+  };
+  return DispatchCommand(this, kCommands, id) || CGrammarOwnerDlg::OnCommand(id);
 }
 
 void CEditGrammarDlg::OnDeleteProduction() {

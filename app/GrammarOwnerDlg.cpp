@@ -16,18 +16,14 @@ CGrammarOwnerDlg::CGrammarOwnerDlg(int templateId, const Buttons& buttons, CWnd*
     : CInputDlg(templateId, buttons.ok, buttons.cancel, pParent), m_buttons(buttons) {}
 
 bool CGrammarOwnerDlg::OnCommand(int id) {
-  if (id == m_buttons.addVariables) {
-    OnAddVariables();
-  } else if (id == m_buttons.addTerminals) {
-    OnAddTerminals();
-  } else if (id == m_buttons.determineStart) {
-    OnDetermineStart();
-  } else if (id == m_buttons.addProductions) {
-    OnAddProductions();
-  } else {
-    return CInputDlg::OnCommand(id);
-  }
-  return true;
+  // The ids are those of the owning template, so the table is made per call.
+  const CCommandEntry<CGrammarOwnerDlg> commands[] = {
+      {m_buttons.addVariables, &CGrammarOwnerDlg::OnAddVariables},
+      {m_buttons.addTerminals, &CGrammarOwnerDlg::OnAddTerminals},
+      {m_buttons.determineStart, &CGrammarOwnerDlg::OnDetermineStart},
+      {m_buttons.addProductions, &CGrammarOwnerDlg::OnAddProductions},
+  };
+  return DispatchCommand(this, commands, id) || CInputDlg::OnCommand(id);
 }
 
 CMainDlg* CGrammarOwnerDlg::MainWindow() const { return dynamic_cast<CMainDlg*>(GetParent()); }

@@ -21,19 +21,12 @@ void CProductionsDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CProductionsDlg::OnCommand(int id) {
-  switch (id) {
-    case IDC_PRODUCTIONS_NEXT:
-      OnNext();
-      return true;
-    case IDC_PRODUCTIONS_PREV:
-      OnPrev();
-      return true;
-    case IDC_PRODUCTIONS_OK:
-      OnOK();
-      return true;
-    default:
-      return CDialog::OnCommand(id);
-  }
+  static const CCommandEntry<CProductionsDlg> kCommands[] = {
+      {IDC_PRODUCTIONS_NEXT, &CProductionsDlg::OnNext},
+      {IDC_PRODUCTIONS_PREV, &CProductionsDlg::OnPrev},
+      {IDC_PRODUCTIONS_OK, &CProductionsDlg::OnOK},
+  };
+  return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id);
 }
 
 void CProductionsDlg::OnPaint() {

@@ -78,11 +78,10 @@ void CSummaryDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CSummaryDlg::OnCommand(int id) {
-  if (id == IDC_SUMMARY_PRODUCTIONS) {
-    OnProductions();
-    return true;
-  }
-  return CDialog::OnCommand(id);
+  static const CCommandEntry<CSummaryDlg> kCommands[] = {
+      {IDC_SUMMARY_PRODUCTIONS, &CSummaryDlg::OnProductions},
+  };
+  return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id);
 }
 
 void CSummaryDlg::OnProductions() { OpenDataWindow(m_dlgProductions, this); }
