@@ -9,6 +9,10 @@ class CGrammarApp : public CWinApp {
   // Runs the main window; when it closes the program ends (returns false,
   // so no message loop of its own follows).
   bool InitInstance() override;
+
+  // The grammar file named on the command line (empty: none), opened once
+  // the main window is up.
+  CString m_strStartFile;
 };
 
 // The one application object, alive for the whole program.

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
 int ShowRealBox(CWnd* owner, const CString& text, const CString& caption, unsigned type) {
   if (!HaveGuiApplication()) return IDCANCEL;
   QWidget* parent = nullptr;
@@ -29,8 +26,8 @@ int ShowRealBox(CWnd* owner, const CString& text, const CString& caption, unsign
   }
   switch (type & 0x0F) {
     case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case 3: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case 4: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
   }
   switch (box.exec()) {

@@ -43,6 +43,8 @@ struct CRect {
 // numeric values are the platform's (16 = OK button with the error icon).
 constexpr unsigned MB_OK = 0x00;
 constexpr unsigned MB_OKCANCEL = 0x01;
+constexpr unsigned MB_YESNOCANCEL = 0x03;
+constexpr unsigned MB_YESNO = 0x04;
 constexpr unsigned MB_ICONERROR = 0x10;
 constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr unsigned MB_ICONWARNING = 0x30;
@@ -51,6 +53,8 @@ constexpr unsigned MB_ICONINFORMATION = 0x40;
 // Dialog results and the two standard command ids.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;  // the Yes and No buttons of a box
+constexpr int IDNO = 7;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

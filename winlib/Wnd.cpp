@@ -334,10 +334,17 @@ bool CWnd::OnCommand(int id) {
 void CWnd::OnPaint() {
   if (std::vector<CDrawOp>* capture = PaintCaptureFor(this)) {
     capture->insert(capture->end(), m_keptPicture.begin(), m_keptPicture.end());
+    capture->insert(capture->end(), m_overlayPicture.begin(), m_overlayPicture.end());
     return;
   }
   if (m_pImpl == nullptr || m_pImpl->m_pPainter == nullptr) return;
   for (const CDrawOp& op : m_keptPicture) PaintOp(*m_pImpl->m_pPainter, op);
+  for (const CDrawOp& op : m_overlayPicture) PaintOp(*m_pImpl->m_pPainter, op);
+}
+
+void CWnd::SetOverlayPicture(std::vector<CDrawOp> ops) {
+  m_overlayPicture = std::move(ops);
+  Invalidate(false);
 }
 
 CWaitCursor::CWaitCursor() {

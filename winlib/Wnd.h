@@ -77,6 +77,11 @@ class CWnd : public CObject {
 
   // The picture drawn on this window outside a repaint (see CPaintDC).
   const std::vector<CDrawOp>& GetKeptPicture() const { return m_keptPicture; }
+  // A second picture painted over the kept one, for marks that change often
+  // (such as the states a string has reached): replacing it repaints the
+  // window without drawing the picture underneath again.  Empty by default.
+  void SetOverlayPicture(std::vector<CDrawOp> ops);
+  const std::vector<CDrawOp>& GetOverlayPicture() const { return m_overlayPicture; }
 
   CWndImpl* GetImpl() const { return m_pImpl.get(); }
 
@@ -88,6 +93,7 @@ class CWnd : public CObject {
   CWnd* m_pParent = nullptr;
   std::unique_ptr<CWndImpl> m_pImpl;  // null while there is no window
   std::vector<CDrawOp> m_keptPicture;
+  std::vector<CDrawOp> m_overlayPicture;
   std::vector<std::unique_ptr<CWnd>> m_controls;  // wrappers of child controls
 };
 

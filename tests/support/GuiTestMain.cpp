@@ -1,5 +1,6 @@
 // The main() of every GUI test program: starts the window library headless
-// and makes sure no test ever waits on a real message box or modal dialog.
+// and makes sure no test ever waits on a real message box, file dialog or
+// modal dialog.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
+#include "winlib/FileDialog.h"
 #include "winlib/MessageBox.h"
 
 namespace {
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
   CDialog::SetModalHook([](CDialog& dlg) {
     ADD_FAILURE() << "Unexpected modal dialog, template " << dlg.GetTemplateId();
     dlg.EndDialog(IDCANCEL);
+  });
+  SetFileDialogHandler([](CFileDialog& dialog) {
+    ADD_FAILURE() << "Unexpected file dialog (" << (dialog.IsOpenDialog() ? "open" : "save") << ")";
+    return IDCANCEL;
   });
   return RUN_ALL_TESTS();
 }

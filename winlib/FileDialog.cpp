@@ -1,0 +1,103 @@
+// The real dialog is Qt's own file dialog (not the desktop's native one, so
+// it looks and behaves the same everywhere); it asks before overwriting.
+#include "winlib/FileDialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "winlib/Wnd.h"
+#include "winlib/WndImpl.h"
+
+namespace {
+
+FileDialogHandler& CurrentHandler() {
+  static FileDialogHandler handler;
+  return handler;
+}
+
+// "Grammars (*.grammar)|*.grammar|All files (*)|*||" -> the descriptions,
+// which name their patterns in brackets as Qt wants them.
+QStringList NameFilters(const CString& filter) {
+  QStringList names;
+  std::size_t start = 0;
+  bool isDescription = true;
+  while (start < filter.size()) {
+    const std::size_t bar = filter.find('|', start);
+    const CString part = filter.substr(start, bar == CString::npos ? CString::npos : bar - start);
+    if (part.empty()) break;
+    if (isDescription) names << ToQString(part);
+    isDescription = !isDescription;
+    if (bar == CString::npos) break;
+    start = bar + 1;
+  }
+  return names;
+}
+
+int ShowRealDialog(CFileDialog& dialog) {
+  if (!HaveGuiApplication()) return IDCANCEL;
+  QWidget* parent = nullptr;
+  if (CWnd* owner = dialog.GetParentWnd(); owner != nullptr && owner->GetImpl() != nullptr) {
+    parent = owner->GetImpl()->m_pFrame;
+  }
+  QFileDialog box(parent);
+  box.setOption(QFileDialog::DontUseNativeDialog, true);
+  const bool open = dialog.IsOpenDialog();
+  box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  box.setWindowTitle(ToQString(dialog.m_strTitle.empty() ? CString(open ? "Open" : "Save As") : dialog.m_strTitle));
+  const QStringList filters = NameFilters(dialog.GetFilter());
+  if (!filters.isEmpty()) box.setNameFilters(filters);
+  if (!dialog.GetDefExt().empty()) box.setDefaultSuffix(ToQString(dialog.GetDefExt()));
+  if (!dialog.GetInitialName().empty()) box.selectFile(ToQString(dialog.GetInitialName()));
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return IDCANCEL;
+  dialog.SetPathName(FromQString(box.selectedFiles().front()));
+  return IDOK;
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(bool bOpenFileDialog, const CString& defExt, const CString& fileName,
+                         const CString& filter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog),
+      m_strDefExt(defExt),
+      m_strInitialName(fileName),
+      m_strFilter(filter),
+      m_pParentWnd(pParentWnd) {}
+
+int CFileDialog::DoModal() {
+  m_strPathName.clear();
+  // Copied, so a handler may replace itself while it runs.
+  FileDialogHandler handler = CurrentHandler();
+  const int result = handler ? handler(*this) : ShowRealDialog(*this);
+  if (result != IDOK || m_strPathName.empty()) {
+    m_strPathName.clear();
+    return IDCANCEL;
+  }
+  return IDOK;
+}
+
+void CFileDialog::SetPathName(const CString& path) {
+  m_strPathName = path;
+  if (!m_bOpenFileDialog && !m_strDefExt.empty() && !path.empty() && GetFileExt().empty() &&
+      path.back() != '/') {
+    m_strPathName += "." + m_strDefExt;
+  }
+}
+
+CString CFileDialog::GetFileName() const {
+  const std::size_t slash = m_strPathName.rfind('/');
+  return slash == CString::npos ? m_strPathName : m_strPathName.substr(slash + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+  const CString name = GetFileName();
+  const std::size_t dot = name.rfind('.');
+  // A leading dot names a hidden file, not an extension.
+  return dot == CString::npos || dot == 0 ? CString() : name.substr(dot + 1);
+}
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
+  FileDialogHandler previous = std::move(CurrentHandler());
+  CurrentHandler() = std::move(handler);
+  return previous;
+}
