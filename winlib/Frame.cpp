@@ -8,6 +8,7 @@
 // placed at absolute positions, never by Qt layouts.
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,16 @@ class CClientWidget : public QWidget {
   }
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd == nullptr) return;
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+      pWnd->OnContextMenu(CPoint{-1, -1});
+    } else {
+      pWnd->OnContextMenu(CPoint{event->globalPos().x(), event->globalPos().y()});
+    }
+  }
+
   void paintEvent(QPaintEvent* event) override {
     (void)event;
     CWnd* pWnd = *m_pTarget;
@@ -76,7 +87,23 @@ class CFrameWidget : public QWidget {
 
   // Enter and Escape reach the dialog from every control, as in a dialog
   // box: no push button takes Enter for itself.
-  bool RouteKey(QKeyEvent* event) {
+  // Every key goes to the window's OnKeyDown first; then the context-menu
+  // keys (outside edit fields, which have their own menu), then Enter and
+  // Escape.
+  bool RouteKey(QKeyEvent* event, bool inEditField = false) {
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd == nullptr) return false;
+    const unsigned vk = VirtualKeyOf(event->key());
+    unsigned modifiers = 0;
+    if (event->modifiers() & Qt::ShiftModifier) modifiers |= MOD_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier) modifiers |= MOD_CONTROL;
+    if (event->modifiers() & Qt::AltModifier) modifiers |= MOD_ALT;
+    if (vk != VK_UNKNOWN && pWnd->OnKeyDown(vk, modifiers)) return true;
+    if (*m_pTarget == nullptr) return true;  // the key closed the window
+    if (!inEditField && (vk == VK_APPS || (vk == VK_F1 + 9 && modifiers == MOD_SHIFT))) {
+      pWnd->OnContextMenu(CPoint{-1, -1});
+      return true;
+    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     CDialog* pDlg = dynamic_cast<CDialog*>(*m_pTarget);
     if (pDlg == nullptr) return false;
@@ -101,7 +128,8 @@ class CFrameWidget : public QWidget {
       // the dialog's.
       QMenuBar* menuBar = qobject_cast<QMenuBar*>(watched);
       const bool menuBusy = menuBar != nullptr && menuBar->activeAction() != nullptr;
-      if (!menuBusy && RouteKey(static_cast<QKeyEvent*>(event))) return true;
+      const bool inEditField = qobject_cast<QLineEdit*>(watched) != nullptr;
+      if (!menuBusy && RouteKey(static_cast<QKeyEvent*>(event), inEditField)) return true;
     }
     return QWidget::eventFilter(watched, event);
   }

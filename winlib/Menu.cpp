@@ -2,6 +2,9 @@
 // through the window's real menu bar.
 #include "winlib/Menu.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -47,4 +50,80 @@ bool CMenu::Choose(int pos) {
   if (impl != nullptr && impl->TriggerMenuCommand(id)) return true;
   m_pOwner->OnCommand(id);
   return true;
+}
+
+namespace {
+
+PopupMenuHandler& CurrentPopupHandler() {
+  static PopupMenuHandler handler;
+  return handler;
+}
+
+int ShowRealPopup(const CMenuItemTemplate& menu, int x, int y, CWnd* pWnd) {
+  if (!HaveGuiApplication()) return 0;
+  QWidget* parent = nullptr;
+  if (pWnd != nullptr && pWnd->GetImpl() != nullptr) parent = pWnd->GetImpl()->m_pFrame;
+  QMenu popup(parent);
+  for (const CMenuItemTemplate& item : menu.items) {
+    if (IsSeparator(item)) {
+      popup.addSeparator();
+      continue;
+    }
+    QAction* action = popup.addAction(ToQString(item.text));
+    action->setData(item.id);
+    action->setEnabled(!(item.flags & MF_GRAYED));
+    if (item.flags & MF_CHECKED) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
+  }
+  QAction* chosen = popup.exec(QPoint(x, y));
+  return chosen == nullptr ? 0 : chosen->data().toInt();
+}
+
+}  // namespace
+
+bool CMenu::CreatePopupMenu() {
+  m_item = CMenuItemTemplate{};
+  m_subMenus.clear();
+  return true;
+}
+
+bool CMenu::AppendMenu(unsigned nFlags, int nIDNewItem, const CString& text) {
+  CMenuItemTemplate item;
+  if (!(nFlags & MF_SEPARATOR)) {
+    item.text = text;
+    item.id = nIDNewItem;
+    item.flags = nFlags & (MF_GRAYED | MF_CHECKED);
+  }
+  m_item.items.push_back(item);
+  m_subMenus.push_back(nullptr);
+  return true;
+}
+
+unsigned CMenu::GetMenuState(int pos) const {
+  if (pos < 0 || pos >= GetMenuItemCount()) return 0;
+  const CMenuItemTemplate& item = m_item.items[static_cast<std::size_t>(pos)];
+  return IsSeparator(item) ? MF_SEPARATOR : item.flags;
+}
+
+int CMenu::TrackPopupMenu(unsigned nFlags, int x, int y, CWnd* pWnd) {
+  // Copied, so a handler may replace itself while it runs.
+  PopupMenuHandler handler = CurrentPopupHandler();
+  int id = handler ? handler(*this) : ShowRealPopup(m_item, x, y, pWnd);
+  // Only an enabled item of this menu can be chosen.
+  bool valid = false;
+  for (const CMenuItemTemplate& item : m_item.items) {
+    if (id != 0 && item.id == id && !IsSeparator(item) && !(item.flags & MF_GRAYED)) valid = true;
+  }
+  if (!valid) id = 0;
+  if (nFlags & TPM_RETURNCMD) return id;
+  if (id != 0 && pWnd != nullptr) pWnd->OnCommand(id);
+  return id != 0 ? 1 : 0;
+}
+
+PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler) {
+  PopupMenuHandler previous = std::move(CurrentPopupHandler());
+  CurrentPopupHandler() = std::move(handler);
+  return previous;
 }

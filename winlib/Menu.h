@@ -2,6 +2,7 @@
 // command as a user choosing it would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,31 @@
 
 class CWnd;
 
+// Item flags of menus made at run time.
+constexpr unsigned MF_STRING = 0x0000;
+constexpr unsigned MF_GRAYED = 0x0001;
+constexpr unsigned MF_CHECKED = 0x0008;
+constexpr unsigned MF_SEPARATOR = 0x0800;
+// TrackPopupMenu: return the chosen id instead of sending it as a command.
+constexpr unsigned TPM_RETURNCMD = 0x0100;
+
 class CMenu {
  public:
+  CMenu() : m_pOwner(nullptr) {}
   CMenu(CWnd* pOwner, const CMenuItemTemplate& item);
+
+  // Menus made at run time (right-click menus): an empty pop-up menu, items
+  // appended in order.  An item's text may end in a tab and its shortcut
+  // ("Zoom &In\tCtrl++"), which the menu shows in its own column.
+  bool CreatePopupMenu();
+  bool AppendMenu(unsigned nFlags, int nIDNewItem = 0, const CString& text = CString());
+  unsigned GetMenuState(int pos) const;  // the item's MF_ flags
+  // Shows the pop-up menu at (x, y) in screen coordinates and waits for the
+  // choice.  With TPM_RETURNCMD it returns the chosen id (0 for none);
+  // otherwise it sends the chosen id to `pWnd`'s OnCommand and returns
+  // whether an item was chosen.
+  int TrackPopupMenu(unsigned nFlags, int x, int y, CWnd* pWnd);
+
   int GetMenuItemCount() const;
   int GetMenuItemID(int pos) const;   // 0 for a separator, -1 for a drop-down menu
   CString GetMenuString(int pos) const;  // with its "&"
@@ -24,3 +47,10 @@ class CMenu {
   CMenuItemTemplate m_item;
   std::vector<std::unique_ptr<CMenu>> m_subMenus;
 };
+
+// Answers one pop-up menu (TrackPopupMenu) with the id of the item chosen, 0
+// for none; tests install one instead of the real menu.
+using PopupMenuHandler = std::function<int(const CMenu& menu)>;
+// Installs `handler` (an empty function restores the real menus) and returns
+// the previous one.
+PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler);

@@ -68,6 +68,7 @@ struct CMenuItemTemplate {
   CString text;         // empty with id 0: a separator
   int id = 0;
   std::vector<CMenuItemTemplate> items;  // non-empty: a drop-down menu
+  unsigned flags = 0;   // MF_CHECKED, MF_GRAYED (menus made at run time)
 };
 
 struct CMenuTemplate {

@@ -38,7 +38,7 @@ CPixelImage GrabClientArea(CWnd* pWnd) {
 CString GetDrawingFontFamily() { return FromQString(QFontInfo(WinlibFont()).family()); }
 CString GetControlFontFamily() { return FromQString(QFontInfo(WinlibControlFont()).family()); }
 
-void SendKeyToWindow(CWnd* pWnd, int vk) {
+void SendKeyToWindow(CWnd* pWnd, int vk, unsigned modifiers) {
   if (pWnd == nullptr || !pWnd->IsWindow()) return;
   QWidget* target = pWnd->GetImpl()->m_pFrame;
   if (target->isWindow()) {
@@ -47,17 +47,21 @@ void SendKeyToWindow(CWnd* pWnd, int vk) {
   } else if (QLineEdit* edit = LineEditOf(target)) {
     target = edit;
   }
-  int key = Qt::Key_unknown;
+  const int key = QtKeyOf(static_cast<unsigned>(vk));
   QString text;
   switch (vk) {
-    case VK_TAB: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
-    case VK_RETURN: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
-    case VK_ESCAPE: key = Qt::Key_Escape; text = QString(QChar(0x1B)); break;
-    default: key = vk; break;
+    case VK_TAB: text = QStringLiteral("\t"); break;
+    case VK_RETURN: text = QStringLiteral("\r"); break;
+    case VK_ESCAPE: text = QString(QChar(0x1B)); break;
+    default: break;
   }
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  Qt::KeyboardModifiers held = Qt::NoModifier;
+  if (modifiers & MOD_SHIFT) held |= Qt::ShiftModifier;
+  if (modifiers & MOD_CONTROL) held |= Qt::ControlModifier;
+  if (modifiers & MOD_ALT) held |= Qt::AltModifier;
+  QKeyEvent press(QEvent::KeyPress, key, held, text);
   QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, held, text);
   QApplication::sendEvent(target, &release);
 }
 

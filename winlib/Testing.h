@@ -29,14 +29,10 @@ CString GetDrawingFontFamily();
 // The family the controls' font resolved to.
 CString GetControlFontFamily();
 
-// Virtual key codes of the keys tests press.
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-
-// Presses and releases a key as the keyboard would: on a control it goes to
-// that control, on a dialog to its focused control (or the dialog itself).
-void SendKeyToWindow(CWnd* pWnd, int vk);
+// Presses and releases a key (a VK_ code, with MOD_ modifiers held) as the
+// keyboard would: on a control it goes to that control, on a dialog to its
+// focused control (or the dialog itself).
+void SendKeyToWindow(CWnd* pWnd, int vk, unsigned modifiers = 0);
 
 // Clicks the window's close box (the window system's close request).
 void ClickCloseBox(CWnd* pWnd);

@@ -65,6 +65,33 @@ constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 constexpr int SW_RESTORE = 9;
 
+// Keys as OnKeyDown receives them: the platform's virtual-key codes ('0' to
+// '9' and 'A' to 'Z' are their characters), and the modifiers held.
+constexpr unsigned VK_BACK = 0x08;
+constexpr unsigned VK_TAB = 0x09;
+constexpr unsigned VK_RETURN = 0x0D;
+constexpr unsigned VK_ESCAPE = 0x1B;
+constexpr unsigned VK_SPACE = 0x20;
+constexpr unsigned VK_PRIOR = 0x21;  // Page Up
+constexpr unsigned VK_NEXT = 0x22;   // Page Down
+constexpr unsigned VK_END = 0x23;
+constexpr unsigned VK_HOME = 0x24;
+constexpr unsigned VK_LEFT = 0x25;
+constexpr unsigned VK_UP = 0x26;
+constexpr unsigned VK_RIGHT = 0x27;
+constexpr unsigned VK_DOWN = 0x28;
+constexpr unsigned VK_INSERT = 0x2D;
+constexpr unsigned VK_DELETE = 0x2E;
+constexpr unsigned VK_APPS = 0x5D;   // the context-menu key
+constexpr unsigned VK_ADD = 0x6B;    // + (keypad or main keyboard)
+constexpr unsigned VK_SUBTRACT = 0x6D;  // - (keypad or main keyboard)
+constexpr unsigned VK_OEM_PLUS = 0xBB;  // the '=' key (unshifted '+' on many keyboards)
+constexpr unsigned VK_F1 = 0x70;     // VK_F1 + n - 1 is Fn, up to F12
+constexpr unsigned VK_UNKNOWN = 0;   // a key with no code here
+constexpr unsigned MOD_SHIFT = 0x1;
+constexpr unsigned MOD_CONTROL = 0x2;
+constexpr unsigned MOD_ALT = 0x4;
+
 // System command of the About item.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 

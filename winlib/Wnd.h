@@ -74,6 +74,17 @@ class CWnd : public CObject {
   virtual void OnPaint();          // default: paints the kept picture
   virtual void OnTimer(unsigned id) { (void)id; }
   virtual void OnSysCommand(unsigned id) { (void)id; }
+  // A key pressed in the window or any of its controls (`nChar` a VK_ code,
+  // `nModifiers` MOD_ flags), before the control or the dialog's own
+  // Enter/Escape handling sees it; return true when the key is used up.
+  virtual bool OnKeyDown(unsigned nChar, unsigned nModifiers) {
+    (void)nChar;
+    (void)nModifiers;
+    return false;
+  }
+  // A right-click on the client area, the context-menu key or Shift+F10.
+  // `point` is in screen coordinates; (-1, -1) when the keyboard asked.
+  virtual void OnContextMenu(CPoint point) { (void)point; }
 
   // The picture drawn on this window outside a repaint (see CPaintDC).
   const std::vector<CDrawOp>& GetKeptPicture() const { return m_keptPicture; }

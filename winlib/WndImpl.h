@@ -74,6 +74,11 @@ CString FromQString(const QString& s);
 // The registered icon as a picture (null when not registered).
 QImage IconImage(int id);
 
+// Key codes: a Qt key -> its VK_ code (VK_UNKNOWN for keys without one),
+// and a VK_ code -> the Qt key that gives it.
+unsigned VirtualKeyOf(int qtKey);
+int QtKeyOf(unsigned vk);
+
 // Paints one recorded drawing call with the platform's pixel rules.
 void PaintOp(QPainter& painter, const CDrawOp& op);
 
