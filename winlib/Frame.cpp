@@ -8,6 +8,8 @@
 // placed at absolute positions, never by Qt layouts.
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
@@ -49,6 +53,33 @@ class CClientWidget : public QWidget {
     if (*m_pTarget != nullptr && pWnd->GetImpl() == impl) impl->m_pPainter = previous;
   }
 
+  // Right-clicks and the menu key reach here also from controls that have
+  // no menu of their own.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd == nullptr) return;
+    pWnd->OnContextMenu(pWnd, CPoint{event->globalPos().x(), event->globalPos().y()});
+  }
+
+  // A tooltip asked over a control travels up here from it; only the free
+  // client area has the window's tooltip.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const QHelpEvent* help = static_cast<QHelpEvent*>(event);
+    CWnd* pWnd = *m_pTarget;
+    const CString text = pWnd != nullptr && childAt(help->pos()) == nullptr
+                             ? pWnd->OnToolTipText(CPoint{help->pos().x(), help->pos().y()})
+                             : CString();
+    if (text.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    // Shown as plain text whatever it holds.
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(ToQString(text), Qt::WhiteSpaceNoWrap), this);
+    return true;
+  }
+
  private:
   std::shared_ptr<CWnd*> m_pTarget;
 };
@@ -77,7 +108,9 @@ class CFrameWidget : public QWidget {
   // Enter and Escape reach the dialog from every control, as in a dialog
   // box: no push button takes Enter for itself.
   bool RouteKey(QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      return TranslateAccelerator(*m_pTarget, event);
+    }
     CDialog* pDlg = dynamic_cast<CDialog*>(*m_pTarget);
     if (pDlg == nullptr) return false;
     switch (event->key()) {
@@ -210,7 +243,18 @@ QWidget* MakeControl(QWidget* client, const CControlTemplate& ctl, CFrameWidget*
       QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { SetTextLimit(edit, GetTextLimit(edit)); });
       edit->setGeometry(box);
       SetControlText(edit, ctl.text);
+      if (ctl.id != -1) {
+        const int id = ctl.id;
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [target, id] {
+          if (CWnd* pWnd = *target) pWnd->OnNotify(id, EN_CHANGE);
+        });
+      }
       widget = edit;
+      break;
+    }
+    case ControlKind::ListView: {
+      widget = MakeListView(client, target, ctl.id);
+      widget->setGeometry(box);
       break;
     }
     case ControlKind::PushButton:

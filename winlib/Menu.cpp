@@ -2,6 +2,8 @@
 // through the window's real menu bar.
 #include "winlib/Menu.h"
 
+#include <QMenu>
+
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -47,4 +49,44 @@ bool CMenu::Choose(int pos) {
   if (impl != nullptr && impl->TriggerMenuCommand(id)) return true;
   m_pOwner->OnCommand(id);
   return true;
+}
+
+namespace {
+
+CMenu::PopupHandler& ThePopupHandler() {
+  static CMenu::PopupHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+CMenu::PopupHandler CMenu::SetPopupHandler(PopupHandler handler) {
+  PopupHandler previous = std::move(ThePopupHandler());
+  ThePopupHandler() = std::move(handler);
+  return previous;
+}
+
+int CMenu::TrackPopupMenu(CPoint point) {
+  if (m_pOwner == nullptr || m_pOwner->GetImpl() == nullptr) return 0;
+  // The menu runs its own event loop: the owner may lose its window
+  // meanwhile, and then hears nothing.
+  std::shared_ptr<CWnd*> target = m_pOwner->GetImpl()->m_pTarget;
+  int chosen = 0;
+  if (ThePopupHandler()) {
+    chosen = ThePopupHandler()(*this, point);
+  } else {
+    QMenu menu;
+    menu.setFont(WinlibControlFont());
+    for (const CMenuItemTemplate& item : m_item.items) {
+      if (IsSeparator(item)) {
+        menu.addSeparator();
+      } else if (item.items.empty()) {
+        // A tab in the text puts the shortcut's name at the right.
+        menu.addAction(ToQString(item.text))->setData(item.id);
+      }
+    }
+    if (QAction* action = menu.exec(QPoint(point.x, point.y))) chosen = action->data().toInt();
+  }
+  if (chosen != 0 && *target != nullptr) (*target)->OnCommand(chosen);
+  return chosen;
 }

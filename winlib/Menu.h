@@ -2,6 +2,7 @@
 // command as a user choosing it would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,17 @@ class CMenu {
   CMenu* GetSubMenu(int pos) const;
   // Chooses the item at `pos`, delivering its command to the owner window.
   bool Choose(int pos);
+
+  // Shows the items as a popup menu at `point` (screen coordinates) and
+  // delivers the command of the item chosen to the owner window.  Returns
+  // that command, 0 when the menu was dismissed.
+  int TrackPopupMenu(CPoint point);
+
+  // Test hook: answers popup menus instead of showing them; returns the
+  // command chosen (0: dismissed).  An empty function restores the real
+  // menus.  Returns the previous hook.
+  using PopupHandler = std::function<int(const CMenu& menu, CPoint point)>;
+  static PopupHandler SetPopupHandler(PopupHandler handler);
 
  private:
   CWnd* m_pOwner;

@@ -36,7 +36,21 @@ constexpr int VK_ESCAPE = 0x1B;
 
 // Presses and releases a key as the keyboard would: on a control it goes to
 // that control, on a dialog to its focused control (or the dialog itself).
-void SendKeyToWindow(CWnd* pWnd, int vk);
+// `modifiers` holds FCONTROL, FSHIFT, FALT (winlib/Accelerators.h); letters
+// are given as their capitals ('L').
+void SendKeyToWindow(CWnd* pWnd, int vk, unsigned modifiers = 0);
+
+// Double-clicks an item of a list as the mouse would (scrolling it into view
+// first); false when the item is not in the list.
+class CListCtrl;
+bool DoubleClickListItem(CListCtrl* pList, int item);
+
+// Rests the mouse at `point` of the window's client area: the text of the
+// tooltip that shows, empty when none does.
+CString ShowToolTipAt(CWnd* pWnd, CPoint point);
+
+// Clicks the right mouse button at `point` of the window's client area.
+void RightClickAt(CWnd* pWnd, CPoint point);
 
 // Clicks the window's close box (the window system's close request).
 void ClickCloseBox(CWnd* pWnd);

@@ -61,6 +61,11 @@ constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 constexpr int SW_RESTORE = 9;
 
+// Notification codes a control sends its dialog (CWnd::OnNotify): an edit
+// field's text changed; a list's item was activated (double-click).
+constexpr int EN_CHANGE = 0x0300;
+constexpr int LVN_ITEMACTIVATE = -114;
+
 // System command of the About item.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 

@@ -70,8 +70,29 @@ class CWnd : public CObject {
   // Commands from buttons and menu items (true when handled).
   virtual bool OnCommand(int id);
 
+  // Notifications from child controls (EN_CHANGE, LVN_ITEMACTIVATE), with
+  // the control's id; true when handled.
+  virtual bool OnNotify(int id, int code) {
+    (void)id;
+    (void)code;
+    return false;
+  }
+
   // Handlers.
   virtual void OnPaint();          // default: paints the kept picture
+  // The right mouse button or the keyboard's menu key on the client area
+  // (also over a control that has no menu of its own); `point` is in screen
+  // coordinates.
+  virtual void OnContextMenu(CWnd* pWnd, CPoint point) {
+    (void)pWnd;
+    (void)point;
+  }
+  // The tooltip for a point of the client area (client coordinates) that no
+  // control covers; empty for none.  Asked when the mouse rests there.
+  virtual CString OnToolTipText(CPoint point) {
+    (void)point;
+    return CString();
+  }
   virtual void OnTimer(unsigned id) { (void)id; }
   virtual void OnSysCommand(unsigned id) { (void)id; }
 

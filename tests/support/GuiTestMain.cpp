@@ -10,6 +10,7 @@
 
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
+#include "winlib/Menu.h"
 #include "winlib/MessageBox.h"
 
 namespace {
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   SetHeadlessEnvironment();
   testing::InitGoogleMock(&argc, argv);
   WinlibInitForTests(argc, argv);
-  // A box or modal dialog that no test expects fails the test and is
+  // A box, modal dialog or popup menu that no test expects fails the test and is
   // answered at once (OK, or Cancel for a dialog) instead of blocking.
   SetMessageBoxHandler([](const CString& text, const CString& caption, unsigned type) {
     ADD_FAILURE() << "Unexpected message box \"" << text << "\" (caption \"" << caption << "\", type " << type << ")";
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
   CDialog::SetModalHook([](CDialog& dlg) {
     ADD_FAILURE() << "Unexpected modal dialog, template " << dlg.GetTemplateId();
     dlg.EndDialog(IDCANCEL);
+  });
+  CMenu::SetPopupHandler([](const CMenu& menu, CPoint point) {
+    ADD_FAILURE() << "Unexpected popup menu of " << menu.GetMenuItemCount() << " items at (" << point.x << ", "
+                  << point.y << ")";
+    return 0;
   });
   return RUN_ALL_TESTS();
 }
