@@ -1,13 +1,17 @@
 // Paging never wraps and never leaves the list: at either end a message says
-// so and nothing changes.
+// so and nothing changes.  An open list follows the paging with its
+// selection.
 #include "app/SubstringsDlg.h"
 
 #include <algorithm>
 
 #include "app/DiagramOwner.h"
 #include "app/MainDlg.h"
+#include "app/ChildWindows.h"
 #include "app/res/DiagramTemplates.h"
 #include "diagrams/SubstringBand.h"
+#include "winlib/Accelerators.h"
+#include "winlib/Menu.h"
 
 namespace {
 
@@ -18,13 +22,19 @@ const CCommandEntry<CSubstringsDlg> kCommands[] = {
     {IDC_SUBSTRINGS_NEXT, &CSubstringsDlg::OnNext},
     {IDC_SUBSTRINGS_OK, &CSubstringsDlg::OnOK},
     {IDC_SUBSTRINGS_DERIVATION_TREE, &CSubstringsDlg::OnDerivationTree},
+    {ID_SUBSTRINGS_LIST, &CSubstringsDlg::OnList},
 };
+
+// A tooltip line holds at most this many characters: a long substring
+// (it has no blanks to wrap at) is broken into lines that fit the screen.
+constexpr std::size_t kToolTipLine = 60;
 
 }  // namespace
 
 bool CSubstringsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_nCurrent = 0;
+  SetAccelerators(*this, {{FCONTROL, 'L', ID_SUBSTRINGS_LIST}});
   return true;
 }
 
@@ -56,6 +66,7 @@ void CSubstringsDlg::OnNext() {
   }
   ++m_nCurrent;
   Invalidate();
+  if (m_dlgList.IsWindow()) m_dlgList.SelectEntry(m_nCurrent);
 }
 
 void CSubstringsDlg::OnPrev() {
@@ -65,10 +76,42 @@ void CSubstringsDlg::OnPrev() {
   }
   --m_nCurrent;
   Invalidate();
+  if (m_dlgList.IsWindow()) m_dlgList.SelectEntry(m_nCurrent);
 }
 
 void CSubstringsDlg::OnDerivationTree() {
   if (CMainDlg* owner = DiagramOwner(*this)) {
     owner->ShowDerivationTree(m_nCurrent);
   }
+}
+
+void CSubstringsDlg::OnList() { OpenDataWindow(m_dlgList, this); }
+
+void CSubstringsDlg::OnContextMenu(CPoint point) {
+  if (point.x == -1 && point.y == -1) {  // from the keyboard: at the band's left end
+    point = CPoint{8, 8};
+    ClientToScreen(&point);
+  }
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, ID_SUBSTRINGS_LIST, "&List...\tCtrl+L");
+  menu.TrackPopupMenu(0, point.x, point.y, this);
+}
+
+CString CSubstringsDlg::OnToolTipText(CPoint point) {
+  (void)point;  // the buttons cover the rest: every free point is the band
+  const CString text = GetCurrentText();
+  CString lines;
+  for (std::size_t at = 0; at < text.size(); at += kToolTipLine) {
+    if (at > 0) lines += '\n';
+    lines += text.substr(at, kToolTipLine);
+  }
+  return lines;
+}
+
+void CSubstringsDlg::ShowEntry(int index) {
+  if (index < 0 || index >= std::min(m_nAccepted, static_cast<int>(m_strAccepted.size()))) return;
+  m_nCurrent = index;
+  Invalidate();
+  OnDerivationTree();
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,6 +40,8 @@ class CClientWidget : public QWidget {
   }
 
  protected:
+  // Right-clicks and the menu key reach here also from controls that have
+  // no menu of their own.
   void contextMenuEvent(QContextMenuEvent* event) override {
     CWnd* pWnd = *m_pTarget;
     if (pWnd == nullptr) return;
@@ -58,6 +63,25 @@ class CClientWidget : public QWidget {
     pWnd->OnPaint();
     // The handler may have destroyed the window.
     if (*m_pTarget != nullptr && pWnd->GetImpl() == impl) impl->m_pPainter = previous;
+  }
+
+  // A tooltip asked over a control travels up here from it; only the free
+  // client area has the window's tooltip.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const QHelpEvent* help = static_cast<QHelpEvent*>(event);
+    CWnd* pWnd = *m_pTarget;
+    const CString text = pWnd != nullptr && childAt(help->pos()) == nullptr
+                             ? pWnd->OnToolTipText(CPoint{help->pos().x(), help->pos().y()})
+                             : CString();
+    if (text.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    // Shown as plain text whatever it holds.
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(ToQString(text), Qt::WhiteSpaceNoWrap), this);
+    return true;
   }
 
  private:
@@ -88,8 +112,8 @@ class CFrameWidget : public QWidget {
   // Enter and Escape reach the dialog from every control, as in a dialog
   // box: no push button takes Enter for itself.
   // Every key goes to the window's OnKeyDown first; then the context-menu
-  // keys (outside edit fields, which have their own menu), then Enter and
-  // Escape.
+  // keys (outside edit fields, which have their own menu), the window's
+  // accelerators, and Enter and Escape.
   bool RouteKey(QKeyEvent* event, bool inEditField = false) {
     CWnd* pWnd = *m_pTarget;
     if (pWnd == nullptr) return false;
@@ -104,7 +128,9 @@ class CFrameWidget : public QWidget {
       pWnd->OnContextMenu(CPoint{-1, -1});
       return true;
     }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      return TranslateAccelerator(pWnd, event);
+    }
     CDialog* pDlg = dynamic_cast<CDialog*>(*m_pTarget);
     if (pDlg == nullptr) return false;
     switch (event->key()) {
@@ -238,7 +264,18 @@ QWidget* MakeControl(QWidget* client, const CControlTemplate& ctl, CFrameWidget*
       QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { SetTextLimit(edit, GetTextLimit(edit)); });
       edit->setGeometry(box);
       SetControlText(edit, ctl.text);
+      if (ctl.id != -1) {
+        const int id = ctl.id;
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [target, id] {
+          if (CWnd* pWnd = *target) pWnd->OnNotify(id, EN_CHANGE);
+        });
+      }
       widget = edit;
+      break;
+    }
+    case ControlKind::ListView: {
+      widget = MakeListView(client, target, ctl.id);
+      widget->setGeometry(box);
       break;
     }
     case ControlKind::PushButton:

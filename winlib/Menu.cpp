@@ -1,5 +1,5 @@
-// Menus: read-only queries over the menu template, and choosing an item
-// through the window's real menu bar.
+// Menus: read-only queries over the menu template, choosing an item
+// through the window's real menu bar, and popup menus.
 #include "winlib/Menu.h"
 
 #include <QAction>

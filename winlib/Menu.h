@@ -1,5 +1,5 @@
-// Menus built from menu templates: read-only queries, and running an item's
-// command as a user choosing it would.
+// Menus built from menu templates: read-only queries, running an item's
+// command as a user choosing it would, and showing the items as a popup.
 #pragma once
 
 #include <functional>

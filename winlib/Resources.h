@@ -31,6 +31,7 @@ enum class ControlKind {
   DefPushButton,  // the default push button
   ComboBox,       // drop-down with an editable field
   Icon,           // static icon; `text` holds the icon id as a decimal string
+  ListView,       // report list whose rows its owner supplies (CListCtrl)
 };
 
 // Control styles.

@@ -2,7 +2,12 @@
 #include "winlib/Testing.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -10,10 +15,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QThread>
 #include <QWidget>
 
 #include "winlib/App.h"
+#include "winlib/ListCtrl.h"
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -116,4 +123,64 @@ CShownMessageBox AnswerShownMessageBox(int answer) {
   QAbstractButton* button = box->button(answer == IDCANCEL ? QMessageBox::Cancel : QMessageBox::Ok);
   if (button != nullptr) button->click();
   return shown;
+}
+
+bool DoubleClickListItem(CListCtrl* pList, int item) {
+  if (pList == nullptr || !pList->IsWindow() || !pList->EnsureVisible(item)) return false;
+  QAbstractItemView* view = qobject_cast<QAbstractItemView*>(pList->GetImpl()->m_pFrame.data());
+  if (view == nullptr) return false;
+  const QRect rect = view->visualRect(view->model()->index(item, 0));
+  const QPointF at = rect.center();
+  QWidget* viewport = view->viewport();
+  const QPointF global = viewport->mapToGlobal(at);
+  const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                   QEvent::MouseButtonRelease};
+  for (QEvent::Type type : sequence) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  return true;
+}
+
+namespace {
+
+// The widget of the client area under `point`, and the point in its own
+// coordinates.
+QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint* local) {
+  if (pWnd == nullptr || !pWnd->IsWindow() || pWnd->GetImpl()->m_pClient == nullptr) return nullptr;
+  QWidget* client = pWnd->GetImpl()->m_pClient;
+  const QPoint at(point.x, point.y);
+  QWidget* widget = client->childAt(at);
+  if (widget == nullptr) widget = client;
+  *local = widget->mapFrom(client, at);
+  return widget;
+}
+
+}  // namespace
+
+CString ShowToolTipAt(CWnd* pWnd, CPoint point) {
+  QPoint local;
+  QWidget* widget = WidgetAt(pWnd, point, &local);
+  if (widget == nullptr) return CString();
+  // A tip still up from before would answer for this point: it goes at
+  // once (hideText only starts a timer).
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String("qtooltip_label")) top->hide();
+  }
+  QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+  QApplication::sendEvent(widget, &event);
+  if (!QToolTip::isVisible()) return CString();
+  // The tip is shown as rich text made from the plain text: read it back plain.
+  QTextDocument document;
+  document.setHtml(QToolTip::text());
+  return FromQString(document.toPlainText());
+}
+
+void RightClickAt(CWnd* pWnd, CPoint point) {
+  QPoint local;
+  QWidget* widget = WidgetAt(pWnd, point, &local);
+  if (widget == nullptr) return;
+  QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+  QApplication::sendEvent(widget, &event);
 }

@@ -34,6 +34,18 @@ CString GetControlFontFamily();
 // focused control (or the dialog itself).
 void SendKeyToWindow(CWnd* pWnd, int vk, unsigned modifiers = 0);
 
+// Double-clicks an item of a list as the mouse would (scrolling it into view
+// first); false when the item is not in the list.
+class CListCtrl;
+bool DoubleClickListItem(CListCtrl* pList, int item);
+
+// Rests the mouse at `point` of the window's client area: the text of the
+// tooltip that shows, empty when none does.
+CString ShowToolTipAt(CWnd* pWnd, CPoint point);
+
+// Clicks the right mouse button at `point` of the window's client area.
+void RightClickAt(CWnd* pWnd, CPoint point);
+
 // Clicks the window's close box (the window system's close request).
 void ClickCloseBox(CWnd* pWnd);
 

@@ -92,6 +92,11 @@ constexpr unsigned MOD_SHIFT = 0x1;
 constexpr unsigned MOD_CONTROL = 0x2;
 constexpr unsigned MOD_ALT = 0x4;
 
+// Notification codes a control sends its dialog (CWnd::OnNotify): an edit
+// field's text changed; a list's item was activated (double-click).
+constexpr int EN_CHANGE = 0x0300;
+constexpr int LVN_ITEMACTIVATE = -114;
+
 // System command of the About item.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "winlib/ListCtrl.h"
 #include "winlib/Menu.h"
 #include "winlib/WndImpl.h"
 
@@ -265,6 +266,7 @@ CWnd* CWnd::GetDlgItem(int id) const {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: pControl = std::make_unique<CButton>(); break;
     case ControlKind::ComboBox: pControl = std::make_unique<CComboBox>(); break;
+    case ControlKind::ListView: pControl = std::make_unique<CListCtrl>(); break;
     default: pControl = std::make_unique<CWnd>(); break;
   }
   pControl->m_pImpl = MakeControlImpl(pControl.get(), it->second, id);

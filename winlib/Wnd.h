@@ -70,8 +70,22 @@ class CWnd : public CObject {
   // Commands from buttons and menu items (true when handled).
   virtual bool OnCommand(int id);
 
+  // Notifications from child controls (EN_CHANGE, LVN_ITEMACTIVATE), with
+  // the control's id; true when handled.
+  virtual bool OnNotify(int id, int code) {
+    (void)id;
+    (void)code;
+    return false;
+  }
+
   // Handlers.
   virtual void OnPaint();          // default: paints the kept picture
+  // The tooltip for a point of the client area (client coordinates) that no
+  // control covers; empty for none.  Asked when the mouse rests there.
+  virtual CString OnToolTipText(CPoint point) {
+    (void)point;
+    return CString();
+  }
   virtual void OnTimer(unsigned id) { (void)id; }
   virtual void OnSysCommand(unsigned id) { (void)id; }
   // A key pressed in the window or any of its controls (`nChar` a VK_ code,
@@ -82,8 +96,9 @@ class CWnd : public CObject {
     (void)nModifiers;
     return false;
   }
-  // A right-click on the client area, the context-menu key or Shift+F10.
-  // `point` is in screen coordinates; (-1, -1) when the keyboard asked.
+  // A right-click on the client area (also over a control that has no menu
+  // of its own), the context-menu key or Shift+F10.  `point` is in screen
+  // coordinates; (-1, -1) when the keyboard asked.
   virtual void OnContextMenu(CPoint point) { (void)point; }
 
   // The picture drawn on this window outside a repaint (see CPaintDC).

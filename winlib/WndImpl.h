@@ -23,11 +23,13 @@
 #include <memory>
 #include <vector>
 
+#include "winlib/Accelerators.h"
 #include "winlib/DC.h"
 #include "winlib/Menu.h"
 #include "winlib/Resources.h"
 
 class QEventLoop;
+class QKeyEvent;
 class QLineEdit;
 class QMenuBar;
 class QPainter;
@@ -125,6 +127,7 @@ class CWndImpl {
   std::map<int, std::shared_ptr<CControlInfo>> m_controlsById;  // dialogs
   std::shared_ptr<CControlInfo> m_pControlInfo;  // controls: shared with the dialog
   std::vector<CWnd*> m_boundControls;  // objects bound by DDX_Control
+  std::vector<ACCEL> m_accelerators;   // dialogs: SetAccelerators
 
   // Runs the command of the menu item with this id as choosing it would.
   bool TriggerMenuCommand(int id);
@@ -143,6 +146,14 @@ void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner);
 void HideFrame(QWidget* frame);
 // Makes a wrapper's window part refer to a dialog's control.
 std::unique_ptr<CWndImpl> MakeControlImpl(CWnd* pWrapper, const std::shared_ptr<CControlInfo>& info, int id);
+
+// A report list for a dialog's client area, sending LVN_ITEMACTIVATE with
+// `id` to the dialog behind `target` (see CListCtrl).
+QWidget* MakeListView(QWidget* client, const std::shared_ptr<CWnd*>& target, int id);
+
+// Runs the command of the window's accelerator that `event` presses; false
+// when none matches.
+bool TranslateAccelerator(CWnd* pWnd, const QKeyEvent* event);
 
 // Ops captured by RecordPaint (null when not capturing), and the window
 // being captured.

@@ -1,7 +1,8 @@
-// Templates of the automaton windows, the derivation tree and the browser,
-// written as tables: caption, size in dialog units and styles, then one row
-// per control.  The automaton windows and the tree have no controls; all four
-// are centred on the screen and hidden until their owner shows them.
+// Templates of the automaton windows, the derivation tree, the browser and
+// its list, written as tables: caption, size in dialog units and styles,
+// then one row per control.  The automaton windows and the tree have no
+// controls; those four are centred on the screen; all are hidden until
+// their owner shows them.
 #include "app/res/DiagramTemplates.h"
 
 #include "app/res/ResourceIds.h"
@@ -46,6 +47,24 @@ CDialogTemplate SubstringsTemplate() {
   return t;
 }
 
+// The list of the browser's substrings: a filter field above the list, a
+// count and two buttons below it.  It opens beside the browser (the dialog
+// places it), has a close box, and Escape closes it.
+CDialogTemplate SubstringListTemplate() {
+  CDialogTemplate t{IDD_SUBSTRING_LIST, "Accepted Substrings List", 0, 0, 220, 186,
+                    WS::POPUP | WS::CAPTION | WS::SYSMENU | WS::MODALFRAME, 0, {}};
+  t.controls = {
+      // id               kind           label     x    y    cx   cy  style
+      {-1,               K::Static,     "Filter:",  5,   7,  26,   8, 0, {}},
+      {IDC_LIST_FILTER,  K::Edit,       "",        32,   5, 183,  13, CS::BORDER | CS::TABSTOP | CS::AUTOHSCROLL, {}},
+      {IDC_LIST_ENTRIES, K::ListView,   "",         5,  22, 210, 140, CS::BORDER | CS::TABSTOP, {}},
+      {IDC_LIST_COUNT,   K::Static,     "",         5, 169, 100,   8, CS::NOPREFIX, {}},
+      {IDC_LIST_SHOW,    K::PushButton, "&Show",  110, 166,  50,  14, kButton, {}},
+      {IDC_LIST_CLOSE,   K::PushButton, "&Close", 165, 166,  50,  14, kButton, {}},
+  };
+  return t;
+}
+
 }  // namespace
 
 void RegisterDiagramTemplates() {
@@ -53,4 +72,5 @@ void RegisterDiagramTemplates() {
   RegisterDialogTemplate(DfaTemplate());
   RegisterDialogTemplate(DerivationTreeTemplate());
   RegisterDialogTemplate(SubstringsTemplate());
+  RegisterDialogTemplate(SubstringListTemplate());
 }

@@ -20,6 +20,7 @@ constexpr int IDD_PRODUCTIONS = 148;
 constexpr int IDD_DERIVATION_TREE = 151;
 constexpr int IDD_EDIT_GRAMMAR = 152;
 constexpr int IDD_DELETE_PRODUCTION = 153;
+constexpr int IDD_SUBSTRING_LIST = 154;
 
 // Icon, menu and strings.
 constexpr int IDR_MAINFRAME = 128;     // the application icon
@@ -43,4 +44,4 @@ void RegisterAppResources();
 // The pieces it is made of, one per group of windows.
 void RegisterMainResources();          // main window, menu, About, splash, icon, strings
 void RegisterGrammarDialogTemplates(); // grammar entry, edit, summary and string dialogs
-void RegisterDiagramTemplates();       // automaton windows, derivation tree, browser
+void RegisterDiagramTemplates();       // automaton windows, derivation tree, browser, its list

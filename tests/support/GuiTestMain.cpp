@@ -12,6 +12,7 @@
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
 #include "winlib/FileDialog.h"
+#include "winlib/Menu.h"
 #include "winlib/MessageBox.h"
 
 namespace {
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   SetHeadlessEnvironment();
   testing::InitGoogleMock(&argc, argv);
   WinlibInitForTests(argc, argv);
-  // A box or modal dialog that no test expects fails the test and is
+  // A box, modal dialog or popup menu that no test expects fails the test and is
   // answered at once (OK, or Cancel for a dialog) instead of blocking.
   SetMessageBoxHandler([](const CString& text, const CString& caption, unsigned type) {
     ADD_FAILURE() << "Unexpected message box \"" << text << "\" (caption \"" << caption << "\", type " << type << ")";
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
   SetFileDialogHandler([](CFileDialog& dialog) {
     ADD_FAILURE() << "Unexpected file dialog (" << (dialog.IsOpenDialog() ? "open" : "save") << ")";
     return IDCANCEL;
+  });
+  SetPopupMenuHandler([](const CMenu& menu) {
+    ADD_FAILURE() << "Unexpected popup menu of " << menu.GetMenuItemCount() << " items";
+    return 0;
   });
   return RUN_ALL_TESTS();
 }
