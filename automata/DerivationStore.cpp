@@ -1,0 +1,31 @@
+// Following a derivation through the store: each entry names its production
+// and the entry of its rest, so a walk costs one step per production.  Every
+// non-completing step shortens the string, so a walk ends.
+#include "automata/DerivationStore.h"
+
+void CDerivationStore::AppendPath(std::int64_t piece, int variable, std::vector<int>& path) const {
+  while (piece >= 0 && variable >= 0) {
+    const std::int64_t entry = At(piece, variable);
+    if (entry < 0) {
+      return;
+    }
+    const int production = static_cast<int>(entry & 0xff);
+    path.push_back(production);
+    piece = (entry >> 8) - 1;
+    variable = m_nextVariable[static_cast<std::size_t>(production)];
+  }
+}
+
+int CDerivationStore::CountSteps(std::int64_t piece, int variable) const {
+  int steps = 0;
+  while (piece >= 0 && variable >= 0) {
+    const std::int64_t entry = At(piece, variable);
+    if (entry < 0) {
+      break;
+    }
+    ++steps;
+    piece = (entry >> 8) - 1;
+    variable = m_nextVariable[static_cast<std::size_t>(entry & 0xff)];
+  }
+  return steps;
+}
