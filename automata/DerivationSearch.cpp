@@ -258,7 +258,8 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     const Frame frame = m_stack[top];
     if (answer == 1) {
       // The child succeeded: so does this pair, by its current production.
-      m_store->At(frame.piece, frame.variable) = Store::Success(frame.production, frame.rest);
+      const std::int64_t steps = Store::StepsOf(m_store->At(frame.rest, m_store->m_nextVariable[static_cast<std::size_t>(frame.production)]));
+      m_store->At(frame.piece, frame.variable) = Store::Success(frame.production, frame.rest, steps + 1);
       m_stack.pop_back();
       continue;
     }
@@ -275,7 +276,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
         continue;
       }
       if (complete) {
-        m_store->At(frame.piece, frame.variable) = Store::Success(p, -1);
+        m_store->At(frame.piece, frame.variable) = Store::Success(p, -1, 1);
         answer = 1;
         break;
       }
@@ -296,7 +297,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
       m_stack[top].rest = shorter;
       if (known != Store::kUnknown) {
         answer = 1;
-        m_store->At(frame.piece, frame.variable) = Store::Success(p, shorter);
+        m_store->At(frame.piece, frame.variable) = Store::Success(p, shorter, Store::StepsOf(known) + 1);
         break;
       }
       m_stack.push_back({shorter, next, 0, -1, -1});

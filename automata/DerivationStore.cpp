@@ -9,9 +9,9 @@ void CDerivationStore::AppendPath(std::int64_t piece, int variable, std::vector<
     if (entry < 0) {
       return;
     }
-    const int production = static_cast<int>(entry & 0xff);
+    const int production = ProductionOf(entry);
     path.push_back(production);
-    piece = (entry >> 8) - 1;
+    piece = RestOf(entry);
     variable = m_nextVariable[static_cast<std::size_t>(production)];
   }
 }
@@ -23,9 +23,12 @@ int CDerivationStore::CountSteps(std::int64_t piece, int variable) const {
     if (entry < 0) {
       break;
     }
+    if (StepsOf(entry) < kMaxSteps) {
+      return steps + static_cast<int>(StepsOf(entry));
+    }
     ++steps;
-    piece = (entry >> 8) - 1;
-    variable = m_nextVariable[static_cast<std::size_t>(entry & 0xff)];
+    piece = RestOf(entry);
+    variable = m_nextVariable[static_cast<std::size_t>(ProductionOf(entry))];
   }
   return steps;
 }

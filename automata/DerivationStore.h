@@ -7,6 +7,7 @@
 // made only when someone asks for them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +20,15 @@ class CDerivationStore {
   static constexpr std::int64_t kUnknown = -1;
   static constexpr std::int64_t kFails = -2;
   // A success by `production`, completing the string (rest -1) or handing
-  // string `rest` on to the production's variable.
-  static std::int64_t Success(int production, std::int64_t rest) { return production | (rest + 1) << 8; }
+  // string `rest` on to the production's variable, in `steps` steps in all:
+  // bits 0-7 the production, 8-31 the steps (saturating), 32-63 rest + 1.
+  static std::int64_t Success(int production, std::int64_t rest, std::int64_t steps) {
+    return production | std::min<std::int64_t>(steps, kMaxSteps) << 8 | (rest + 1) << 32;
+  }
+  static int ProductionOf(std::int64_t entry) { return static_cast<int>(entry & 0xff); }
+  static std::int64_t RestOf(std::int64_t entry) { return (entry >> 32) - 1; }
+  static std::int64_t StepsOf(std::int64_t entry) { return entry >> 8 & kMaxSteps; }
+  static constexpr std::int64_t kMaxSteps = (std::int64_t{1} << 24) - 1;
 
   // m_entries[string * m_nVariables + variable]; variables by compact index.
   std::vector<std::int64_t> m_entries;
