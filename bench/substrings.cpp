@@ -122,6 +122,12 @@ CString BlockOrRandomText(benchmark::State& state) {
   return CString(n / 3, 'a') + CString(n / 3, 'b') + CString(n - 2 * (n / 3), 'c');
 }
 
+// n = 30, 90, 300 as blocks, and 30 and 300 at random.
+void BlockAndRandomSizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "random"})->Args({30, 0})->Args({90, 0})->Args({300, 0})->Args({30, 1})->Args({300, 1});
+  b->Unit(benchmark::kMillisecond);
+}
+
 void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
   const CString text = BlockOrRandomText(state);
   std::size_t accepted = 0;
@@ -137,24 +143,12 @@ void BM_AcceptEverythingRightLinear(benchmark::State& state) {
   RunAcceptingEverything(state, MakeGrammar({"S->aS", "S->bS", "S->cS", "S->@"}));
 }
 BENCHMARK(BM_AcceptEverythingRightLinear)
-    ->ArgNames({"n", "random"})
-    ->Args({30, 0})
-    ->Args({90, 0})
-    ->Args({300, 0})
-    ->Args({30, 1})
-    ->Args({300, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(BlockAndRandomSizes);
 
 void BM_AcceptEverythingLeftLinear(benchmark::State& state) {
   RunAcceptingEverything(state, MakeGrammar({"S->Sa", "S->Sb", "S->Sc", "S->@"}));
 }
 BENCHMARK(BM_AcceptEverythingLeftLinear)
-    ->ArgNames({"n", "random"})
-    ->Args({30, 0})
-    ->Args({90, 0})
-    ->Args({300, 0})
-    ->Args({30, 1})
-    ->Args({300, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(BlockAndRandomSizes);
 
 }  // namespace
