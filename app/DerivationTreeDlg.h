@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/res/ResourceIds.h"
+#include "automata/DerivationList.h"
 #include "grammar/Types.h"
 #include "winlib/Dialog.h"
 
@@ -19,8 +20,9 @@ class CDerivationTreeDlg : public CDialog {
   std::vector<int> m_nLastStep;
   int m_nSelected = 0;  // the substring whose derivation is drawn
   // For accepted substring n, the texts of its derivation's productions
-  // (such as "S->aA"), in order, however many there are.
-  std::vector<std::vector<CString>> m_strSteps;
+  // (such as "S->aA"), in order, however many there are; made from the run's
+  // derivation store when read.
+  CDerivationList m_strSteps;
 
   // Paints the selected derivation (diagrams/DerivationTree.h: DrawStep per
   // production).

@@ -149,7 +149,7 @@ void CMainDlg::OnSubstringsAccepted() {
   for (std::size_t e = 0; e < accepted; ++e) {
     CAcceptedSubstring& found = run.m_accepted[e];
     m_dlgSubstrings.m_strAccepted[e] = found.GetDisplayText();
-    m_dlgDerivationTree.m_nLastStep[e] = static_cast<int>(found.m_strSteps.size()) - 1;
+    m_dlgDerivationTree.m_nLastStep[e] = found.GetStepCount() - 1;
     m_dlgDerivationTree.m_strSteps[e] = std::move(found.m_strSteps);
   }
 
@@ -167,8 +167,15 @@ void CMainDlg::OnSubstringsAccepted() {
 
 void CMainDlg::CollectSubstrings(const CString& text) {
   bool truncated = false;
-  for (const CString& candidate : CollectCandidates(text, MAX_CANDIDATES, &truncated)) {
-    AddCandidate(candidate);
+  std::vector<CString> candidates = CollectCandidates(text, MAX_CANDIDATES, &truncated);
+  if (m_nSubstrings <= 0 && m_strSubstrings.empty()) {
+    // The collection lists each string once: nothing to compare with.
+    m_strSubstrings = std::move(candidates);
+    m_nSubstrings = static_cast<int>(m_strSubstrings.size());
+  } else {
+    for (const CString& candidate : candidates) {
+      AddCandidate(candidate);
+    }
   }
   m_bSubstringsTruncated = truncated;
 }

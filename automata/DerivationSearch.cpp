@@ -3,54 +3,45 @@
 // The search walks a derivation backwards over the text.  It holds the part
 // of the text not yet produced (the rest) and the variable that must produce
 // it, and asks every production of that variable, in grammar order, whether it
-// produces the whole rest or a piece of it (CProduction::Consume: a
-// right-linear production cuts terminals off the front of the rest, a
+// produces the whole rest or a piece of it (the rules of CProduction::Consume:
+// a right-linear production cuts terminals off the front of the rest, a
 // left-linear one off its end).  A production that completes the rest ends the
 // search; one that cuts a piece off hands the shorter rest to its variable,
 // depth first; when that fails the next production is tried.  So the answer is
 // the first derivation in depth-first order, productions tried in grammar
-// order at every step, and the path is written only on the way back from a
-// success.
+// order at every step.
 //
-// Where it departs from the textbook backtracking search: it remembers every
-// (variable, rest) pair that has been searched without success and never
-// searches it again.  Without that an ambiguous grammar such as S->aS, S->aA,
-// A->aS, A->aA, A->b makes the search try 2^n ways of consuming n a's before
-// it gives up.  Memoising only the failures leaves the first derivation
-// unchanged: the outcome of searching a pair, and the path it would write,
-// depend on the pair alone (not on how the search got there), and a search
-// that fails writes nothing.  Answering a known failing pair with "no" at once
-// is therefore exactly what searching it again would have done, and the order
-// in which everything else is tried is untouched.  Successes need no memo: the
-// first one ends the whole search.
-//
-// Every rest is a piece text[begin, end) of the searched text, since each
-// step cuts a head or a tail off the previous rest; the pair is known by
-// (variable, begin, end).  Which piece a cut left is read off the text itself
-// (the shorter rest is compared with the head and the tail of the old one),
-// so the memo never names a piece by a guess.  A right-linear grammar only
-// makes tails of the text and a left-linear one only heads: those pairs have
-// a flat table, stamped with the number of the search so that nothing needs
-// clearing between searches; other pieces (which no stored grammar makes) go
-// to a hash set.
-//
-// Shared failures: whether a pair has a derivation depends on the pair and the
-// grammar alone, so the substring run lets the search remember failures across
-// its searches too, for the rests that are themselves candidates (found in the
-// candidate index, which compares characters, so the sharing is exact).  The
-// candidates are mostly each other's tails and heads, so most searches stop
-// one step deep; and the sharing costs no memory beyond one word per
-// candidate.
+// Where it departs from the textbook backtracking search:
+// - It remembers the outcome of every (rest, variable) pair it has searched,
+//   failures and successes alike, and never searches a pair twice.  The
+//   outcome of a pair, and the first derivation it finds, depend on the pair
+//   alone (not on how the search got there), so answering a known pair from
+//   the memo is exactly what searching it again would do, and the order in
+//   which everything else is tried is untouched.  Without the memo an
+//   ambiguous grammar such as S->aS, S->aA, A->aS, A->aA, A->b makes the
+//   search try 2^n ways of consuming n a's before it gives up.
+// - A success is remembered as its first production and the pair it hands on
+//   to (CDerivationStore), so a derivation is a chain of links, not a copy of
+//   its rest's derivation: the substring run's 100000 derivations, mostly
+//   each other's rests, cost one entry each.
+// - Rests are integer pieces.  Searching one text, a piece is text[begin,
+//   end), known by the pair.  Shared over the substring run's list, a piece is
+//   a string known by its content: the list's strings by their position,
+//   others by their place in a list of their own; each piece links to the
+//   pieces one character shorter at either end, looked up (hashing the
+//   characters once) the first time they are asked for.  A candidate's rests
+//   are its tails or heads, which are mostly candidates themselves, so most
+//   candidates are settled one step deep by the memo of their rest.
+// - No recursion: the pairs being searched are frames of an explicit stack,
+//   so a text of any length is searched within the heap.
 //
 // Cost: each step that does not complete consumes at least one terminal, so a
-// text of n characters has a derivation of at most n + 1 steps, the recursion
-// is at most n + 1 deep, and its rests are the O(n) heads or tails of the text
-// (O(n²) pieces at most, for rests cut at both ends, which no stored grammar
-// does).  Each pair is searched at most once, trying the variable's
-// productions on a copy of its rest, so a right- or left-linear grammar of P
-// productions costs O(P·n²) character work at worst, usually far less.  A
-// production whose first terminal (or, for B w, last terminal) cannot match is
-// passed over on one character, without calling Consume.
+// text of n characters has a derivation of at most n + 1 steps.  Each pair is
+// searched once, trying its variable's productions on the rest in place (one
+// comparison of the right side with the rest's end, no copies), so one text
+// costs O(P·n) steps for a right- or left-linear grammar of P productions; the
+// run costs O(P) per candidate plus one hash of each piece's tail or head.
+// The memo holds one 8-byte entry per piece and variable.
 //
 // Characters that are not terminals: a text holding one is never derived.
 // (Consume compares right sides with the rest, so a capital letter in the text
@@ -61,179 +52,308 @@
 #include "automata/DerivationSearch.h"
 
 #include <algorithm>
-
-#include "automata/CandidateIndex.h"
+#include <cstring>
 
 namespace {
 
-// Writes `production` as step `depth` of the path, growing the path when it
-// is too short.
-void WriteStep(std::vector<int>& path, int depth, int production) {
-  const auto index = static_cast<std::size_t>(depth);
-  if (path.size() <= index) {
-    path.resize(index + 1);
+// One derivation step of a production on a rest, by the rules of
+// CProduction::Consume, on the rest in place: true when it applies; then
+// either `complete`, or the rest loses `front` characters at its start and
+// `back` at its end, and the production's last capital (if any) is the
+// variable that derives what is left.
+bool Step(const CString& right, const char* rest, std::size_t size, bool& complete, std::size_t& front,
+          std::size_t& back) {
+  complete = false;
+  front = 0;
+  back = 0;
+  if (size == 0) {
+    complete = right.size() == 1 && right[0] == EMPTY_SYMBOL;
+    return complete;
   }
-  path[index] = production;
-}
-
-unsigned char Code(char c) { return static_cast<unsigned char>(c); }
-
-// True when Consume is sure to refuse `right` on `rest`: a right side that
-// starts with a terminal (or '@') must start the rest, one of the shape B w
-// must end it, and only "@" produces an empty rest.  A cheap look at one
-// character spares most calls in a long search; everything else is left to
-// Consume.
-bool IsSurelyRefused(const CString& right, const CString& rest) {
+  if (right.size() == size && std::memcmp(right.data(), rest, size) == 0) {
+    complete = true;
+    return true;
+  }
   if (right.empty()) {
     return false;
   }
-  if (rest.empty()) {
-    return !(right.size() == 1 && right[0] == EMPTY_SYMBOL);
+  if (IsVariableSymbol(right[0])) {
+    std::size_t i = right.size();
+    std::size_t j = size;
+    while (i > 0 && j > 0 && right[i - 1] == rest[j - 1]) {
+      --i;
+      --j;
+    }
+    if (i == 0 || !IsVariableSymbol(right[i - 1])) {
+      return false;
+    }
+    back = size - j;
+    return true;
   }
-  if (!IsVariableSymbol(right[0])) {
-    return right[0] != rest[0];
+  const std::size_t last = right.size() - 1;
+  std::size_t i = 0;
+  while (i < last && i < size && right[i] == rest[i]) {
+    ++i;
   }
-  return right.size() >= 2 && !IsVariableSymbol(right.back()) && right.back() != rest.back();
-}
-
-// The variable's bit in a failure mask; a character that is no variable A-Z
-// (a start variable not yet chosen) has no bit.
-std::uint32_t BitOf(char variable) {
-  return variable >= 'A' && variable <= 'Z' ? std::uint32_t{1} << (variable - 'A') : 0;
-}
-
-// Pieces of texts this long or longer are not packed into 64-bit keys.
-constexpr std::size_t kPackedLength = std::size_t{1} << 24;
-
-std::uint64_t PackPiece(char variable, std::size_t begin, std::size_t end) {
-  return std::uint64_t{Code(variable)} << 48 | std::uint64_t{begin} << 24 | end;
+  if (!IsVariableSymbol(right[i])) {
+    return false;
+  }
+  front = i;
+  return true;
 }
 
 }  // namespace
 
-CDerivationSearch::CDerivationSearch(const CGrammar& grammar) : m_grammar(grammar) {
+CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
+    : m_grammar(grammar), m_store(std::make_shared<CDerivationStore>()) {
   for (int i = 0; i < std::clamp(grammar.m_nTerminals, 0, MAX_SYMBOLS); ++i) {
     m_isTerminal[Code(grammar.m_terminals[i])] = true;
   }
-  for (int p = 0; p < std::clamp(grammar.m_nProductions, 0, MAX_PRODUCTIONS); ++p) {
-    const CString& left = grammar.m_productions[p].m_strLeft;
-    if (!left.empty()) {
-      m_productionsOf[Code(left[0])].push_back(p);
+  std::fill(std::begin(m_variableIndex), std::end(m_variableIndex), -1);
+  for (char v = 'A'; v <= 'Z'; ++v) {
+    m_variableIndex[Code(v)] = v - 'A';
+  }
+  m_productionsOf.resize(26);
+  const int productions = std::clamp(grammar.m_nProductions, 0, MAX_PRODUCTIONS);
+  m_store->m_productionTexts.resize(static_cast<std::size_t>(productions));
+  m_store->m_nextVariable.assign(static_cast<std::size_t>(productions), -1);
+  for (int p = 0; p < productions; ++p) {
+    const CProduction& production = grammar.m_productions[p];
+    m_store->m_productionTexts[static_cast<std::size_t>(p)] = production.GetText();
+    for (char c : production.m_strRight) {
+      if (IsVariableSymbol(c)) {
+        m_store->m_nextVariable[static_cast<std::size_t>(p)] = m_variableIndex[Code(c)];
+      }
+    }
+    const CString& left = production.m_strLeft;
+    if (!left.empty() && m_variableIndex[Code(left[0])] >= 0) {
+      m_productionsOf[static_cast<std::size_t>(m_variableIndex[Code(left[0])])].push_back(p);
     }
   }
+  // Only variables with productions need entries: the others fail at once.
+  int compact = 0;
+  for (char v = 'A'; v <= 'Z'; ++v) {
+    if (!m_productionsOf[static_cast<std::size_t>(v - 'A')].empty()) {
+      m_productionsOf[static_cast<std::size_t>(compact)].swap(m_productionsOf[static_cast<std::size_t>(v - 'A')]);
+      m_variableIndex[Code(v)] = compact++;
+    } else {
+      m_variableIndex[Code(v)] = -1;
+    }
+  }
+  m_productionsOf.resize(static_cast<std::size_t>(compact));
+  for (int& next : m_store->m_nextVariable) {
+    next = next < 0 ? -1 : m_variableIndex[Code(static_cast<char>('A' + next))];
+  }
+  m_store->m_nVariables = compact;
 }
 
-void CDerivationSearch::ShareFailures(const CCandidateIndex& index, std::size_t count) {
-  m_shared = &index;
-  m_sharedFailures.assign(count, 0);
+void CDerivationSearch::ShareResults(const std::vector<CString>& list, const CCandidateIndex& index) {
+  m_list = &list;
+  m_listIndex = &index;
+  m_ownedIndex = std::make_unique<CCandidateIndex>(m_owned);
+  m_tail.assign(list.size(), -2);
+  m_head.assign(list.size(), -2);
+  m_store->m_entries.assign(list.size() * static_cast<std::size_t>(m_store->m_nVariables),
+                            CDerivationStore::kUnknown);
+}
+
+std::shared_ptr<CDerivationStore> CDerivationSearch::TakeStore() { return std::move(m_store); }
+
+bool CDerivationSearch::HasOnlyTerminals(const CString& text) const {
+  if (text.size() == 1 && text[0] == EMPTY_SYMBOL) {
+    return true;
+  }
+  return std::all_of(text.begin(), text.end(), [this](char c) { return m_isTerminal[Code(c)]; });
+}
+
+std::int64_t CDerivationSearch::NewPiece() {
+  std::vector<std::int64_t>& entries = m_store->m_entries;
+  entries.resize(entries.size() + static_cast<std::size_t>(m_store->m_nVariables), CDerivationStore::kUnknown);
+  if (m_list != nullptr) {
+    m_tail.push_back(-2);
+    m_head.push_back(-2);
+  }
+  return static_cast<std::int64_t>(m_list != nullptr ? m_tail.size() : m_bounds.size()) - 1;
+}
+
+std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size) {
+  std::size_t found = m_listIndex->Find(data, size);
+  if (found != CCandidateIndex::kNone) {
+    return static_cast<std::int64_t>(found);
+  }
+  found = m_ownedIndex->Find(data, size);
+  if (found != CCandidateIndex::kNone) {
+    return static_cast<std::int64_t>(m_list->size() + found);
+  }
+  CString copy(data, size);  // `data` may point into m_owned, which may move
+  m_owned.push_back(std::move(copy));
+  m_ownedIndex->AddLast();
+  return NewPiece();
+}
+
+std::int64_t CDerivationSearch::PieceOf(std::size_t begin, std::size_t end) {
+  const std::uint64_t key = static_cast<std::uint64_t>(begin) << 32 | end;
+  const auto found = m_pieceOfBounds.find(key);
+  if (found != m_pieceOfBounds.end()) {
+    return found->second;
+  }
+  m_bounds.emplace_back(begin, end);
+  const std::int64_t piece = NewPiece();
+  m_pieceOfBounds.emplace(key, piece);
+  return piece;
+}
+
+CDerivationSearch::View CDerivationSearch::ViewOf(std::int64_t piece) const {
+  if (m_list == nullptr) {
+    const auto& [begin, end] = m_bounds[static_cast<std::size_t>(piece)];
+    return {m_text.data() + begin, end - begin};
+  }
+  const auto at = static_cast<std::size_t>(piece);
+  const CString& text = at < m_list->size() ? (*m_list)[at] : m_owned[at - m_list->size()];
+  return {text.data(), text.size()};
+}
+
+std::int64_t CDerivationSearch::Cut(std::int64_t piece, std::size_t front, std::size_t back) {
+  if (m_list == nullptr) {
+    const auto [begin, end] = m_bounds[static_cast<std::size_t>(piece)];
+    return PieceOf(begin + front, end - back);
+  }
+  // Invariant: `piece` is the original without the characters cut so far.
+  for (; front > 0; --front) {
+    if (m_tail[static_cast<std::size_t>(piece)] == -2) {
+      const View view = ViewOf(piece);
+      const std::int64_t tail = PieceOf(view.data + 1, view.size - 1);
+      m_tail[static_cast<std::size_t>(piece)] = tail;
+    }
+    piece = m_tail[static_cast<std::size_t>(piece)];
+  }
+  for (; back > 0; --back) {
+    if (m_head[static_cast<std::size_t>(piece)] == -2) {
+      const View view = ViewOf(piece);
+      const std::int64_t head = PieceOf(view.data, view.size - 1);
+      m_head[static_cast<std::size_t>(piece)] = head;
+    }
+    piece = m_head[static_cast<std::size_t>(piece)];
+  }
+  return piece;
+}
+
+bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
+  using Store = CDerivationStore;
+  if (variable < 0) {
+    return false;
+  }
+  if (m_store->At(piece, variable) != Store::kUnknown) {
+    return m_store->At(piece, variable) != Store::kFails;
+  }
+  m_stack.clear();
+  m_stack.push_back({piece, variable, 0, -1, -1});
+  // 1 or 0 once the top frame's child has been answered; -1 while none has.
+  int answer = -1;
+  // Invariant: every frame above the first is the child being searched for
+  // its parent's current production, and no pair is on the stack twice (each
+  // child's rest is shorter than its parent's).
+  while (!m_stack.empty()) {
+    const std::size_t top = m_stack.size() - 1;
+    const Frame frame = m_stack[top];
+    if (answer == 1) {
+      // The child succeeded: so does this pair, by its current production.
+      const std::int64_t steps = Store::StepsOf(m_store->At(frame.rest, m_store->m_nextVariable[static_cast<std::size_t>(frame.production)]));
+      m_store->At(frame.piece, frame.variable) = Store::Success(frame.production, frame.rest, steps + 1);
+      m_stack.pop_back();
+      continue;
+    }
+    answer = -1;
+    const std::vector<int>& productions = m_productionsOf[static_cast<std::size_t>(frame.variable)];
+    bool pushed = false;
+    for (std::size_t k = frame.next; k < productions.size() && answer < 0 && !pushed; ++k) {
+      const int p = productions[k];
+      const View rest = ViewOf(frame.piece);
+      bool complete = false;
+      std::size_t front = 0;
+      std::size_t back = 0;
+      if (!Step(m_grammar.m_productions[p].m_strRight, rest.data, rest.size, complete, front, back)) {
+        continue;
+      }
+      if (complete) {
+        m_store->At(frame.piece, frame.variable) = Store::Success(p, -1, 1);
+        answer = 1;
+        break;
+      }
+      // A step that consumes nothing could only come from a right side that
+      // is a single variable, which a grammar never stores; following it
+      // could loop for ever, so it is not followed.
+      const int next = m_store->m_nextVariable[static_cast<std::size_t>(p)];
+      if (front + back == 0 || next < 0) {
+        continue;
+      }
+      const std::int64_t shorter = Cut(frame.piece, front, back);
+      const std::int64_t known = m_store->At(shorter, next);
+      if (known == Store::kFails) {
+        continue;
+      }
+      m_stack[top].next = k + 1;
+      m_stack[top].production = p;
+      m_stack[top].rest = shorter;
+      if (known != Store::kUnknown) {
+        answer = 1;
+        m_store->At(frame.piece, frame.variable) = Store::Success(p, shorter, Store::StepsOf(known) + 1);
+        break;
+      }
+      m_stack.push_back({shorter, next, 0, -1, -1});
+      pushed = true;
+    }
+    if (pushed) {
+      continue;
+    }
+    if (answer != 1) {
+      m_store->At(frame.piece, frame.variable) = Store::kFails;
+      answer = 0;
+    }
+    m_stack.pop_back();
+  }
+  return answer == 1;
 }
 
 bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<int>& path, char variable) {
-  if (depth < 0) {
+  if (depth < 0 || !HasOnlyTerminals(text)) {
     return false;
   }
-  if (!(text.size() == 1 && text[0] == EMPTY_SYMBOL)) {
-    for (char c : text) {
-      if (!m_isTerminal[Code(c)]) {
-        return false;
-      }
-    }
+  std::int64_t piece = -1;
+  if (m_list != nullptr) {
+    piece = PieceOf(text.data(), text.size());
+  } else {
+    // A new text: what was learnt about the last one does not apply.
+    m_text = text;
+    m_bounds.clear();
+    m_pieceOfBounds.clear();
+    m_store->m_entries.clear();
+    piece = PieceOf(std::size_t{0}, text.size());
   }
-  if (++m_nSearch == 0) {  // the stamps wrapped round: forget them all
-    std::fill(m_stamps.begin(), m_stamps.end(), 0);
-    m_nSearch = 1;
+  const int compact = VariableIndex(variable);
+  if (!Resolve(piece, compact)) {
+    return false;
   }
-  m_failedPieces.clear();
-  const std::size_t n = text.size();
-  if (m_rests.size() < n + 2) {
-    m_rests.resize(n + 2);
+  std::vector<int> steps;
+  m_store->AppendPath(piece, compact, steps);
+  const auto first = static_cast<std::size_t>(depth);
+  if (path.size() < first + steps.size()) {
+    path.resize(first + steps.size());
   }
-  if (m_stamps.size() < 2 * 26 * (n + 1)) {
-    m_stamps.resize(2 * 26 * (n + 1), 0);
-  }
-  m_rests[0] = text;
-  return Search(0, 0, n, depth, path, variable);
+  std::copy(steps.begin(), steps.end(), path.begin() + static_cast<std::ptrdiff_t>(first));
+  depth += static_cast<int>(steps.size()) - 1;
+  return true;
 }
 
-bool CDerivationSearch::Search(std::size_t level, std::size_t begin, std::size_t end, int& depth,
-                               std::vector<int>& path, char variable) {
-  const CString& rest = m_rests[level];
-  const std::uint32_t bit = BitOf(variable);
-  std::uint32_t* const stamp = StampOf(variable, begin, end);
-  const bool packable = stamp == nullptr && begin != kNoPiece && m_rests[0].size() < kPackedLength;
-  if ((stamp != nullptr && *stamp == m_nSearch) ||
-      (packable && m_failedPieces.count(PackPiece(variable, begin, end)) != 0)) {
-    return false;
-  }
-  const std::size_t shared =
-      m_shared != nullptr && bit != 0 ? m_shared->Find(rest.data(), rest.size()) : CCandidateIndex::kNone;
-  if (shared < m_sharedFailures.size() && (m_sharedFailures[shared] & bit) != 0) {
-    return false;
-  }
-  CString& shorter = m_rests[level + 1];
-  for (int p : m_productionsOf[Code(variable)]) {
-    const CProduction& production = m_grammar.m_productions[p];
-    if (IsSurelyRefused(production.m_strRight, rest)) {
-      continue;
-    }
-    shorter.assign(rest);
-    bool complete = false;
-    char next = variable;
-    if (!production.Consume(shorter, complete, next)) {
-      continue;
-    }
-    if (complete) {
-      WriteStep(path, depth, p);
-      return true;
-    }
-    // A step that consumes nothing could only come from a right side that
-    // is a single variable, which a grammar never stores; following it could
-    // loop for ever, so it is not followed.
-    const std::size_t length = shorter.size();
-    if (length >= rest.size()) {
-      continue;
-    }
-    std::size_t nextBegin = kNoPiece;
-    std::size_t nextEnd = kNoPiece;
-    if (begin != kNoPiece) {
-      const CString& text = m_rests[0];
-      if (text.compare(begin, length, shorter) == 0) {
-        nextBegin = begin;
-        nextEnd = begin + length;
-      } else if (text.compare(end - length, length, shorter) == 0) {
-        nextBegin = end - length;
-        nextEnd = end;
-      }
-    }
-    int nextDepth = depth + 1;
-    if (Search(level + 1, nextBegin, nextEnd, nextDepth, path, next)) {
-      WriteStep(path, depth, p);
-      depth = nextDepth;
-      return true;
-    }
-  }
-  if (stamp != nullptr) {
-    *stamp = m_nSearch;
-  } else if (packable) {
-    m_failedPieces.insert(PackPiece(variable, begin, end));
-  }
-  if (shared < m_sharedFailures.size()) {
-    m_sharedFailures[shared] |= bit;
-  }
-  return false;
+bool CDerivationSearch::DeriveListed(std::size_t position, char variable, std::int64_t& piece) {
+  piece = static_cast<std::int64_t>(position);
+  return HasOnlyTerminals((*m_list)[position]) && Resolve(piece, VariableIndex(variable));
 }
 
-std::uint32_t* CDerivationSearch::StampOf(char variable, std::size_t begin, std::size_t end) {
-  const std::size_t n = m_rests[0].size();
-  if (variable < 'A' || variable > 'Z' || begin == kNoPiece) {
-    return nullptr;
+bool CDerivationSearch::DeriveText(const CString& text, char variable, std::int64_t& piece) {
+  if (!HasOnlyTerminals(text)) {
+    return false;
   }
-  std::size_t side = 0;
-  if (end != n) {
-    if (begin != 0) {
-      return nullptr;
-    }
-    side = 1;
-  }
-  return &m_stamps[(static_cast<std::size_t>(variable - 'A') * 2 + side) * (n + 1) + (end - begin)];
+  piece = PieceOf(text.data(), text.size());
+  return Resolve(piece, VariableIndex(variable));
 }

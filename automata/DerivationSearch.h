@@ -1,17 +1,18 @@
 // The derivation search behind CGrammar::Derives and DeriveFrom, as an object
-// that keeps its working storage between searches in one grammar, and can
-// share what it learns about a list of strings between those searches (the
-// substring run searches up to 100000 candidates that are mostly each other's
-// tails and heads).
+// that keeps what it learns between searches in one grammar.  The substring
+// run shares it over a list of strings (up to 100000 candidates that are
+// mostly each other's tails and heads), so that each candidate costs about one
+// step, and keeps the derivations it found in a CDerivationStore.
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "automata/CandidateIndex.h"
+#include "automata/DerivationStore.h"
 #include "grammar/Grammar.h"
-
-class CCandidateIndex;
 
 class CDerivationSearch {
  public:
@@ -19,10 +20,10 @@ class CDerivationSearch {
   // is used.
   explicit CDerivationSearch(const CGrammar& grammar);
 
-  // From now on, remembers across searches which variables fail to derive
-  // the strings of `index` (which must outlive this object, its list no longer
-  // growing).
-  void ShareFailures(const CCandidateIndex& index, std::size_t count);
+  // From now on, strings are known by their content across searches, and the
+  // strings of `list` (which must outlive this object, no longer growing,
+  // `index` being an index over it) by their position in it.
+  void ShareResults(const std::vector<CString>& list, const CCandidateIndex& index);
 
   // What CGrammar::DeriveFrom answers: whether `variable` derives `text`; on
   // success `depth` is the index of the last step and path[depth on entry ..
@@ -31,36 +32,71 @@ class CDerivationSearch {
   // derived, "@" excepted.  On failure `depth` and `path` are untouched.
   bool DeriveFrom(const CString& text, int& depth, std::vector<int>& path, char variable);
 
- private:
-  static constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
+  // After ShareResults: whether `variable` derives the string at `position`
+  // of the shared list (or, for DeriveText, `text`); the derivation is then
+  // in the store under the piece returned through `piece`.
+  bool DeriveListed(std::size_t position, char variable, std::int64_t& piece);
+  bool DeriveText(const CString& text, char variable, std::int64_t& piece);
+  // The compact index the store knows `variable` by; -1 for none.
+  int VariableIndex(char variable) const { return m_variableIndex[Code(variable)]; }
+  // Hands over what was learnt; the search must not be used afterwards.
+  std::shared_ptr<CDerivationStore> TakeStore();
 
-  bool Search(std::size_t level, std::size_t begin, std::size_t end, int& depth, std::vector<int>& path,
-              char variable);
-  // Where the current search notes that `variable` fails on text[begin, end),
-  // or null when that piece is not a head or a tail of the text.
-  std::uint32_t* StampOf(char variable, std::size_t begin, std::size_t end);
+ private:
+  static unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+
+  struct View {
+    const char* data;
+    std::size_t size;
+  };
+  // The string known as `piece`.
+  View ViewOf(std::int64_t piece) const;
+  // The piece of `piece` without `front` characters at its start and `back`
+  // at its end.
+  std::int64_t Cut(std::int64_t piece, std::size_t front, std::size_t back);
+  // The piece holding these characters, entered when new (shared mode).
+  std::int64_t PieceOf(const char* data, std::size_t size);
+  // The piece text[begin, end) of the single text (single mode).
+  std::int64_t PieceOf(std::size_t begin, std::size_t end);
+  std::int64_t NewPiece();
+  bool HasOnlyTerminals(const CString& text) const;
+  // Resolves (piece, variable) and every pair its search meets, without
+  // recursion; true when the variable derives the piece.
+  bool Resolve(std::int64_t piece, int variable);
 
   const CGrammar& m_grammar;
   bool m_isTerminal[256] = {};  // the grammar's terminals, by character code
-  // For each character, the indexes of the productions whose left side
-  // begins with it, in grammar order.
-  std::vector<int> m_productionsOf[256];
+  // For each compact variable, the indexes of its productions in grammar
+  // order; m_variableIndex maps a character to its compact index (-1).
+  std::vector<std::vector<int>> m_productionsOf;
+  int m_variableIndex[256] = {};
 
-  // m_rests[k] holds the rest k steps deep, the piece text[begin, end) of the
-  // searched text m_rests[0] (buffers reused from one search to the next).
-  std::vector<CString> m_rests;
+  std::shared_ptr<CDerivationStore> m_store;
 
-  // Failures noted by the current search.  A rest that is a tail or a head of
-  // the text (the only rests a right- or left-linear grammar makes) has an
-  // entry (variable · 2 + side) · (n + 1) + length in m_stamps holding the
-  // number of the search that found it failing, so a new search needs no
-  // clearing.  Other pieces go to m_failedPieces, packed into 64 bits.
-  std::vector<std::uint32_t> m_stamps;
-  std::uint32_t m_nSearch = 0;  // number of the current search
-  std::unordered_set<std::uint64_t> m_failedPieces;
+  // Shared mode: pieces [0, list size) are the list's strings, further ones
+  // strings of m_owned (indexed by m_ownedIndex).  m_tail and m_head link a
+  // piece to the piece one character shorter at the front or the back (-2
+  // until looked up).
+  const std::vector<CString>* m_list = nullptr;
+  const CCandidateIndex* m_listIndex = nullptr;
+  std::vector<CString> m_owned;
+  std::unique_ptr<CCandidateIndex> m_ownedIndex;
+  std::vector<std::int64_t> m_tail;
+  std::vector<std::int64_t> m_head;
 
-  // Failures shared between searches: for each string of m_shared, one bit
-  // per variable A-Z that does not derive it.
-  const CCandidateIndex* m_shared = nullptr;
-  std::vector<std::uint32_t> m_sharedFailures;
+  // Single mode: pieces are text[begin, end) of m_text, known by the pair.
+  CString m_text;
+  std::vector<std::pair<std::size_t, std::size_t>> m_bounds;
+  std::unordered_map<std::uint64_t, std::int64_t> m_pieceOfBounds;
+
+  // The explicit stack of Resolve: a pair being searched, the next of its
+  // productions to try, and the production and rest of the child searched.
+  struct Frame {
+    std::int64_t piece;
+    int variable;
+    std::size_t next;
+    int production;
+    std::int64_t rest;
+  };
+  std::vector<Frame> m_stack;
 };

@@ -34,7 +34,7 @@ class CDfa : public CAutomaton {
   // `symbol`; -1 when there is none.
   int Successor(int position, char symbol) const;
 
-  // Merges every class of equivalent states, found by table filling.  A
+  // Merges every class of equivalent states (FindEquivalentStates).  A
   // missing transition leads to an implicit dead state (non-final, looping
   // on every symbol), which is never drawn and never merged.
   void Minimize();
@@ -50,8 +50,10 @@ class CDfa : public CAutomaton {
   static void MarkPair(int a, int b, CPairMarks& marks, const CPairLists& lists);
 
   // The classes of two or more equivalent states, by position, in order of
-  // their lowest position, each in increasing position.
+  // their lowest position, each in increasing position: found by partition
+  // refinement (Hopcroft), and by table filling, which gives the same.
   std::vector<std::vector<int>> FindEquivalentStates() const;
+  std::vector<std::vector<int>> FindEquivalentStatesByTable() const;
   // Merges each class (positions of the states before any merge) in the
   // given order: the accumulated state with each further member in turn, so
   // q1, q3, q5 become q1+q3 and then q1+q3+q5.  The result is exactly that of

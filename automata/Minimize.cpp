@@ -1,4 +1,6 @@
-// Minimisation by table filling.
+// Minimisation by table filling: the textbook method, kept beside the
+// partition refinement that Minimize uses (PartitionRefinement.cpp) so that
+// tests can show both give the same classes.
 //
 // The idea: two states are distinguishable when some input leads one to
 // acceptance and the other not.  Pairs with exactly one final state are
@@ -66,7 +68,7 @@ void CDfa::MarkPair(int a, int b, CPairMarks& marks, const CPairLists& lists) {
   }
 }
 
-std::vector<std::vector<int>> CDfa::FindEquivalentStates() const {
+std::vector<std::vector<int>> CDfa::FindEquivalentStatesByTable() const {
   const int n = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   const int symbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
   const std::vector<int> successors = SuccessorTable();

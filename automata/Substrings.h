@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "automata/DerivationSteps.h"
 #include "grammar/Grammar.h"
 
 // The most candidates one run collects and tests.
@@ -25,11 +26,16 @@ struct CAcceptedSubstring {
   // for an empty entered string, otherwise a piece of the entered string.
   CString m_strText;
   // The texts (CProduction::GetText) of the productions of its derivation, in
-  // order: m_strSteps.size() - 1 is the index of the last step.
-  std::vector<CString> m_strSteps;
+  // order: m_strSteps.size() - 1 is the index of the last step.  The texts
+  // are made when asked for, from the run's shared derivation store.
+  CDerivationSteps m_strSteps;
 
   // What the browser shows: the text, with the empty string written "@".
   CString GetDisplayText() const { return m_strText.empty() ? CString(1, EMPTY_SYMBOL) : m_strText; }
+  // The number of productions in its derivation.
+  int GetStepCount() const { return static_cast<int>(m_strSteps.size()); }
+  // The texts of those productions, in order.
+  std::vector<CString> GetStepTexts() const { return m_strSteps.Texts(); }
 };
 
 // What one run found.

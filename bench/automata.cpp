@@ -1,6 +1,9 @@
-// Speed of the automaton constructions on the largest inputs Orvex admits:
-// the NFA of the largest grammar, the DFA and its minimisation for a grammar
-// whose DFA comes close to MAX_DFA_STATES, and minimising 1000-state DFAs.
+// Speed and peak memory of the automaton constructions on the largest and
+// worst inputs Orvex admits: the NFA of the largest grammar, the DFA and its
+// minimisation for a grammar whose DFA comes close to MAX_DFA_STATES, DFAs of
+// grammars with long chains whose subsets are large, minimising DFAs of up to
+// 1000 states over 26 symbols where nothing or everything merges, and the
+// whole grammar -> minimal DFA path for "the k-th symbol from the end is a".
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -10,6 +13,7 @@
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "grammar/Grammar.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
@@ -155,5 +159,119 @@ void BM_Minimize1000StatesAllDistinct(benchmark::State& state) {
   MinimizeCopies(state, ThousandStates(7));
 }
 BENCHMARK(BM_Minimize1000StatesAllDistinct)->Unit(benchmark::kMillisecond);
+
+// S->aS and `count` productions S->a^length t V, with t and V running over
+// the other terminals and the variables: every production has its own chain
+// of `length` states named by ever shorter rests of about `length`
+// characters, and after a^j the DFA's set holds S and the j-th chain state of
+// every production, so about length + 3 DFA states stand for sets of up to
+// count + 1 long names.
+CGrammar LongChainGrammar(int count, int length) {
+  const std::string variables = "SABCDEFGHIJKLMNOPQRTUVWXYZ";
+  const std::string terminals = "abcdefghijklmnopqrstuvwxyz";
+  std::vector<std::string> productions = {"S->aS"};
+  for (int p = 0; p < count; ++p) {
+    productions.push_back("S->" + std::string(static_cast<std::size_t>(length), 'a') +
+                          terminals[1 + p % 25] + variables[p / 25 % 26]);
+  }
+  return Build(variables, terminals, 'S', productions);
+}
+
+// DFA > Show (argument 2: 0) and DFA > Minimize (1): NFA, DFA and
+// minimisation of LongChainGrammar(99, range(0)).
+void BM_DfaLongChains(benchmark::State& state) {
+  const CGrammar grammar = LongChainGrammar(99, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CNfa nfa;
+    grammar.BuildNfa(nfa);
+    CDfa dfa;
+    nfa.ToDfa(dfa);
+    if (state.range(1) != 0) {
+      dfa.Minimize();
+    }
+    state.counters["dfa_states"] = dfa.m_nStates;
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_DfaLongChains)
+    ->ArgNames({"length", "minimize"})
+    ->Args({25, 0})
+    ->Args({50, 0})
+    ->Args({100, 0})
+    ->Args({246, 0})
+    ->Args({246, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// A complete DFA of `states` states over a-z: state i moves on the c-th
+// symbol to (i + 1 + c * 37) mod states.  With only q0 final no two states
+// are equivalent (each is the only one at its distance from q0 along a); with
+// every state final all of them are.
+CDfa CompleteDfa(int states, bool allFinal) {
+  CDfa dfa;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    dfa.AddSymbol(c);
+  }
+  dfa.Reserve(states, states * 26);
+  for (int i = 0; i < states; ++i) {
+    dfa.AddState("q" + std::to_string(i));
+  }
+  for (int i = 0; i < states; ++i) {
+    const CString name = "q" + std::to_string(i);
+    for (int c = 0; c < 26; ++c) {
+      dfa.AddTransition(name, static_cast<char>('a' + c), "q" + std::to_string((i + 1 + c * 37) % states));
+    }
+    if (allFinal || i == 0) {
+      dfa.SetFinalState(name);
+    }
+  }
+  dfa.SetStartState("q0");
+  return dfa;
+}
+
+void BM_MinimizeNoMerge26(benchmark::State& state) {
+  MinimizeCopies(state, CompleteDfa(static_cast<int>(state.range(0)), false));
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_MinimizeNoMerge26)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_MinimizeAllMerge26(benchmark::State& state) {
+  MinimizeCopies(state, CompleteDfa(static_cast<int>(state.range(0)), true));
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_MinimizeAllMerge26)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// S->aS, S->bS, S->aA1 and a chain of k - 1 further variables reading a or b:
+// the k-th symbol from the end is a.  Its minimal DFA has 2^k states.
+CGrammar KthFromEndGrammar(int k) {
+  const std::string chain = "ABCDEFGHIJ";
+  std::vector<std::string> productions = {"S->aS", "S->bS"};
+  if (k == 1) {
+    productions.push_back("S->a");
+  } else {
+    productions.push_back(std::string("S->a") + chain[0]);
+    for (int j = 0; j + 2 < k; ++j) {
+      productions.push_back(std::string(1, chain[static_cast<std::size_t>(j)]) + "->a" + chain[static_cast<std::size_t>(j) + 1]);
+      productions.push_back(std::string(1, chain[static_cast<std::size_t>(j)]) + "->b" + chain[static_cast<std::size_t>(j) + 1]);
+    }
+    productions.push_back(std::string(1, chain[static_cast<std::size_t>(k) - 2]) + "->a");
+    productions.push_back(std::string(1, chain[static_cast<std::size_t>(k) - 2]) + "->b");
+  }
+  return Build("S" + chain.substr(0, static_cast<std::size_t>(k) - 1), "ab", 'S', productions);
+}
+
+// Grammar -> NFA -> DFA -> minimal DFA, as DFA > Minimize computes it.
+void BM_KthFromEndMinimalDfa(benchmark::State& state) {
+  const CGrammar grammar = KthFromEndGrammar(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CNfa nfa;
+    grammar.BuildNfa(nfa);
+    CDfa dfa;
+    nfa.ToDfa(dfa);
+    dfa.Minimize();
+    state.counters["minimal_states"] = dfa.m_nStates;
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_KthFromEndMinimalDfa)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "automata/Substrings.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
@@ -107,5 +108,47 @@ void BM_WholeRunLeftLinear(benchmark::State& state) {
            static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_WholeRunLeftLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The run against grammars that accept every string over a, b, c, so that
+// every candidate is accepted with a derivation as long as itself: range(0)
+// letters as blocks a^(n/3) b^(n/3) c^(n/3) (range(1) = 0) or drawn at random
+// from a-c (range(1) = 1).  The growth from n = 30 to n = 300 is the run's
+// cost per candidate.
+CString BlockOrRandomText(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  if (state.range(1) != 0) {
+    return RandomText(n, 3);
+  }
+  return CString(n / 3, 'a') + CString(n / 3, 'b') + CString(n - 2 * (n / 3), 'c');
+}
+
+// n = 30, 90, 300 as blocks, and 30 and 300 at random.
+void BlockAndRandomSizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "random"})->Args({30, 0})->Args({90, 0})->Args({300, 0})->Args({30, 1})->Args({300, 1});
+  b->Unit(benchmark::kMillisecond);
+}
+
+void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
+  const CString text = BlockOrRandomText(state);
+  std::size_t accepted = 0;
+  for (auto _ : state) {
+    const CSubstringRun run = FindAcceptedSubstrings(grammar, text);
+    accepted = run.m_accepted.size();
+  }
+  state.counters["accepted"] = static_cast<double>(accepted);
+  ReportPeakMemory(state);
+}
+
+void BM_AcceptEverythingRightLinear(benchmark::State& state) {
+  RunAcceptingEverything(state, MakeGrammar({"S->aS", "S->bS", "S->cS", "S->@"}));
+}
+BENCHMARK(BM_AcceptEverythingRightLinear)
+    ->Apply(BlockAndRandomSizes);
+
+void BM_AcceptEverythingLeftLinear(benchmark::State& state) {
+  RunAcceptingEverything(state, MakeGrammar({"S->Sa", "S->Sb", "S->Sc", "S->@"}));
+}
+BENCHMARK(BM_AcceptEverythingLeftLinear)
+    ->Apply(BlockAndRandomSizes);
 
 }  // namespace

@@ -256,3 +256,35 @@ TEST(MergeStates, UnusualTablesAreMergedByName) {
 }
 
 }  // namespace
+
+// Partition refinement and table filling, side by side: the same classes on
+// random partial DFAs (missing moves lead to the implicit dead state), small
+// enough for every kind of class to occur often.
+TEST(MinimizeTest, PartitionRefinementFindsTheClassesOfTableFilling) {
+  std::mt19937 random(20261214);
+  for (int round = 0; round < 400; ++round) {
+    const int states = 1 + static_cast<int>(random() % 30);
+    const int symbols = 1 + static_cast<int>(random() % 3);
+    CDfa dfa;
+    for (int c = 0; c < symbols; ++c) {
+      dfa.AddSymbol(static_cast<char>('a' + c));
+    }
+    for (int i = 0; i < states; ++i) {
+      dfa.AddState("q" + std::to_string(i));
+    }
+    const unsigned missing = random() % 4;  // how often a move is left out
+    for (int i = 0; i < states; ++i) {
+      for (int c = 0; c < symbols; ++c) {
+        if (random() % 4 >= missing) {
+          dfa.AddTransition("q" + std::to_string(i), static_cast<char>('a' + c),
+                            "q" + std::to_string(random() % static_cast<unsigned>(states)));
+        }
+      }
+      if (random() % 3 == 0) {
+        dfa.SetFinalState("q" + std::to_string(i));
+      }
+    }
+    dfa.SetStartState("q0");
+    EXPECT_EQ(dfa.FindEquivalentStates(), dfa.FindEquivalentStatesByTable()) << ToText(dfa);
+  }
+}

@@ -303,4 +303,42 @@ TEST(DerivesTest, TheMemoKeepsTheFirstDerivationOnAmbiguousGrammars) {
   }
 }
 
+// 100000 characters: the search keeps its pairs on a stack of its own, and a
+// derivation of 100001 steps is found, replayed, and refused when the end is
+// wrong, for either linearity.
+TEST(DerivesTest, AHundredThousandCharactersNeedNoDeepStack) {
+  const struct {
+    std::initializer_list<const char*> productions;
+    bool derived;
+    bool fromTheEnd;  // the derivation reads the text backwards
+  } cases[] = {
+      {{"S->aS", "S->bS", "S->@"}, true, false},
+      {{"S->Sa", "S->Sb", "S->@"}, true, true},
+      // Ambiguous, and its strings end in b: every pair fails once.
+      {{"S->aS", "S->aA", "A->aS", "A->aA", "A->b"}, false, false},
+  };
+  CString text(100000, 'a');
+  text[50000] = 'b';
+  for (const auto& c : cases) {
+    const CGrammar grammar = MakeGrammar(c.productions);
+    int depth = 0;
+    std::vector<int> path;
+    ASSERT_EQ(grammar.Derives(text, depth, path), c.derived);
+    if (c.derived) {
+      // Production 0 reads an a, 1 a b, and 2 ends the derivation.
+      std::vector<int> expected;
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        expected.push_back(text[c.fromTheEnd ? text.size() - 1 - k : k] == 'a' ? 0 : 1);
+      }
+      expected.push_back(2);
+      EXPECT_EQ(depth, 100000);
+      path.resize(static_cast<std::size_t>(depth) + 1);
+      EXPECT_EQ(path, expected);
+    } else {
+      EXPECT_EQ(depth, 0);
+    }
+  }
+}
+
 }  // namespace
+
