@@ -6,14 +6,15 @@
 
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "../support/MessageBoxRecorder.h"
+#include "../support/TempCurrentFolder.h"
 #include "app/MainDlg.h"
 #include "app/StartupPicture.h"
 #include "winlib/App.h"
@@ -56,24 +57,17 @@ class StartupPictureTest : public testing::Test {
  protected:
   void SetUp() override {
     RegisterAppResources();
-    char buf[PATH_MAX];
-    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
-    m_oldDir = buf;
-    m_root = testing::TempDir() + "/orvex_picture_" + std::to_string(getpid());
-    ASSERT_EQ(system(("rm -rf '" + m_root + "' && mkdir -p '" + m_root + "/cwd' '" + m_root +
-                      "/prefix/bin' '" + m_root + "/prefix/share/orvex'")
-                         .c_str()),
-              0);
-    ASSERT_EQ(chdir((m_root + "/cwd").c_str()), 0);
+    m_folder = std::make_unique<TempCurrentFolder>("orvex_picture");
+    ASSERT_EQ(system("mkdir -p cwd prefix/bin prefix/share/orvex"), 0);
+    ASSERT_EQ(chdir("cwd"), 0);
   }
   void TearDown() override {
-    EXPECT_EQ(chdir(m_oldDir.c_str()), 0);
-    EXPECT_EQ(system(("rm -rf '" + m_root + "'").c_str()), 0);
+    m_folder.reset();
     PumpEvents();
   }
 
-  std::string Bin() const { return m_root + "/prefix/bin"; }
-  std::string Data() const { return m_root + "/prefix/share/orvex"; }
+  std::string Bin() const { return m_folder->Path() + "/prefix/bin"; }
+  std::string Data() const { return m_folder->Path() + "/prefix/share/orvex"; }
 
   // A picture `width` pixels wide and one high, 24 bits: its width tells
   // which file was loaded.
@@ -105,7 +99,7 @@ class StartupPictureTest : public testing::Test {
     return bitmap.IsLoaded() ? bitmap.GetWidth() : 0;
   }
 
-  std::string m_oldDir, m_root;
+  std::unique_ptr<TempCurrentFolder> m_folder;
 };
 
 }  // namespace
