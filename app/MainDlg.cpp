@@ -4,7 +4,9 @@
 // MainDlgDiagramCommands.cpp.
 #include "app/MainDlg.h"
 
+#include "app/StartupPicture.h"
 #include "app/res/ResourceIds.h"
+#include "winlib/App.h"
 
 namespace {
 
@@ -23,9 +25,6 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_HELP_ABOUT, &CMainDlg::OnAbout},
 };
 
-// The start-up picture, read from the current directory.
-constexpr const char* kPictureFile = "ORVEX.BMP";
-
 }  // namespace
 
 CMainDlg::CMainDlg(CWnd* pParent) : CDialog(IDD_MAIN, pParent), m_hIcon(LoadAppIcon(IDR_MAINFRAME)) {}
@@ -43,8 +42,9 @@ bool CMainDlg::OnInitDialog() {
   SetIcon(m_hIcon, true);
   SetIcon(m_hIcon, false);
   if (m_bFirstInit) {
-    // A missing or unreadable picture leaves the bitmap empty, silently.
-    m_bmpBackground.LoadFromFile(kPictureFile);
+    // The current folder first, then the installed data folder, then next
+    // to the program; no picture at all leaves the bitmap empty, silently.
+    LoadStartupPicture(m_bmpBackground, StartupPictureCandidates(GetProgramFolder()));
     m_wndSplash.Create(this);
     m_wndSplash.ShowWindow(SW_SHOW);
     m_bFirstInit = false;

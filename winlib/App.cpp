@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <unistd.h>
 
 #include "winlib/WndImpl.h"
 
@@ -78,6 +79,17 @@ void WinlibInitForTests(int& argc, char** argv) {
   g_defaultQtMessages = qInstallMessageHandler(QuietHeadlessMessages);
   QApplication* app = new QApplication(argc, argv);
   SetUpApplication(*app);
+}
+
+CString GetProgramFolder() {
+  // /proc/self/exe names the program itself, also before the window system
+  // has started and whatever folder the program was started from.
+  char path[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return CString();
+  CString folder(path, static_cast<std::size_t>(n));
+  const std::size_t slash = folder.rfind('/');
+  return slash == CString::npos ? CString() : folder.substr(0, slash);
 }
 
 int GetLocalTimeSeconds() {

@@ -22,6 +22,10 @@ class CWinApp {
 int AfxWinMain(int argc, char** argv);
 CWinApp* AfxGetApp();
 
+// The folder that holds the running program, without a trailing slash
+// (like the folder part of GetModuleFileName); empty when unknown.
+CString GetProgramFolder();
+
 // Starts the window system for tests (no application object needed).
 void WinlibInitForTests(int& argc, char** argv);
 

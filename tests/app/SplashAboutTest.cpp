@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <fstream>
+#include <memory>
 
 #include "../support/MessageBoxRecorder.h"
 #include "../support/ModalHookScope.h"
+#include "../support/TempCurrentFolder.h"
 #include "app/MainDlg.h"
 #include "winlib/App.h"
 #include "winlib/Menu.h"
@@ -19,18 +21,12 @@ class SplashTest : public testing::Test {
  protected:
   void SetUp() override {
     RegisterAppResources();
-    char buf[PATH_MAX];
-    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
-    m_oldDir = buf;
-    m_dir = testing::TempDir() + "/orvex_splash_" + std::to_string(getpid());
-    ASSERT_EQ(system(("rm -rf '" + m_dir + "' && mkdir -p '" + m_dir + "'").c_str()), 0);
-    ASSERT_EQ(chdir(m_dir.c_str()), 0);
+    m_folder = std::make_unique<TempCurrentFolder>("orvex_splash");
     m_previousClock = SetLocalTimeSource([this] { return m_seconds; });
   }
   void TearDown() override {
     SetLocalTimeSource(m_previousClock);
-    EXPECT_EQ(chdir(m_oldDir.c_str()), 0);
-    EXPECT_EQ(system(("rm -rf '" + m_dir + "'").c_str()), 0);
+    m_folder.reset();
     PumpEvents();
   }
 
@@ -46,7 +42,7 @@ class SplashTest : public testing::Test {
     std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
   }
 
-  std::string m_oldDir, m_dir;
+  std::unique_ptr<TempCurrentFolder> m_folder;
   int m_seconds = 0;
   std::function<int()> m_previousClock;
 };

@@ -5,6 +5,8 @@
 //                            array, the source of app/res/AppIconData.cpp
 //   MakeArt bitmap OUT.BMP   the start-up picture ORVEX.BMP (300 x 225,
 //                            24-bit uncompressed BMP), made at build time
+//   MakeArt png SIZE OUT.png the icon as a SIZE x SIZE PNG file, for the
+//                            desktop's icon theme (made at build time)
 //
 // Both show the diagram scheme of the program: states on a row, the start
 // state green, the others red, a final state ringed in yellow, coloured
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -82,9 +85,9 @@ constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr Rgba kYellow{255, 255, 0, 255};
 
 // A state: black outline, filled disc, optional yellow ring.
-void State(Canvas& c, double x, double y, double r, Rgba fill, bool final) {
+void State(Canvas& c, double x, double y, double r, Rgba fill, bool final, double outline = 1) {
   if (final) c.Disc(x, y, r * 1.5, kYellow);
-  c.Disc(x, y, r + 1, kBlack);
+  c.Disc(x, y, r + outline, kBlack);
   c.Disc(x, y, r, fill);
 }
 
@@ -224,20 +227,24 @@ std::vector<std::uint8_t> EncodeBmp(const Canvas& c) {
 
 // --- The pictures -----------------------------------------------------------
 
-Canvas DrawIcon() {
-  Canvas c(32, 32);
+// The icon at `size` pixels: the 32-pixel drawing scaled by size / 32, so
+// size 32 is exactly the program's own icon.
+Canvas DrawIcon(int size = 32) {
+  const double s = size / 32.0;
+  Canvas c(size, size);
   // A blue tile with rounded corners.
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const double dx = std::max(0.0, std::max(4.5 - (x + 0.5), (x + 0.5) - 27.5));
-      const double dy = std::max(0.0, std::max(4.5 - (y + 0.5), (y + 0.5) - 27.5));
-      if (dx * dx + dy * dy <= 4.5 * 4.5) c.Set(x, y, kBlue);
+  const double corner = 4.5 * s;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const double dx = std::max(0.0, std::max(corner - (x + 0.5), (x + 0.5) - (size - corner)));
+      const double dy = std::max(0.0, std::max(corner - (y + 0.5), (y + 0.5) - (size - corner)));
+      if (dx * dx + dy * dy <= corner * corner) c.Set(x, y, kBlue);
     }
-  c.Curve(9, 19, 16, 3, 23, 19, 2.0, {0, 20, 10, 255});
-  c.Line(14, 9, 18, 11, 1.5, kRed);
-  c.Line(14, 13, 18, 11, 1.5, kRed);
-  State(c, 9, 20, 4.5, kGreen, false);
-  State(c, 23, 20, 4.0, kRed, true);
+  c.Curve(9 * s, 19 * s, 16 * s, 3 * s, 23 * s, 19 * s, 2.0 * s, {0, 20, 10, 255});
+  c.Line(14 * s, 9 * s, 18 * s, 11 * s, 1.5 * s, kRed);
+  c.Line(14 * s, 13 * s, 18 * s, 11 * s, 1.5 * s, kRed);
+  State(c, 9 * s, 20 * s, 4.5 * s, kGreen, false, s);
+  State(c, 23 * s, 20 * s, 4.0 * s, kRed, true, s);
   return c;
 }
 
@@ -294,14 +301,23 @@ std::vector<std::uint8_t> AsCppArray(const std::vector<std::uint8_t>& png) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "icon") != 0 && std::strcmp(argv[1], "bitmap") != 0)) {
-    std::fprintf(stderr, "usage: MakeArt icon OUT.cpp | MakeArt bitmap OUT.BMP\n");
+  std::vector<std::uint8_t> bytes;
+  const char* out = nullptr;
+  if (argc == 3 && std::strcmp(argv[1], "icon") == 0) {
+    bytes = AsCppArray(EncodePng(DrawIcon()));
+    out = argv[2];
+  } else if (argc == 3 && std::strcmp(argv[1], "bitmap") == 0) {
+    bytes = EncodeBmp(DrawPicture());
+    out = argv[2];
+  } else if (argc == 4 && std::strcmp(argv[1], "png") == 0 && std::atoi(argv[2]) >= 16 && std::atoi(argv[2]) <= 1024) {
+    bytes = EncodePng(DrawIcon(std::atoi(argv[2])));
+    out = argv[3];
+  } else {
+    std::fprintf(stderr, "usage: MakeArt icon OUT.cpp | MakeArt bitmap OUT.BMP | MakeArt png SIZE OUT.png (16 <= SIZE <= 1024)\n");
     return 2;
   }
-  const bool icon = std::strcmp(argv[1], "icon") == 0;
-  const std::vector<std::uint8_t> bytes = icon ? AsCppArray(EncodePng(DrawIcon())) : EncodeBmp(DrawPicture());
-  if (!WriteFile(argv[2], bytes)) {
-    std::fprintf(stderr, "MakeArt: cannot write %s\n", argv[2]);
+  if (!WriteFile(out, bytes)) {
+    std::fprintf(stderr, "MakeArt: cannot write %s\n", out);
     return 1;
   }
   return 0;

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: drives the real program under Xvfb with
+# xdotool, as a student would with the keyboard, and writes PNG files and a
+# list of their sizes and sample pixels (screenshots.txt) into a folder:
+#
+#   scripts/screenshots.sh            into docs/
+#   scripts/screenshots.sh DIR        into DIR (the staleness test does this)
+#   scripts/screenshots.sh --describe DIR
+#                                     prints the list for the pictures in DIR
+#
+# The run is deterministic: a fixed 800 x 600 screen without a window
+# manager, the program's own fixed fonts, the same grammar and string every
+# time.  Every wait is bounded; a step that does not happen ends the script
+# with a message naming it.
+set -euo pipefail
+
+ORVEX_SCREENSHOTS_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# The list: each picture's size and nine sample pixels on a 3 x 3 grid.
+describe() {
+  echo "# Written by scripts/screenshots.sh: name, width x height, pixels at the quarter points."
+  local png w h line fx fy
+  for png in "$1"/*.png; do
+    case "$(basename "$png")" in screen.png | failure.png) continue ;; esac
+    read -r w h < <(convert "$png" -format '%w %h\n' info:)
+    line="$(basename "$png") ${w}x${h}"
+    for fy in 1 2 3; do
+      for fx in 1 2 3; do
+        line+=" $(convert "$png" -crop "1x1+$((w * fx / 4))+$((h * fy / 4))" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')"
+      done
+    done
+    echo "$line"
+  done
+}
+if [ "${1:-}" = --describe ]; then
+  describe "${2:?usage: screenshots.sh --describe DIR}"
+  exit 0
+fi
+
+out="$(mkdir -p "${1:-$ORVEX_SCREENSHOTS_ROOT/docs}" && cd "${1:-$ORVEX_SCREENSHOTS_ROOT/docs}" && pwd)"
+program="${ORVEX_PROGRAM:-}"
+if [ -z "$program" ]; then
+  source "$ORVEX_SCREENSHOTS_ROOT/scripts/setup.sh"
+  orvex_install_packages
+  orvex_configure "$ORVEX_ROOT/build"
+  cmake --build "$ORVEX_ROOT/build" -j "$(nproc)" --target orvex >/dev/null
+  program="$ORVEX_ROOT/build/app/orvex"
+fi
+work="$(mktemp -d /tmp/orvex-shots.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/drive.sh" <<'DRIVE'
+set -euo pipefail
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/orvex-runtime-$(id -u)}"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_FONT_DPI QT_SCREEN_SCALE_FACTORS
+export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
+
+fail() {
+  echo "screenshots: $*" >&2
+  import -window root "${FAILSHOT:-/dev/null}" 2>/dev/null || true
+  exit 1
+}
+# The visible window with exactly this caption (waits up to 10 s).
+window() {
+  local id
+  id="$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | tail -1)" || true
+  [ -n "$id" ] || fail "no window '$1' appeared"
+  echo "$id"
+}
+gone() {
+  local i
+  for i in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window '$1' did not close"
+}
+# Keys to the window with this caption, focused first (there is no window
+# manager, so nothing else gives it the keyboard).
+keys() {
+  local id; id="$(window "$1")"; shift
+  xdotool windowfocus --sync "$id"
+  sleep 0.15
+  local k
+  for k in "$@"; do
+    case "$k" in
+      text:*) xdotool type --delay 40 "${k#text:}" ;;
+      *) xdotool key --delay 40 "$k" ;;
+    esac
+    sleep 0.15
+  done
+}
+# One symbol or production through its entry dialog: the owner's button
+# (Alt+letter), the text, Enter.
+enter() {
+  keys "New Regular Grammar" "alt+$1"
+  keys "$2" "text:$3" Return
+  gone "$2"
+}
+# Each given window cut from the screen, framed in grey (without a window
+# manager the windows have no frames of their own), side by side.
+shoot() {
+  local name="$1"; shift
+  sleep 0.4  # let the last paint reach the screen
+  import -window root "$WORK/screen.png"
+  local parts=() n=0 caption X Y WIDTH HEIGHT
+  for caption in "$@"; do
+    eval "$(xdotool getwindowgeometry --shell "$(window "$caption")")"
+    n=$((n + 1))
+    convert "$WORK/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -bordercolor '#707070' -border 1 "$WORK/part$n.png"
+    parts+=("$WORK/part$n.png")
+  done
+  convert "${parts[@]}" -background white +smush 12 -strip "$OUT/$name.png"
+  rm -f "${parts[@]}"
+  echo "  $name.png"
+}
+# Moves a window to (x, y): without a window manager new windows open over
+# their owners, so pictures of two windows set them side by side.
+place() { xdotool windowmove --sync "$(window "$1")" "$2" "$3"; sleep 0.2; }
+# The colour of one pixel of a picture, as RRGGBB.
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'; }
+
+cd "$WORK"
+pid=
+trap '[ -z "$pid" ] || kill $pid 2>/dev/null || true' EXIT
+
+# 1. Start-up: the main window with the splash picture over it.  The
+# splash stays about a second, so the screen is taken the moment the main
+# window shows; a slow start gets another try.  On this 800 x 600 screen the
+# splash window sits at (252, 188), its picture 2 pixels in, and the
+# picture's green start state around (60, 135) of it.
+for attempt in 1 2 3; do
+  "$PROGRAM" & pid=$!
+  for i in $(seq 200); do
+    xdotool search --onlyvisible --name '^Orvex$' >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  import -window root "$WORK/screen.png"
+  if [ "$(pixel "$WORK/screen.png" 314 325)" = 00FF00 ]; then break; fi
+  kill $pid; wait $pid 2>/dev/null || true; pid=
+  [ "$attempt" = 3 ] && fail "the splash picture was not on the screen at start-up"
+done
+eval "$(xdotool getwindowgeometry --shell "$(window Orvex)")"
+convert "$WORK/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -bordercolor '#707070' -border 1 -strip "$OUT/main-window.png"
+echo "  main-window.png (${WIDTH} x ${HEIGHT})"
+sleep 2.5  # the splash closes itself
+
+# 2. A new grammar, typed in: (a|b)a+, right-linear.
+keys Orvex alt+g n
+for v in S A B; do enter v "Add To Variables" "$v"; done
+for t in a b; do enter t "Add To Terminals" "$t"; done
+keys "New Regular Grammar" alt+d
+keys "Determine Start Variable" "text:S" Return
+gone "Determine Start Variable"
+# The first production with a variable decides the linearity, and says so.
+keys "New Regular Grammar" alt+p
+keys "Add To Productions" "text:S->aA" Return
+keys "Linearity of grammar" Return
+gone "Add To Productions"
+for p in "S->bB" "A->aA" "A->a" "B->aB"; do enter p "Add To Productions" "$p"; done
+keys "New Regular Grammar" alt+p
+keys "Add To Productions" "text:B->a"
+place "New Regular Grammar" 40 60
+place "Add To Productions" 345 60
+shoot new-grammar "New Regular Grammar" "Add To Productions"
+keys "Add To Productions" Return
+gone "Add To Productions"
+
+# 3. OK: the summary.
+keys "New Regular Grammar" alt+o
+shoot summary "Regular Grammar Summary Info"
+keys "Regular Grammar Summary Info" Return
+gone "Regular Grammar Summary Info"
+
+# 4. The automata.
+keys Orvex alt+n s
+shoot nfa "Equivalent NFA for current Regular Grammar"
+keys "Equivalent NFA for current Regular Grammar" Escape
+keys Orvex alt+d s
+shoot dfa "Equivalent DFA for current Regular Grammar"
+keys "Equivalent DFA for current Regular Grammar" Escape
+keys Orvex alt+d m
+shoot minimized-dfa "Equivalent DFA for current Regular Grammar"
+keys "Equivalent DFA for current Regular Grammar" Escape
+
+# 5. A string, its accepted substrings and a derivation tree.
+keys Orvex alt+s a
+keys "String Acception" "text:baab" Return
+gone "String Acception"
+keys Orvex alt+s s
+keys "Accepted Substrings" alt+d
+place "Accepted Substrings" 10 40
+place "Derivation Tree" 245 40
+shoot substrings "Accepted Substrings" "Derivation Tree"
+DRIVE
+
+echo "Screenshots into $out:"
+WORK="$work" OUT="$work" PROGRAM="$program" FAILSHOT="$out/failure.png" \
+  timeout 300 xvfb-run -a -s '-screen 0 800x600x24' bash "$work/drive.sh"
+
+describe "$work" >"$work/screenshots.txt"
+rm -f "$out/failure.png"
+for f in "$work"/*.png; do [ "$(basename "$f")" = screen.png ] || cp "$f" "$out/"; done
+cp "$work/screenshots.txt" "$out/screenshots.txt"
+cat "$out/screenshots.txt"
