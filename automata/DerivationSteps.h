@@ -20,6 +20,8 @@ class CDerivationSteps {
   CDerivationSteps(std::shared_ptr<const CDerivationStore> store, std::int64_t piece, int variable);
   // Steps given as texts, for records made by hand.
   CDerivationSteps(std::initializer_list<CString> texts) : m_texts(texts), m_nSteps(static_cast<int>(texts.size())) {}
+  CDerivationSteps(std::vector<CString> texts)  // NOLINT: a list of texts is a derivation's steps
+      : m_texts(std::move(texts)), m_nSteps(static_cast<int>(m_texts.size())) {}
 
   std::size_t size() const { return static_cast<std::size_t>(m_nSteps); }
   bool empty() const { return m_nSteps == 0; }
