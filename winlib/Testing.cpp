@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +60,18 @@ void SendKeyToWindow(CWnd* pWnd, int vk) {
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(target, &release);
+}
+
+bool PressMenuShortcut(CWnd* pWnd, const CString& keys) {
+  if (pWnd == nullptr || !pWnd->IsWindow() || !pWnd->GetImpl()->m_pMenuBar) return false;
+  const QKeySequence sequence(ToQString(keys), QKeySequence::PortableText);
+  for (QAction* action : pWnd->GetImpl()->m_pMenuBar->findChildren<QAction*>()) {
+    if (action->shortcut() != sequence || !action->isEnabled()) continue;
+    QShortcutEvent event(sequence, 0);
+    QApplication::sendEvent(action, &event);
+    return true;
+  }
+  return false;
 }
 
 void ClickCloseBox(CWnd* pWnd) {

@@ -38,6 +38,11 @@ constexpr int VK_ESCAPE = 0x1B;
 // that control, on a dialog to its focused control (or the dialog itself).
 void SendKeyToWindow(CWnd* pWnd, int vk);
 
+// Presses a menu shortcut such as "Ctrl+O" in the window: the shortcut event
+// goes to the item of its menu bar that has this shortcut.  False when no
+// item has it.
+bool PressMenuShortcut(CWnd* pWnd, const CString& keys);
+
 // Clicks the window's close box (the window system's close request).
 void ClickCloseBox(CWnd* pWnd);
 
