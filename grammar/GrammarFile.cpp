@@ -70,9 +70,12 @@ CString Quote(const CString& text) {
 std::size_t FindInvalidUtf8(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;  // ASCII, the common case, without building a character
+      continue;
+    }
     const std::size_t length = TypedCharacterAt(text, i).size();
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (length == 1 && lead >= 0x80) return i;
+    if (length == 1) return i;
     i += length;
   }
   return CString::npos;

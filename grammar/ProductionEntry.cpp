@@ -13,8 +13,8 @@
 // The messages keep the program's historical wording, misspellings and
 // trailing blanks included.  Counts outside 0..MAX_SYMBOLS are clamped, so a
 // caller's stale count can never read past the symbol arrays.  Cost: one pass
-// over the text per check, each character looked up in at most 2 * 100
-// symbols.
+// over the text per check; the symbol check looks characters up in a table
+// of the at most 2 * 100 symbols.
 #include "grammar/ProductionEntry.h"
 
 #include <algorithm>
@@ -25,10 +25,11 @@
 
 namespace {
 
-bool Contains(const char* symbols, int count, char c) {
-  if (symbols == nullptr) return false;
+// Marks the first `count` entries of `symbols` in `known`.
+void MarkSymbols(const char* symbols, int count, bool (&known)[256]) {
+  if (symbols == nullptr) return;
   const int n = std::clamp(count, 0, MAX_SYMBOLS);
-  return std::find(symbols, symbols + n, c) != symbols + n;
+  for (int i = 0; i < n; ++i) known[static_cast<unsigned char>(symbols[i])] = true;
 }
 
 CEntryVerdict Refuse(int stage, const CString& reason) {
@@ -41,13 +42,12 @@ CEntryVerdict Refuse(int stage, const CString& reason) {
 }  // namespace
 
 std::size_t FindUnknownSymbol(const CString& text, const CEntrySymbols& symbols) {
+  bool known[256] = {};
+  MarkSymbols(symbols.m_variables, symbols.m_nVariables, known);
+  MarkSymbols(symbols.m_terminals, symbols.m_nTerminals, known);
+  for (char c : {' ', EMPTY_SYMBOL, '-', '>'}) known[static_cast<unsigned char>(c)] = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ' ' || c == EMPTY_SYMBOL || c == '-' || c == '>') continue;
-    if (!Contains(symbols.m_variables, symbols.m_nVariables, c) &&
-        !Contains(symbols.m_terminals, symbols.m_nTerminals, c)) {
-      return i;
-    }
+    if (!known[static_cast<unsigned char>(text[i])]) return i;
   }
   return CString::npos;
 }
