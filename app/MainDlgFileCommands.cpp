@@ -41,7 +41,8 @@ void CMainDlg::OnCancel() {
 
 void CMainDlg::OnOpen() {
   if (!QuerySaveChanges()) return;
-  CFileDialog dialog(true, kDefExt, CString(), kFilter, this);
+  // Offered in the folder of the grammar last opened or saved.
+  CFileDialog dialog(true, kDefExt, m_strPathName, kFilter, this);
   dialog.m_strTitle = "Open Grammar";
   if (dialog.DoModal() != IDOK) return;
   OpenGrammarFile(dialog.GetPathName());

@@ -228,14 +228,12 @@ TEST(GrammarFileErrors, ReadingStopsAfterAHundred) {
 }
 
 TEST(GrammarFileWrite, WritesTheLinearityOnlyWhenNoProductionShowsIt) {
+  const std::string text = "variables: S\nterminals: a\nstart: S\nS -> aS\nS -> a\n";
   CGrammar g;
-  g.AddVariable('S');
-  g.AddTerminal('a');
-  g.SetStart('S');
-  CString reason;
-  g.AddProduction("S->aS", reason);
-  g.AddProduction("S->a", reason);
-  EXPECT_EQ(WriteGrammarText(g), "variables: S\nterminals: a\nstart: S\nS -> aS\nS -> a\n");
+  CString header;
+  std::vector<CGrammarFileError> errors;
+  ASSERT_TRUE(ReadGrammarText(text, g, header, errors));
+  EXPECT_EQ(WriteGrammarText(g), text);
   g.DeleteProduction("S->aS");  // still right-linear, but nothing shows it
   EXPECT_EQ(WriteGrammarText(g), "variables: S\nterminals: a\nstart: S\nlinearity: right\nS -> a\n");
   ExpectRoundTrip(g, "", "after a deletion");
