@@ -1,6 +1,9 @@
 // Grammar files in the main window: Open, Save and Save As with their keys,
 // refusals that change nothing, the question before unsaved changes go
 // (for every way out and every answer), the caption, and the command line.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -232,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TenMegabytes", [](const CString& d) { return Write(d, "huge.grammar", std::string(10 << 20, '#')); },
                 "too large"},
         Refusal{"Missing", [](const CString& d) { return d + "/vanished.grammar"; }, "No such file"},
+        Refusal{"Fifo", [](const CString& d) {
+                  mkfifo((d + "/pipe.grammar").c_str(), 0600);  // reading it would block
+                  return d + "/pipe.grammar";
+                }, "It is not a regular file."},
         Refusal{"Folder", [](const CString& d) {
                   fs::create_directory(d + "/folder.grammar");
                   return d + "/folder.grammar";
