@@ -1,5 +1,7 @@
-// The OK button judges a typed production in three stages, each of which can
-// refuse it with a message and keep the dialog open with the text as typed:
+// The OK button judges a typed production in three stages (the model's
+// JudgeEnteredProduction, which the grammar file reader shares), each of
+// which can refuse it with a message and keep the dialog open with the text
+// as typed:
 //
 // 1. the symbol check: every letter (indeed every character other than a
 //    blank, '@', '-' or '>') must be one of the owner grammar's variables or
@@ -14,16 +16,18 @@
 // The dialog only judges; the owner adds the accepted text to its grammar.
 #include "app/AddProductionDlg.h"
 
-#include "app/TypedCharacter.h"
 #include "app/res/GrammarTemplates.h"
 #include "app/res/ResourceIds.h"
 #include "grammar/Grammar.h"
+#include "grammar/ProductionEntry.h"
 
 namespace {
 
 const CString kErrorSymbol = "Error" + CString(19, ' ');
 const CString kErrorSyntax = "Error" + CString(24, ' ');
-const CString kTrailing8 = CString(8, ' ');
+const CString kErrorLinearity = "Error";
+
+static_assert(MAX_PRODUCTION_ENTRY == MAX_PRODUCTION_TEXT, "the field takes what a grammar file may hold");
 
 }  // namespace
 
@@ -49,23 +53,17 @@ void CAddProductionDlg::OnAccept() {
     m_bAccepted = false;  // too long for the field; the message has been shown
     return;
   }
-  const std::size_t unknown = FindUnknownSymbol();
-  if (unknown != CString::npos) {
+  const CEntrySymbols symbols{m_variables, m_nVariables, m_terminals, m_nTerminals, m_nLinearity};
+  const CEntryVerdict verdict = JudgeEnteredProduction(m_strProduction, symbols);
+  if (!verdict.Accepted()) {
     m_bAccepted = false;
-    MessageBox("Unknown identifier '" + TypedCharacterAt(m_strProduction, unknown) + "'.", kErrorSymbol,
-               MB_OK | MB_ICONERROR);
+    const CString& caption = verdict.m_nStage == ENTRY_SYMBOL   ? kErrorSymbol
+                             : verdict.m_nStage == ENTRY_SYNTAX ? kErrorSyntax
+                                                                : kErrorLinearity;
+    MessageBox(verdict.m_strReason, caption, MB_OK | MB_ICONERROR);
     return;
   }
-  CString reason;
-  if (!CheckEnteredProduction(m_strProduction, reason)) {
-    m_bAccepted = false;
-    MessageBox(reason, kErrorSyntax, MB_OK | MB_ICONERROR);
-    return;
-  }
-  if (!JudgeLinearity()) {
-    m_bAccepted = false;
-    return;
-  }
+  AnnounceLinearity(verdict.m_nClass);
   CDialog::OnOK();
 }
 
@@ -74,48 +72,9 @@ void CAddProductionDlg::OnDrop() {
   CDialog::OnOK();  // reads the field, so the typed text is shown next time
 }
 
-std::size_t CAddProductionDlg::FindUnknownSymbol() const {
-  for (std::size_t i = 0; i < m_strProduction.size(); ++i) {
-    const char c = m_strProduction[i];
-    if (c == ' ' || c == EMPTY_SYMBOL || c == '-' || c == '>') {
-      continue;
-    }
-    if (!IsKnownSymbol(c)) {
-      return i;
-    }
-  }
-  return CString::npos;
-}
-
-bool CAddProductionDlg::IsKnownSymbol(char c) const {
-  for (int i = 0; i < m_nVariables && i < MAX_SYMBOLS; ++i) {
-    if (m_variables[i] == c) {
-      return true;
-    }
-  }
-  for (int i = 0; i < m_nTerminals && i < MAX_SYMBOLS; ++i) {
-    if (m_terminals[i] == c) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool CAddProductionDlg::JudgeLinearity() {
-  CProduction production;
-  production.SetFromText(m_strProduction);
-  const int cls = production.Classify();
-  if (cls == LIN_NONE) {
-    MessageBox("This production is not linear." + kTrailing8, "Error", MB_OK | MB_ICONERROR);
-    return false;
-  }
+void CAddProductionDlg::AnnounceLinearity(int cls) {
   if (m_nLinearity != LIN_NONE) {
-    if (cls == m_nLinearity || cls == LIN_BOTH) {
-      return true;
-    }
-    MessageBox("Linearity of production does not mach with grammar's" + kTrailing8, "Error",
-               MB_OK | MB_ICONERROR);
-    return false;
+    return;
   }
   if (cls == LIN_RIGHT) {
     MessageBox("Grammar will be right linear because of recent production", "Linearity of grammar",
@@ -124,5 +83,4 @@ bool CAddProductionDlg::JudgeLinearity() {
     MessageBox("Grammar will be left linear because of recent production", "Linearity of grammar",
                MB_OK | MB_ICONINFORMATION);
   }
-  return true;
 }

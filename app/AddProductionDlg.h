@@ -4,8 +4,6 @@
 // never touches a grammar itself.
 #pragma once
 
-#include <cstddef>
-
 #include "app/InputDlg.h"
 
 class CAddProductionDlg : public CInputDlg {
@@ -34,10 +32,7 @@ class CAddProductionDlg : public CInputDlg {
   void OnDrop() override;    // Cancel: nothing accepted, the text kept for the next opening
 
  private:
-  // The symbol check: the position of the first character that is neither
-  // one of the copied symbols nor a blank, '@', '-' or '>'; npos when none.
-  std::size_t FindUnknownSymbol() const;
-  bool IsKnownSymbol(char c) const;
-  // The linearity judgement of a text that passed the syntax check.
-  bool JudgeLinearity();
+  // Announces that an accepted production of class `cls` decides the
+  // undecided linearity (nothing when it does not).
+  void AnnounceLinearity(int cls);
 };

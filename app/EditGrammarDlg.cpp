@@ -57,6 +57,7 @@ void CEditGrammarDlg::OnAccept() {
   ShowSummary();
   if (CMainDlg* main = MainWindow()) {
     main->m_grammar = m_grammar;
+    main->UpdateTitle();  // the changes are unsaved now
   }
   CDialog::OnOK();
 }

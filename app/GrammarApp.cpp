@@ -11,6 +11,7 @@ bool CGrammarApp::InitInstance() {
   Enable3dControls();
   AfxEnableControlContainer();
   CMainDlg dlg;
+  dlg.m_strOpenAtStart = m_strStartFile;
   m_pMainWnd = &dlg;
   dlg.DoModal();
   // The window is gone with the dialog object; nothing may point at it.

@@ -11,10 +11,14 @@
 namespace {
 
 // Menu 130's commands.  Exit is the dialog's own OK processing, which ends
-// the modal loop and with it the program.
+// the modal loop and with it the program (after offering unsaved changes for
+// saving).
 const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_GRAMMAR_NEW, &CMainDlg::OnNew},
     {ID_GRAMMAR_EDIT, &CMainDlg::OnEdit},
+    {ID_GRAMMAR_OPEN, &CMainDlg::OnOpen},
+    {ID_GRAMMAR_SAVE, &CMainDlg::OnSave},
+    {ID_GRAMMAR_SAVE_AS, &CMainDlg::OnSaveAs},
     {ID_GRAMMAR_SUMMARY, &CMainDlg::OnSummaryInfo},
     {ID_GRAMMAR_EXIT, &CMainDlg::OnOK},
     {ID_NFA_SHOW, &CMainDlg::OnNfaShow},
@@ -24,6 +28,9 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_STRING_SUBSTRINGS, &CMainDlg::OnSubstringsAccepted},
     {ID_HELP_ABOUT, &CMainDlg::OnAbout},
 };
+
+// The timer that opens the command line's file.
+constexpr unsigned kOpenAtStartTimer = 1;
 
 }  // namespace
 
@@ -49,7 +56,21 @@ bool CMainDlg::OnInitDialog() {
     m_wndSplash.ShowWindow(SW_SHOW);
     m_bFirstInit = false;
   }
+  if (!m_strOpenAtStart.empty()) {
+    // Opened from the event loop, once the window is on screen, so that a
+    // refusal's message has a window to stand over.
+    SetTimer(kOpenAtStartTimer, 0);
+  }
+  UpdateTitle();
   return true;
+}
+
+void CMainDlg::OnTimer(unsigned id) {
+  if (id != kOpenAtStartTimer) return;
+  KillTimer(kOpenAtStartTimer);
+  const CString path = m_strOpenAtStart;
+  m_strOpenAtStart.clear();
+  OpenGrammarFile(path);
 }
 
 void CMainDlg::OnPaint() {
@@ -83,6 +104,11 @@ void CMainDlg::TakeOverNewGrammar() {
   if (!m_bNewGrammarPending) return;
   m_grammar = m_dlgNewGrammar.m_grammar;
   m_bNewGrammarPending = false;
+  // A grammar entered anew belongs to no file: Save asks for a name.
+  m_strPathName.clear();
+  m_strFileHeader.clear();
+  m_grammarSaved = CGrammar();
+  UpdateTitle();
 }
 
 void CMainDlg::OnAbout() {

@@ -44,10 +44,23 @@ class CMainDlg : public CDialog {
   CSummaryDlg m_dlgSummary;
   CNewGrammarDlg m_dlgNewGrammar;
 
+  // The grammar file.  "Unsaved changes" means that the working grammar (a
+  // New grammar still waiting to be taken over counts) differs from
+  // m_grammarSaved; at start both are empty, so nothing is unsaved.
+  CString m_strPathName;        // the file last opened or saved; empty: none
+  CString m_strFileHeader;      // that file's opening comment lines, written back on save
+  CGrammar m_grammarSaved;      // the grammar as last opened or saved (empty: none)
+  CString m_strOpenAtStart;     // the file named on the command line, opened once the window is up
+
   bool OnInitDialog() override;
   void OnPaint() override;
   void OnSysCommand(unsigned id) override;
   bool OnCommand(int id) override;
+  void OnTimer(unsigned id) override;
+  // Exit and Enter (OnOK), Esc and the close box (OnCancel) offer unsaved
+  // changes for saving first.
+  void OnOK() override;
+  void OnCancel() override;
 
   // Copies the New dialog's grammar in when one is pending.
   void TakeOverNewGrammar();
@@ -69,4 +82,26 @@ class CMainDlg : public CDialog {
   void ShowDerivationTree(int index);
 
   void OnAbout();
+
+  // Grammar files.
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+  // Opens `path` as the working grammar, as New + OK would make it; a file
+  // that cannot be read or holds errors is refused with one message and
+  // nothing changes.  True when opened.
+  bool OpenGrammarFile(const CString& path);
+  // Saves the working grammar to its file, asking for a name when it has
+  // none or `bAskName` is set.  False (after saying why, unless the user
+  // cancelled) when nothing was saved.
+  bool SaveGrammar(bool bAskName);
+  // True when the working grammar differs from the one last opened or saved.
+  bool IsModified() const;
+  // With unsaved changes asks "Save changes to the grammar?": true to go on
+  // (saved, or No), false to stop (Cancel, or the save failed).  Without
+  // unsaved changes true at once.
+  bool QuerySaveChanges();
+  // The caption: "Orvex", or the file name (or Untitled), a leading '*'
+  // while there are unsaved changes, and " — Orvex".
+  void UpdateTitle();
 };

@@ -7,7 +7,14 @@
 #include "app/ChildWindows.h"
 #include "app/MainDlg.h"
 
-void CMainDlg::OnNew() { OpenInputWindow(m_dlgNewGrammar, this); }
+void CMainDlg::OnNew() {
+  // Asked only when New starts afresh: an open New window keeps what is
+  // typed in it and changes nothing yet.
+  if (!m_dlgNewGrammar.IsWindow() && !QuerySaveChanges()) {
+    return;
+  }
+  OpenInputWindow(m_dlgNewGrammar, this);
+}
 
 void CMainDlg::OnEdit() {
   TakeOverNewGrammar();

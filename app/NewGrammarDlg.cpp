@@ -29,6 +29,7 @@ void CNewGrammarDlg::OnAccept() {
   ShowSummary();
   if (CMainDlg* main = MainWindow()) {
     main->m_bNewGrammarPending = true;
+    main->UpdateTitle();  // unsaved now
   }
   CDialog::OnOK();
 }
@@ -37,6 +38,7 @@ void CNewGrammarDlg::OnDrop() {
   EmptyCounts();
   if (CMainDlg* main = MainWindow()) {
     main->m_bNewGrammarPending = false;
+    main->UpdateTitle();
   }
   CDialog::OnOK();
 }

@@ -1,14 +1,6 @@
-// The character a user typed, as it stands in an 8-bit text.
-//
-// Field texts arrive as UTF-8, so one typed character outside ASCII is a
-// sequence of two to four bytes.  A message that names a refused character
-// must show the whole character, not its first byte alone.
+// The whole-character helper moved into the grammar model, where the checks
+// of typed productions and grammar files use it too; this header keeps the
+// dialogs' include working.
 #pragma once
 
-#include <cstddef>
-
-#include "grammar/Types.h"
-
-// The character starting at byte `pos` of `text`: the whole UTF-8 sequence
-// when a well-formed one starts there, otherwise the single byte.
-CString TypedCharacterAt(const CString& text, std::size_t pos);
+#include "grammar/TypedCharacter.h"

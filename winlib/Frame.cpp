@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -218,6 +219,12 @@ void AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplate>& items, cons
     } else {
       QAction* action = menu->addAction(ToQString(item.text));
       action->setData(item.id);
+      // "Open...\tCtrl+O": what follows the tab is the item's shortcut,
+      // shown in the menu and active while the window is.
+      const std::size_t tab = item.text.find('\t');
+      if (tab != CString::npos) {
+        action->setShortcut(QKeySequence(ToQString(item.text.substr(tab + 1)), QKeySequence::PortableText));
+      }
       const int id = item.id;
       QObject::connect(action, &QAction::triggered, action, [target, id] {
         if (CWnd* pWnd = *target) pWnd->OnCommand(id);

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -70,6 +71,18 @@ void SendKeyToWindow(CWnd* pWnd, int vk, unsigned modifiers) {
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, held, text);
   QApplication::sendEvent(target, &release);
+}
+
+bool PressMenuShortcut(CWnd* pWnd, const CString& keys) {
+  if (pWnd == nullptr || !pWnd->IsWindow() || !pWnd->GetImpl()->m_pMenuBar) return false;
+  const QKeySequence sequence(ToQString(keys), QKeySequence::PortableText);
+  for (QAction* action : pWnd->GetImpl()->m_pMenuBar->findChildren<QAction*>()) {
+    if (action->shortcut() != sequence || !action->isEnabled()) continue;
+    QShortcutEvent event(sequence, 0);
+    QApplication::sendEvent(action, &event);
+    return true;
+  }
+  return false;
 }
 
 void ClickCloseBox(CWnd* pWnd) {

@@ -46,6 +46,11 @@ CString ShowToolTipAt(CWnd* pWnd, CPoint point);
 // Clicks the right mouse button at `point` of the window's client area.
 void RightClickAt(CWnd* pWnd, CPoint point);
 
+// Presses a menu shortcut such as "Ctrl+O" in the window: the shortcut event
+// goes to the item of its menu bar that has this shortcut.  False when no
+// item has it.
+bool PressMenuShortcut(CWnd* pWnd, const CString& keys);
+
 // Clicks the window's close box (the window system's close request).
 void ClickCloseBox(CWnd* pWnd);
 

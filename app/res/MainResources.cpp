@@ -59,8 +59,14 @@ CMenuTemplate MainMenu() {
   CMenuTemplate m;
   m.id = IDR_MAIN_MENU;
   m.popups = {
+      // The file items have access keys of their own ("&Save" would clash
+      // with "&Summary Info"); after a tab, each shows its shortcut.
       Popup("&Grammar", {Item("&New", ID_GRAMMAR_NEW),
                          Item("&Edit", ID_GRAMMAR_EDIT),
+                         Separator(),
+                         Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN),
+                         Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
+                         Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS),
                          Separator(),
                          Item("&Summary Info", ID_GRAMMAR_SUMMARY),
                          Separator(),

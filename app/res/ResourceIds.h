@@ -38,6 +38,9 @@ constexpr int ID_HELP_ABOUT = 32781;
 constexpr int ID_GRAMMAR_SUMMARY = 32782;
 constexpr int ID_GRAMMAR_EDIT = 32788;
 constexpr int ID_DFA_SHOW = 32789;
+constexpr int ID_GRAMMAR_OPEN = 32851;     // grammar files
+constexpr int ID_GRAMMAR_SAVE = 32852;
+constexpr int ID_GRAMMAR_SAVE_AS = 32853;
 
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();

@@ -118,9 +118,31 @@ class MainWindowTest : public testing::Test {
     ASSERT_NE(sub, nullptr);
     sub->Choose(item);
   }
-  void ChooseNew() { Choose(0, 0); }
-  void ChooseEdit() { Choose(0, 1); }
-  void ChooseSummaryInfo() { Choose(0, 3); }
+  // Chooses the item of the Grammar menu whose command is `id`, wherever it
+  // stands in the menu.
+  void ChooseGrammarCommand(int id) {
+    CMenu* bar = m_main->GetMenu();
+    ASSERT_NE(bar, nullptr);
+    CMenu* grammar = bar->GetSubMenu(0);
+    ASSERT_NE(grammar, nullptr);
+    for (int i = 0; i < grammar->GetMenuItemCount(); ++i) {
+      if (grammar->GetMenuItemID(i) == id) {
+        grammar->Choose(i);
+        return;
+      }
+    }
+    FAIL() << "no command " << id << " in the Grammar menu";
+  }
+  void ChooseNew() { ChooseGrammarCommand(ID_GRAMMAR_NEW); }
+  // Grammar > New over a grammar with unsaved changes: the question is asked
+  // and answered No, so the grammar is dropped as New always dropped it.
+  void ChooseNewAnsweringNo() {
+    MessageBoxRecorder boxes({IDNO});
+    ChooseNew();
+    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Save changes to the grammar?", "Orvex", MB_YESNOCANCEL | MB_ICONQUESTION}}));
+  }
+  void ChooseEdit() { ChooseGrammarCommand(ID_GRAMMAR_EDIT); }
+  void ChooseSummaryInfo() { ChooseGrammarCommand(ID_GRAMMAR_SUMMARY); }
   void ChooseStringAccept() { Choose(3, 0); }
 
   // The four entry moves of a grammar dialog (New or Edit): press the

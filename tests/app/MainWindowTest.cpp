@@ -5,6 +5,7 @@
 #include "../support/ModalHookScope.h"
 #include "app/GrammarApp.h"
 #include "app/MainDlg.h"
+#include "app/res/ResourceIds.h"
 #include "winlib/App.h"
 #include "winlib/Menu.h"
 #include "winlib/Testing.h"
@@ -77,7 +78,17 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
     std::vector<Item> items;
   };
   const std::vector<Popup> expected = {
-      {"&Grammar", {{"&New", 32771}, {"&Edit", 32788}, {"", 0}, {"&Summary Info", 32782}, {"", 0}, {"E&xit", 32774}}},
+      {"&Grammar",
+       {{"&New", 32771},
+        {"&Edit", 32788},
+        {"", 0},
+        {"&Open...\tCtrl+O", ID_GRAMMAR_OPEN},
+        {"Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE},
+        {"Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS},
+        {"", 0},
+        {"&Summary Info", 32782},
+        {"", 0},
+        {"E&xit", 32774}}},
       {"&NFA", {{"&Show", 32775}}},
       {"&DFA", {{"&Show", 32789}, {"&Minimize", 32776}}},
       {"&String", {{"&Accept", 32777}, {"&Substrings Accepted", 32778}}},
@@ -108,7 +119,7 @@ TEST_F(MainWindowTest, ExitEnterEscapeAndTheCloseBoxEndTheProgram) {
     std::function<void(CMainDlg&)> act;
     int result;
   } cases[] = {
-      {"Grammar > Exit", [](CMainDlg& d) { d.GetMenu()->GetSubMenu(0)->Choose(5); }, IDOK},
+      {"Grammar > Exit", [](CMainDlg& d) { d.GetMenu()->GetSubMenu(0)->Choose(9); }, IDOK},
       {"Exit command", [](CMainDlg& d) { d.OnCommand(32774); }, IDOK},
       {"Enter", [](CMainDlg& d) { SendKeyToWindow(&d, VK_RETURN); }, IDOK},
       {"Escape", [](CMainDlg& d) { SendKeyToWindow(&d, VK_ESCAPE); }, IDCANCEL},

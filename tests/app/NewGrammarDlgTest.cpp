@@ -35,7 +35,7 @@ TEST_F(NewGrammarDlgTest, TheWholeRoadFromNewToSummaryAndTakeOver) {
 
 TEST_F(NewGrammarDlgTest, OpeningEmptiesTheDialogsGrammar) {
   EnterSmallGrammar();
-  ChooseNew();
+  ChooseNewAnsweringNo();
   EXPECT_EQ(New().m_grammar.GetVariableCount(), 0);
   EXPECT_EQ(New().m_grammar.GetTerminalCount(), 0);
   EXPECT_EQ(New().m_grammar.GetProductionCount(), 0);
@@ -115,7 +115,7 @@ TEST_F(NewGrammarDlgTest, AVariableLeftPendingOverCancelReachesTheNextOpening) {
 TEST_F(NewGrammarDlgTest, TheStartSelectionIsAppliedAgainInALaterGrammar) {
   EnterSmallGrammar();
   ChooseSummaryInfo();
-  ChooseNew();
+  ChooseNewAnsweringNo();
   EnterVariable(New(), "S");
   EnterTerminal(New(), "c");
   EnterProduction(New(), "S->c");
@@ -126,7 +126,7 @@ TEST_F(NewGrammarDlgTest, TheStartSelectionIsAppliedAgainInALaterGrammar) {
 
 TEST_F(NewGrammarDlgTest, ReopeningBeforeTheTakeOverAndCancellingKeepsTheOldGrammar) {
   EnterSmallGrammar();  // pending, not taken over
-  ChooseNew();
+  ChooseNewAnsweringNo();
   EXPECT_TRUE(Main().m_bNewGrammarPending);
   Press(New(), IDC_NEW_CANCEL);
   EXPECT_FALSE(Main().m_bNewGrammarPending);

@@ -98,3 +98,29 @@ TEST(WaitCursorTest, NestsWithoutHarm) {
   { CWaitCursor inner; }
   SUCCEED();
 }
+
+TEST(MenuTest, TextAfterATabIsTheItemsShortcut) {
+  RegisterTemplates();
+  constexpr int kShortcutMenu = 9600;
+  constexpr int kShortcutDialog = 9610;
+  CMenuTemplate menu;
+  menu.id = kShortcutMenu;
+  menu.popups = {{"&File", 0, {{"&First\tCtrl+O", ID_CMD_FIRST, {}}, {"Se&cond\tCtrl+Shift+S", ID_CMD_SECOND, {}}}}};
+  RegisterMenuTemplate(menu);
+  CDialogTemplate tmpl = *FindDialogTemplate(kWithMenu);
+  tmpl.id = kShortcutDialog;
+  tmpl.menuId = kShortcutMenu;
+  RegisterDialogTemplate(tmpl);
+
+  CPlainDlg dlg(kShortcutDialog);
+  ASSERT_TRUE(dlg.Create());
+  EXPECT_EQ(dlg.GetMenu()->GetSubMenu(0)->GetMenuString(0), "&First\tCtrl+O");  // as written, tab included
+  EXPECT_TRUE(PressMenuShortcut(&dlg, "Ctrl+O"));
+  EXPECT_TRUE(PressMenuShortcut(&dlg, "Ctrl+Shift+S"));
+  EXPECT_FALSE(PressMenuShortcut(&dlg, "Ctrl+S"));  // no item has it
+  EXPECT_EQ(dlg.m_nFirst, 1);
+  EXPECT_EQ(dlg.m_nSecond, 1);
+  CPlainDlg plain(kWithMenu);
+  ASSERT_TRUE(plain.Create());
+  EXPECT_FALSE(PressMenuShortcut(&plain, "Ctrl+O"));  // items without a tab have none
+}

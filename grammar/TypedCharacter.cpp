@@ -4,7 +4,7 @@
 // byte, a truncated sequence, plain ASCII) counts as one byte on its own, so
 // the result is never empty for a position inside the text and never reads
 // past its end.
-#include "app/TypedCharacter.h"
+#include "grammar/TypedCharacter.h"
 
 namespace {
 
