@@ -121,6 +121,9 @@ place() { xdotool windowmove --sync "$(window "$1")" "$2" "$3"; sleep 0.2; }
 # The colour of one pixel of a picture, as RRGGBB.
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'; }
 
+# The main window's caption: "Orvex", or with an unsaved grammar's name.
+MAIN='(\*?Untitled — )?Orvex'
+
 cd "$WORK"
 pid=
 trap '[ -z "$pid" ] || kill $pid 2>/dev/null || true' EXIT
@@ -133,7 +136,7 @@ trap '[ -z "$pid" ] || kill $pid 2>/dev/null || true' EXIT
 for attempt in 1 2 3; do
   "$PROGRAM" & pid=$!
   for i in $(seq 200); do
-    xdotool search --onlyvisible --name '^Orvex$' >/dev/null 2>&1 && break
+    xdotool search --onlyvisible --name "^$MAIN\$" >/dev/null 2>&1 && break
     sleep 0.05
   done
   import -window root "$WORK/screen.png"
@@ -141,13 +144,13 @@ for attempt in 1 2 3; do
   kill $pid; wait $pid 2>/dev/null || true; pid=
   [ "$attempt" = 3 ] && fail "the splash picture was not on the screen at start-up"
 done
-eval "$(xdotool getwindowgeometry --shell "$(window Orvex)")"
+eval "$(xdotool getwindowgeometry --shell "$(window "$MAIN")")"
 convert "$WORK/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -bordercolor '#707070' -border 1 -strip "$OUT/main-window.png"
 echo "  main-window.png (${WIDTH} x ${HEIGHT})"
 sleep 2.5  # the splash closes itself
 
 # 2. A new grammar, typed in: (a|b)a+, right-linear.
-keys Orvex alt+g n
+keys "$MAIN" alt+g n
 for v in S A B; do enter v "Add To Variables" "$v"; done
 for t in a b; do enter t "Add To Terminals" "$t"; done
 keys "New Regular Grammar" alt+d
@@ -174,21 +177,21 @@ keys "Regular Grammar Summary Info" Return
 gone "Regular Grammar Summary Info"
 
 # 4. The automata.
-keys Orvex alt+n s
+keys "$MAIN" alt+n s
 shoot nfa "Equivalent NFA for current Regular Grammar"
 keys "Equivalent NFA for current Regular Grammar" Escape
-keys Orvex alt+d s
+keys "$MAIN" alt+d s
 shoot dfa "Equivalent DFA for current Regular Grammar"
 keys "Equivalent DFA for current Regular Grammar" Escape
-keys Orvex alt+d m
+keys "$MAIN" alt+d m
 shoot minimized-dfa "Equivalent DFA for current Regular Grammar"
 keys "Equivalent DFA for current Regular Grammar" Escape
 
 # 5. A string, its accepted substrings and a derivation tree.
-keys Orvex alt+s a
+keys "$MAIN" alt+s a
 keys "String Acception" "text:baab" Return
 gone "String Acception"
-keys Orvex alt+s s
+keys "$MAIN" alt+s s
 keys "Accepted Substrings" alt+d
 place "Accepted Substrings" 10 40
 place "Derivation Tree" 245 40
