@@ -106,6 +106,13 @@ class CPaintDC : public CDC {
 
 using CClientDC = CPaintDC;
 
+// The pixels a drawing call can touch, as a box [left, right) x [top,
+// bottom): a shape's box, a line's ends with its pen's width around them, a
+// text's cell.  Empty (all zero) for a call that draws nothing.
+CRect GetDrawOpBounds(const CDrawOp& op);
+// The smallest box holding every call of `ops`; empty when none draws.
+CRect GetPictureBounds(const std::vector<CDrawOp>& ops);
+
 // Runs the window's OnPaint with a recording surface instead of the screen
 // and returns what it drew (the kept picture too, when OnPaint shows it).
 // The window need not exist.  For tests.
