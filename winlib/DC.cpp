@@ -148,6 +148,13 @@ bool CDC::Shape(CDrawOp::Kind kind, int left, int top, int right, int bottom) {
   return true;
 }
 
+void CDC::Play(const std::vector<CDrawOp>& ops) {
+  for (const CDrawOp& op : ops) {
+    m_ops.push_back(op);
+    OnOp(op);
+  }
+}
+
 bool CDC::Rectangle(int left, int top, int right, int bottom) {
   return Shape(CDrawOp::Rectangle, left, top, right, bottom);
 }

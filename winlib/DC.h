@@ -68,6 +68,10 @@ class CDC {
   // Draws a registered icon at its natural size (kIconSize square).
   bool DrawIcon(int x, int y, HICON icon);
 
+  // Makes recorded calls again, as they were made (with their own tools and
+  // colours): a drawing made aside is copied onto this surface.
+  void Play(const std::vector<CDrawOp>& ops);
+
   // The drawing so far, call by call.
   const std::vector<CDrawOp>& GetOps() const { return m_ops; }
   void ClearOps() { m_ops.clear(); }

@@ -91,13 +91,6 @@ void CImageDC::OnOp(const CDrawOp& op) {
   if (m_pImpl->painter) PaintOp(*m_pImpl->painter, op);
 }
 
-void CImageDC::Play(const std::vector<CDrawOp>& ops) {
-  for (const CDrawOp& op : ops) {
-    m_ops.push_back(op);
-    OnOp(op);
-  }
-}
-
 bool CImageDC::GetBytes(std::string& bytes, CString& reason) {
   if (!IsReady(reason)) return false;
   m_pImpl->End();

@@ -26,9 +26,6 @@ class CImageDC : public CDC {
   // area, or a PNG too large to hold in memory).
   bool IsReady(CString& reason) const;
 
-  // Paints recorded calls, as a window repaints its kept picture.
-  void Play(const std::vector<CDrawOp>& ops);
-
   // Ends the drawing and gives the file's bytes (PNG or SVG).  False, with
   // the reason, when encoding failed.
   bool GetBytes(std::string& bytes, CString& reason);

@@ -368,6 +368,16 @@ void CWnd::SetOverlayPicture(std::vector<CDrawOp> ops) {
   Invalidate(false);
 }
 
+CRect GetWorkArea(const CWnd* pWnd) {
+  if (!HaveGuiApplication()) return CRect{};
+  QScreen* screen = nullptr;
+  if (pWnd != nullptr && pWnd->IsWindow()) screen = pWnd->GetImpl()->m_pFrame->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return CRect{};
+  const QRect r = screen->availableGeometry();
+  return CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
 CWaitCursor::CWaitCursor() {
   if (HaveGuiApplication()) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
