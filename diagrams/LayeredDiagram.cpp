@@ -11,8 +11,10 @@
 //
 // Departures from plain dot: above kQuickLayoutStates states the network
 // simplex and crossing-minimisation passes are cut short (nslimit, mclimit,
-// searchsize), which keeps 1000 states within a second or two at the price
-// of a few more crossings.  The curves are drawn as polylines (eight
+// searchsize) and edges are straight, which keeps 200 states well within two
+// seconds at the price of a few more crossings; above kMaxLayeredStates the
+// layout is refused, since dot still needs tens of seconds for a dense
+// automaton of a thousand states.  The curves are drawn as polylines (eight
 // segments per cubic piece), since CDC draws straight lines only.
 //
 // Guarantees: each state and each edge label is drawn exactly once; edge
@@ -167,6 +169,10 @@ bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramSche
     Set(g, "mclimit", "0.05");
     Set(g, "searchsize", "20");
     Set(g, "remincross", "false");
+    // Routing curved splines around hundreds of states is what takes
+    // longest; straight edges keep the picture readable and fast.
+    Set(g, "splines", "line");
+    Set(g, "mclimit", "0.01");
   }
   const int textHeight = dc.GetTextExtent("Ag").cy;
   std::vector<Agnode_t*> nodes(static_cast<std::size_t>(n), nullptr);

@@ -9,12 +9,13 @@
 #include "diagrams/AutomatonDiagram.h"
 #include "winlib/DC.h"
 
-// Above this many states the layout trades some of its crossing reduction
-// for speed, so that even a DFA of MAX_DFA_STATES states opens in time.
-constexpr int kQuickLayoutStates = 200;
-// Above this many states (a huge NFA) the layered layout is refused: it
-// would take minutes.
-constexpr int kMaxLayeredStates = 2500;
+// Above this many states the layout trades crossing reduction and curved
+// edges (straight ones instead) for speed.
+constexpr int kQuickLayoutStates = 60;
+// Above this many states the layered layout is refused (the classic
+// picture stays): dot needed 0.4 s of processor time for a dense DFA of 207
+// states but 40 s for one of 959, far beyond what a student should wait.
+constexpr int kMaxLayeredStates = 300;
 
 // Lays out `automaton` and paints it onto `dc`: a background rectangle of
 // the scheme's colour covering the picture, each edge as a curve in the
