@@ -219,7 +219,10 @@ void BM_SavePicture(benchmark::State& state) {
     CImageDC image(state.range(0) == 0 ? CImageDC::Png : CImageDC::Svg, extent);
     image.Play(whole.GetOps());
     std::string bytes;
-    if (!image.GetBytes(bytes, reason)) std::abort();
+    if (!image.GetBytes(bytes, reason)) {
+      state.SkipWithError(reason.c_str());  // a PNG wider than 32767 pixels is refused
+      break;
+    }
     benchmark::DoNotOptimize(bytes.size());
     state.counters["bytes"] = static_cast<double>(bytes.size());
   }
