@@ -12,7 +12,6 @@
 #include "diagrams/AutomatonDot.h"
 #include "diagrams/AutomatonDrawing.h"
 #include "diagrams/LayeredDiagram.h"
-#include "winlib/FileDialog.h"
 #include "winlib/FileIO.h"
 
 CAutomatonDlg::Layout CAutomatonDlg::s_layout = CAutomatonDlg::Classic;
@@ -88,15 +87,8 @@ bool CAutomatonDlg::SaveDotAs(const CString& path, CString& reason) const {
 }
 
 bool CAutomatonDlg::SaveDot() {
-  CFileDialog dialog(false, "gv", GetPictureName() + ".gv", "Graphviz DOT files (*.gv *.dot)|*.gv;*.dot||", this);
-  dialog.m_strTitle = "Save as DOT";
-  if (dialog.DoModal() != IDOK) return false;
-  CString reason;
-  if (!SaveDotAs(dialog.GetPathName(), reason)) {
-    ReportFailure("The automaton could not be saved to " + dialog.GetPathName() + ".", reason);
-    return false;
-  }
-  return true;
+  return AskAndSave("Save as DOT", "gv", GetPictureName() + ".gv", "Graphviz DOT files (*.gv *.dot)|*.gv;*.dot||",
+                    "The automaton", [this](const CString& path, CString& reason) { return SaveDotAs(path, reason); });
 }
 
 std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {

@@ -117,13 +117,20 @@ bool CDiagramDlg::SavePictureAs(const CString& path, CString& reason) {
 }
 
 bool CDiagramDlg::SavePicture() {
-  CFileDialog dialog(false, "png", GetPictureName() + ".png",
-                     "PNG images (*.png)|*.png|SVG pictures (*.svg)|*.svg||", this);
-  dialog.m_strTitle = "Save Picture";
+  return AskAndSave("Save Picture", "png", GetPictureName() + ".png",
+                    "PNG images (*.png)|*.png|SVG pictures (*.svg)|*.svg||", "The picture",
+                    [this](const CString& path, CString& reason) { return SavePictureAs(path, reason); });
+}
+
+bool CDiagramDlg::AskAndSave(const CString& title, const CString& defExt, const CString& fileName,
+                             const CString& filter, const CString& what,
+                             const std::function<bool(const CString&, CString&)>& save) {
+  CFileDialog dialog(false, defExt, fileName, filter, this);
+  dialog.m_strTitle = title;
   if (dialog.DoModal() != IDOK) return false;
   CString reason;
-  if (!SavePictureAs(dialog.GetPathName(), reason)) {
-    ReportFailure("The picture could not be saved to " + dialog.GetPathName() + ".", reason);
+  if (!save(dialog.GetPathName(), reason)) {
+    ReportFailure(what + " could not be saved to " + dialog.GetPathName() + ".", reason);
     return false;
   }
   return true;

@@ -12,6 +12,7 @@
 // and the arrows, Space, Home, End and Ctrl+R are left to derived windows.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "winlib/ScrollDialog.h"
@@ -53,4 +54,10 @@ class CDiagramDlg : public CScrollDialog {
   virtual CString GetPictureName() const = 0;
   // Tells the user that an action failed.
   void ReportFailure(const CString& what, const CString& reason);
+  // Asks for a name to save under (titled `title`, offering `fileName`,
+  // adding `defExt` to a bare name) and runs `save(path, reason)`; a failure
+  // is told to the user with `what` ("The picture") and the reason.  False
+  // when cancelled or failed.
+  bool AskAndSave(const CString& title, const CString& defExt, const CString& fileName, const CString& filter,
+                  const CString& what, const std::function<bool(const CString&, CString&)>& save);
 };
