@@ -9,11 +9,11 @@
 #include "app/res/ResourceIds.h"
 #include "automata/DerivationList.h"
 #include "grammar/Types.h"
-#include "winlib/Dialog.h"
+#include "app/DiagramDlg.h"
 
-class CDerivationTreeDlg : public CDialog {
+class CDerivationTreeDlg : public CDiagramDlg {
  public:
-  explicit CDerivationTreeDlg(CWnd* pParent = nullptr) : CDialog(IDD_DERIVATION_TREE, pParent) {}
+  explicit CDerivationTreeDlg(CWnd* pParent = nullptr) : CDiagramDlg(IDD_DERIVATION_TREE, pParent) {}
 
   // For accepted substring n (in the browser's order), the index of the last
   // production of its derivation: m_strSteps[n].size() - 1.
@@ -31,6 +31,9 @@ class CDerivationTreeDlg : public CDialog {
   // The productions of the selected derivation that are drawn: entries 0 to
   // its last step; none when nothing is stored for the selection.
   std::vector<CString> GetSelectedSteps() const;
+
+ protected:
+  CString GetPictureName() const override { return "tree"; }
 
  private:
   int GetLinearity() const;  // the owner's working grammar's, read at every repaint

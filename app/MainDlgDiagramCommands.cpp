@@ -8,7 +8,8 @@
 // automata on the spot, creates its window (which draws the unminimised
 // automaton while still hidden; the command hands over the one it has built
 // when that is the same, so a large NFA is not built twice), shows it and
-// draws the command's automaton into it; the window keeps that picture.  A
+// draws the command's automaton into it; the window keeps that picture, and a
+// copy of the automaton for its other layout and its DOT file.  A
 // DFA that would need more than MAX_DFA_STATES states is refused before any
 // window opens.
 //
@@ -96,6 +97,7 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   // The window draws the DFA before minimisation; only DFA > Show has it.
   OpenAutomatonWindow(main, main.m_dlgDfa, minimize ? nullptr : &dfa);
   dfa.Draw(&main.m_dlgDfa);
+  main.m_dlgDfa.ShowAutomaton(dfa);
 }
 
 }  // namespace
@@ -108,6 +110,7 @@ void CMainDlg::OnNfaShow() {
   m_grammar.BuildNfa(nfa);
   OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
   nfa.Draw(&m_dlgNfa);
+  m_dlgNfa.ShowAutomaton(nfa);
 }
 
 void CMainDlg::OnDfaShow() { ShowDfa(*this, false); }
@@ -197,4 +200,6 @@ void CMainDlg::ShowDerivationTree(int index) {
   DestroyIfVisible(m_dlgDerivationTree);
   m_dlgDerivationTree.m_nSelected = index;
   OpenDataWindow(m_dlgDerivationTree, this);
+  // Beside the browser rather than over it, when the screen has room.
+  PlaceBeside(m_dlgDerivationTree, m_dlgSubstrings);
 }

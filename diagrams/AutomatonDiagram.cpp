@@ -205,18 +205,43 @@ CPoint DiagramStatePosition(int i, int n) {
   return CPoint{kStateSpacing * (i - n / 2 + 6), kRowY};
 }
 
+namespace {
+
+// A box no drawing call of the whole picture reaches beyond: the client
+// area and, around every state and label group, the widths bounded from
+// their texts' characters (never measured whole), with a margin.
+CRect WholePictureArea(CVisibleArea& bounds, const CRect& client, const std::vector<CDiagramState>& states,
+                       const std::vector<CPoint>& pos, const std::vector<CEdgeLabel>& groups, int step) {
+  constexpr int kMargin = 20;
+  CRect area = client;
+  const auto include = [&](int left, int top, int right, int bottom) {
+    area.left = std::min(area.left, left - kMargin);
+    area.top = std::min(area.top, top - kMargin);
+    area.right = std::max(area.right, right + kMargin);
+    area.bottom = std::max(area.bottom, bottom + kMargin);
+  };
+  const int textHeight = bounds.TextHeightBound();
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const int w = bounds.CharacterWidthBound(*states[i].m_pName);
+    include(pos[i].x - w / 2 - 16, pos[i].y - 16, pos[i].x + std::max(w / 2 + 16, w - 6), pos[i].y - 8 + textHeight);
+  }
+  for (const CEdgeLabel& group : groups) {
+    const int w = bounds.CharacterWidthBound(group.GetText());
+    include(group.m_x - w / 2 - 1, group.m_y, group.m_x + (group.m_nLabels - 1) * step + w, group.m_y + textHeight);
+  }
+  return area;
+}
+
+}  // namespace
+
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
                                          const std::vector<CDiagramState>& states,
                                          const std::vector<char>& symbols,
-                                         const std::vector<CDiagramEdge>& edges) {
+                                         const std::vector<CDiagramEdge>& edges, bool bWhole) {
   // The tools are local to the drawing; the surface gets its own back at the
   // end, so it never keeps a pointer to one of them.
   CPen blackPen(PS_SOLID, 1, kBlack);  // the default pen's twin
   CBrush background(scheme.m_background);
-  CPen* oldPen = dc.SelectObject(&blackPen);
-  CBrush* oldBrush = dc.SelectObject(&background);
-  dc.SetBkColor(scheme.m_background);
-  dc.Rectangle(client);
 
   const int n = static_cast<int>(states.size());
   std::vector<CPoint> pos;
@@ -225,7 +250,27 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
     pos.push_back(DiagramStatePosition(i, n));
   }
 
-  CVisibleArea area(dc, client);
+  // The whole picture leaves nothing out, and its background covers all of
+  // it: the label groups are found first (on a surface that keeps nothing)
+  // to bound the area.
+  CRect backgroundArea = client;
+  CRect drawnArea = client;
+  if (bWhole) {
+    CDC scratch;
+    CVisibleArea nowhere(scratch, CRect{});
+    CLabelTable groups(edges.size());
+    DrawEdges(scratch, nowhere, pos, symbols, edges, groups, blackPen);
+    CVisibleArea bounds(dc, client);
+    backgroundArea = WholePictureArea(bounds, client, states, pos, groups.Groups(), dc.GetTextExtent("a").cx * 3 / 2);
+    drawnArea = backgroundArea;
+  }
+
+  CPen* oldPen = dc.SelectObject(&blackPen);
+  CBrush* oldBrush = dc.SelectObject(&background);
+  dc.SetBkColor(scheme.m_background);
+  dc.Rectangle(backgroundArea);
+
+  CVisibleArea area(dc, drawnArea);
   CLabelTable labels(edges.size());
   DrawEdges(dc, area, pos, symbols, edges, labels, blackPen);
   DrawLabels(dc, area, scheme, labels.Groups());

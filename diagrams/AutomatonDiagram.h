@@ -49,11 +49,14 @@ CPoint DiagramStatePosition(int i, int n);
 // Paints the diagram onto `dc` over the client area `client`.  `edges` must
 // be in visiting order: source position, then target position, then symbol
 // position, each ascending, without repeats.  Returns the position of every
-// state, in the order of `states`.
+// state, in the order of `states`.  Without `bWhole`, calls that cannot
+// touch the client area are left out; with it (a window that scrolls) the
+// whole picture is drawn, on a background that covers the client area and
+// everything drawn, so it is the same picture inside the client area.
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
                                          const std::vector<CDiagramState>& states,
                                          const std::vector<char>& symbols,
-                                         const std::vector<CDiagramEdge>& edges);
+                                         const std::vector<CDiagramEdge>& edges, bool bWhole = false);
 
 // Puts edges into visiting order and drops repeats.
 void SortDiagramEdges(std::vector<CDiagramEdge>& edges);

@@ -80,7 +80,7 @@ std::vector<CDiagramEdge> ListDiagramEdges(const CAutomaton& automaton) {
   return edges;
 }
 
-void DrawAutomaton(CAutomaton& automaton, CDC& dc, const CRect& client, const CDiagramScheme& scheme) {
+std::vector<CDiagramState> ListDiagramStates(const CAutomaton& automaton, const CDiagramScheme& scheme) {
   const int n = std::clamp(automaton.m_nStates, 0, static_cast<int>(automaton.m_states.size()));
   std::vector<CDiagramState> states(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -90,11 +90,17 @@ void DrawAutomaton(CAutomaton& automaton, CDC& dc, const CRect& client, const CD
     d.m_bFinal = scheme.m_bFinalByFlag ? state.m_bFinal : automaton.IsFinalState(state.m_strName);
     d.m_bStart = automaton.IsStartState(state.m_strName);
   }
+  return states;
+}
+
+void DrawAutomaton(CAutomaton& automaton, CDC& dc, const CRect& client, const CDiagramScheme& scheme, bool bWhole) {
+  const std::vector<CDiagramState> states = ListDiagramStates(automaton, scheme);
+  const int n = static_cast<int>(states.size());
   const int nSymbols = std::clamp(automaton.m_nSymbols, 0, static_cast<int>(automaton.m_symbols.size()));
   const std::vector<char> symbols(automaton.m_symbols.begin(), automaton.m_symbols.begin() + nSymbols);
 
   const std::vector<CPoint> pos =
-      DrawAutomatonDiagram(dc, client, scheme, states, symbols, ListDiagramEdges(automaton));
+      DrawAutomatonDiagram(dc, client, scheme, states, symbols, ListDiagramEdges(automaton), bWhole);
   for (int i = 0; i < n; ++i) {
     automaton.m_states[static_cast<std::size_t>(i)].m_x = pos[static_cast<std::size_t>(i)].x;
     automaton.m_states[static_cast<std::size_t>(i)].m_y = pos[static_cast<std::size_t>(i)].y;

@@ -14,5 +14,12 @@
 std::vector<CDiagramEdge> ListDiagramEdges(const CAutomaton& automaton);
 
 // Paints `automaton` in `scheme` onto `dc` over `client` and writes every
-// state's position into its m_x and m_y.
-void DrawAutomaton(CAutomaton& automaton, CDC& dc, const CRect& client, const CDiagramScheme& scheme);
+// state's position into its m_x and m_y.  `bWhole`: the whole picture, not
+// only what touches `client` (see DrawAutomatonDiagram).
+void DrawAutomaton(CAutomaton& automaton, CDC& dc, const CRect& client, const CDiagramScheme& scheme,
+                   bool bWhole = false);
+
+// The states as the diagram sees them: names, final and start flags, in
+// position order (final by the state's flag or by the final list, as the
+// scheme says).
+std::vector<CDiagramState> ListDiagramStates(const CAutomaton& automaton, const CDiagramScheme& scheme);

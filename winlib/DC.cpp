@@ -3,6 +3,7 @@
 #include "winlib/DC.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QWidget>
 
 #include "winlib/Wnd.h"
@@ -36,6 +37,50 @@ std::vector<CDrawOp> RecordPaint(CWnd* pWnd) {
   g_pCaptureWnd = previousWnd;
   g_pCaptureOps = previousOps;
   return ops;
+}
+
+CRect GetDrawOpBounds(const CDrawOp& op) {
+  const int l = std::min(op.x1, op.x2), r = std::max(op.x1, op.x2);
+  const int t = std::min(op.y1, op.y2), b = std::max(op.y1, op.y2);
+  switch (op.kind) {
+    case CDrawOp::Line: {
+      // A wide pen is centred on the line and may reach half its width past
+      // either end; one more pixel covers rounding.
+      const int m = std::max(1, op.penWidth) / 2 + 1;
+      return CRect{l - m, t - m, r + m + 1, b + m + 1};
+    }
+    case CDrawOp::Rectangle:
+    case CDrawOp::Ellipse: {
+      if (r - l < 1 || b - t < 1) return CRect{};
+      const int m = std::max(1, op.penWidth) / 2;
+      return CRect{l - m, t - m, r + m, b + m};
+    }
+    case CDrawOp::Text:
+    case CDrawOp::StretchBlt:
+    case CDrawOp::Icon:
+      if (r - l < 1 || b - t < 1) return CRect{};
+      return CRect{l, t, r, b};
+  }
+  return CRect{};
+}
+
+CRect GetPictureBounds(const std::vector<CDrawOp>& ops) {
+  CRect bounds;
+  bool any = false;
+  for (const CDrawOp& op : ops) {
+    const CRect box = GetDrawOpBounds(op);
+    if (box.Width() <= 0 || box.Height() <= 0) continue;
+    if (!any) {
+      bounds = box;
+      any = true;
+      continue;
+    }
+    bounds.left = std::min(bounds.left, box.left);
+    bounds.top = std::min(bounds.top, box.top);
+    bounds.right = std::max(bounds.right, box.right);
+    bounds.bottom = std::max(bounds.bottom, box.bottom);
+  }
+  return bounds;
 }
 
 CDC::CDC() = default;
@@ -101,6 +146,13 @@ bool CDC::Shape(CDrawOp::Kind kind, int left, int top, int right, int bottom) {
   m_ops.push_back(op);
   OnOp(op);
   return true;
+}
+
+void CDC::Play(const std::vector<CDrawOp>& ops) {
+  for (const CDrawOp& op : ops) {
+    m_ops.push_back(op);
+    OnOp(op);
+  }
 }
 
 bool CDC::Rectangle(int left, int top, int right, int bottom) {
@@ -200,7 +252,7 @@ void CPaintDC::OnOp(const CDrawOp& op) {
       return;
     }
     CWndImpl* impl = m_pWnd->GetImpl();
-    if (impl != nullptr && impl->m_pPainter != nullptr) PaintOp(*impl->m_pPainter, op);
+    if (impl != nullptr && impl->m_pPainter != nullptr) PaintOp(*impl->m_pPainter, op, impl->m_bSmoothPaint);
     return;
   }
   m_pWnd->m_keptPicture.push_back(op);

@@ -68,6 +68,10 @@ class CDC {
   // Draws a registered icon at its natural size (kIconSize square).
   bool DrawIcon(int x, int y, HICON icon);
 
+  // Makes recorded calls again, as they were made (with their own tools and
+  // colours): a drawing made aside is copied onto this surface.
+  void Play(const std::vector<CDrawOp>& ops);
+
   // The drawing so far, call by call.
   const std::vector<CDrawOp>& GetOps() const { return m_ops; }
   void ClearOps() { m_ops.clear(); }
@@ -105,6 +109,13 @@ class CPaintDC : public CDC {
 };
 
 using CClientDC = CPaintDC;
+
+// The pixels a drawing call can touch, as a box [left, right) x [top,
+// bottom): a shape's box, a line's ends with its pen's width around them, a
+// text's cell.  Empty (all zero) for a call that draws nothing.
+CRect GetDrawOpBounds(const CDrawOp& op);
+// The smallest box holding every call of `ops`; empty when none draws.
+CRect GetPictureBounds(const std::vector<CDrawOp>& ops);
 
 // Runs the window's OnPaint with a recording surface instead of the screen
 // and returns what it drew (the kept picture too, when OnPaint shows it).

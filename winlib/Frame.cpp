@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -31,6 +34,10 @@
 namespace {
 
 constexpr int kClientEdge = 2;  // width of the sunken client edge
+// The smallest a resizable (scrolling) window can be made: its bars and a
+// little of the picture stay usable.
+constexpr int kMinFrameWidth = 160;
+constexpr int kMinFrameHeight = 100;
 
 // The client area: paints the window's picture through its OnPaint; the
 // controls are its children and paint over it.
@@ -57,13 +64,63 @@ class CClientWidget : public QWidget {
     (void)event;
     CWnd* pWnd = *m_pTarget;
     if (pWnd == nullptr || pWnd->GetImpl() == nullptr) return;
-    QPainter painter(this);
     CWndImpl* impl = pWnd->GetImpl();
+    if (impl->m_pView) SyncView(pWnd);
+    QPainter painter(this);
+    // A scrolling window paints its picture moved and scaled: client pixel
+    // p shows picture point origin + p / zoom.
+    if (CViewState* view = impl->m_pView.get()) {
+      painter.scale(view->zoom, view->zoom);
+      painter.translate(-view->origin);
+      impl->m_bClipPicture = true;
+      impl->m_pictureClip = QRectF(view->origin, QSizeF(width() / view->zoom, height() / view->zoom));
+      impl->m_bSmoothPaint = view->zoom != 1.0;
+    }
     QPainter* previous = impl->m_pPainter;
     impl->m_pPainter = &painter;
     pWnd->OnPaint();
     // The handler may have destroyed the window.
-    if (*m_pTarget != nullptr && pWnd->GetImpl() == impl) impl->m_pPainter = previous;
+    if (*m_pTarget != nullptr && pWnd->GetImpl() == impl) {
+      impl->m_pPainter = previous;
+      impl->m_bClipPicture = false;
+      impl->m_bSmoothPaint = false;
+    }
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd != nullptr && pWnd->GetImpl() != nullptr && pWnd->GetImpl()->m_pView && ViewWheel(pWnd, event)) {
+      event->accept();
+      return;
+    }
+    QWidget::wheelEvent(event);
+  }
+
+  // A scrolling window's picture can be dragged with the left button.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && HasView()) {
+      m_dragFrom = event->position();
+      m_bDragging = true;
+      setCursor(Qt::ClosedHandCursor);
+    }
+    QWidget::mousePressEvent(event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (m_bDragging && HasView()) {
+      CViewState* view = (*m_pTarget)->GetImpl()->m_pView.get();
+      const QPointF delta = event->position() - m_dragFrom;
+      m_dragFrom = event->position();
+      if (view->hBar) view->hBar->setValue(view->hBar->value() - static_cast<int>(delta.x()));
+      if (view->vBar) view->vBar->setValue(view->vBar->value() - static_cast<int>(delta.y()));
+    }
+    QWidget::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (m_bDragging) {
+      m_bDragging = false;
+      unsetCursor();
+    }
+    QWidget::mouseReleaseEvent(event);
   }
 
   // A tooltip asked over a control travels up here from it; only the free
@@ -86,7 +143,13 @@ class CClientWidget : public QWidget {
   }
 
  private:
+  bool HasView() const {
+    CWnd* pWnd = *m_pTarget;
+    return pWnd != nullptr && pWnd->GetImpl() != nullptr && pWnd->GetImpl()->m_pView != nullptr;
+  }
   std::shared_ptr<CWnd*> m_pTarget;
+  QPointF m_dragFrom;
+  bool m_bDragging = false;
 };
 
 // The top-level window: routes the close box, Enter and Escape to the dialog,
@@ -99,14 +162,23 @@ class CFrameWidget : public QWidget {
   QPointer<QMenuBar> m_pMenuBar;
   QPointer<QWidget> m_pClient;
   bool m_bClientEdge = false;
+  // A scrolling window's bars, right of and below the client area.
+  QPointer<QScrollBar> m_pHBar, m_pVBar;
 
   void ArrangeChildren() {
     const int edge = m_bClientEdge ? kClientEdge : 0;
     const int menuHeight = m_pMenuBar ? m_pMenuBar->sizeHint().height() : 0;
     if (m_pMenuBar) m_pMenuBar->setGeometry(0, 0, width(), menuHeight);
-    if (m_pClient) {
-      m_pClient->setGeometry(edge, menuHeight + edge, std::max(0, width() - 2 * edge),
-                             std::max(0, height() - menuHeight - 2 * edge));
+    const int barW = m_pVBar ? m_pVBar->sizeHint().width() : 0;
+    const int barH = m_pHBar ? m_pHBar->sizeHint().height() : 0;
+    const int clientW = std::max(0, width() - 2 * edge - barW);
+    const int clientH = std::max(0, height() - menuHeight - 2 * edge - barH);
+    if (m_pClient) m_pClient->setGeometry(edge, menuHeight + edge, clientW, clientH);
+    if (m_pVBar) m_pVBar->setGeometry(edge + clientW, menuHeight + edge, barW, clientH);
+    if (m_pHBar) m_pHBar->setGeometry(edge, menuHeight + edge + clientH, clientW, barH);
+    if (m_pClient && m_pHBar) {
+      CWnd* pWnd = *m_pTarget;
+      if (pWnd != nullptr && pWnd->GetImpl() != nullptr && pWnd->GetImpl()->m_pView) UpdateViewBars(pWnd);
     }
   }
 
@@ -340,6 +412,19 @@ QPoint InitialPosition(const CDialogTemplate& tmpl, QWidget* ownerClient, const 
 }
 
 }  // namespace
+
+void SetFrameScrollBars(QWidget* frame, QScrollBar* hBar, QScrollBar* vBar) {
+  CFrameWidget* f = dynamic_cast<CFrameWidget*>(frame);
+  if (f == nullptr) return;
+  f->m_pHBar = hBar;
+  f->m_pVBar = vBar;
+  // The client area keeps its size: the frame grows by the bars.
+  const QSize grown = f->size() + QSize(vBar ? vBar->sizeHint().width() : 0, hBar ? hBar->sizeHint().height() : 0);
+  f->setMinimumSize(kMinFrameWidth, kMinFrameHeight);
+  f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  f->resize(grown);
+  f->ArrangeChildren();
+}
 
 void HideFrame(QWidget* frame) {
   if (frame == nullptr || !frame->isVisible()) return;

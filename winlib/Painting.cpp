@@ -178,12 +178,12 @@ bool OutlineBox(const CDrawOp& op, QRect* box) {
   return true;
 }
 
-void PaintLine(QPainter& painter, const CDrawOp& op) {
+void PaintLine(QPainter& painter, const CDrawOp& op, bool smooth) {
   const int dx = op.x2 - op.x1, dy = op.y2 - op.y1;
   if (dx == 0 && dy == 0) return;  // the platform draws nothing
   const QColor colour = ToQColor(op.penColor);
   const int steps = std::max(std::abs(dx), std::abs(dy));
-  if (op.penWidth <= 1) {
+  if (op.penWidth <= 1 && !smooth) {
     // Thin lines are set pixel by pixel: one pixel per step of the main
     // direction, from the first point up to but not including the last,
     // the other coordinate rounded (Bresenham's rule).  Qt's own thin lines
@@ -209,7 +209,7 @@ void PaintLine(QPainter& painter, const CDrawOp& op) {
   // end at the larger coordinate of the main direction, so a line running
   // towards smaller coordinates is moved back by one step along its way.
   QPen pen(colour);
-  pen.setWidth(op.penWidth);
+  pen.setWidth(std::max(1, op.penWidth));
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
   const bool backwards = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
@@ -220,9 +220,9 @@ void PaintLine(QPainter& painter, const CDrawOp& op) {
 
 }  // namespace
 
-void PaintOp(QPainter& painter, const CDrawOp& op) {
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+void PaintOp(QPainter& painter, const CDrawOp& op, bool smooth) {
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
   switch (op.kind) {
     case CDrawOp::Rectangle:
     case CDrawOp::Ellipse: {
@@ -238,7 +238,7 @@ void PaintOp(QPainter& painter, const CDrawOp& op) {
       break;
     }
     case CDrawOp::Line:
-      PaintLine(painter, op);
+      PaintLine(painter, op, smooth);
       break;
     case CDrawOp::Text: {
       painter.setFont(WinlibFont());

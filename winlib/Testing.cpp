@@ -43,6 +43,20 @@ CPixelImage GrabClientArea(CWnd* pWnd) {
   return image;
 }
 
+CPixelImage LoadImageFile(const CString& path) {
+  CPixelImage image;
+  QImage loaded;
+  if (!loaded.load(ToQString(path))) return image;
+  loaded = loaded.convertToFormat(QImage::Format_RGB32);
+  image.width = loaded.width();
+  image.height = loaded.height();
+  image.pixels.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) image.pixels.push_back(FromQColor(loaded.pixelColor(x, y)));
+  }
+  return image;
+}
+
 CString GetDrawingFontFamily() { return FromQString(QFontInfo(WinlibFont()).family()); }
 CString GetControlFontFamily() { return FromQString(QFontInfo(WinlibControlFont()).family()); }
 

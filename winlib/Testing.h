@@ -23,6 +23,10 @@ struct CPixelImage {
 // an image.  Empty when the window does not exist.
 CPixelImage GrabClientArea(CWnd* pWnd);
 
+// The pixels of an image file (PNG and the other formats Qt reads); empty
+// when it cannot be read.
+CPixelImage LoadImageFile(const CString& path);
+
 // The family of the font every surface draws with, as the font system
 // resolved it (a missing font falls back silently to another).
 CString GetDrawingFontFamily();

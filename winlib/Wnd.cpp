@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -340,13 +341,43 @@ void CWnd::OnPaint() {
     return;
   }
   if (m_pImpl == nullptr || m_pImpl->m_pPainter == nullptr) return;
-  for (const CDrawOp& op : m_keptPicture) PaintOp(*m_pImpl->m_pPainter, op);
-  for (const CDrawOp& op : m_overlayPicture) PaintOp(*m_pImpl->m_pPainter, op);
+  QPainter& painter = *m_pImpl->m_pPainter;
+  const bool smooth = m_pImpl->m_bSmoothPaint;
+  if (!m_pImpl->m_bClipPicture) {
+    for (const CDrawOp& op : m_keptPicture) PaintOp(painter, op, smooth);
+    for (const CDrawOp& op : m_overlayPicture) PaintOp(painter, op, smooth);
+    return;
+  }
+  // A scrolling window paints only the calls that reach the part of the
+  // picture its client area shows: one box test per call.
+  const QRectF clip = m_pImpl->m_pictureClip;
+  const auto paintVisible = [&](const std::vector<CDrawOp>& ops) {
+    for (const CDrawOp& op : ops) {
+      const CRect box = GetDrawOpBounds(op);
+      if (box.right <= clip.left() || box.left >= clip.right() || box.bottom <= clip.top() ||
+          box.top >= clip.bottom()) {
+        continue;
+      }
+      PaintOp(painter, op, smooth);
+    }
+  };
+  paintVisible(m_keptPicture);
+  paintVisible(m_overlayPicture);
 }
 
 void CWnd::SetOverlayPicture(std::vector<CDrawOp> ops) {
   m_overlayPicture = std::move(ops);
   Invalidate(false);
+}
+
+CRect GetWorkArea(const CWnd* pWnd) {
+  if (!HaveGuiApplication()) return CRect{};
+  QScreen* screen = nullptr;
+  if (pWnd != nullptr && pWnd->IsWindow()) screen = pWnd->GetImpl()->m_pFrame->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return CRect{};
+  const QRect r = screen->availableGeometry();
+  return CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
 }
 
 CWaitCursor::CWaitCursor() {

@@ -152,6 +152,10 @@ class CComboBox : public CWnd {
   void TypeText(const CString& text);
 };
 
+// The part of the screen (of the screen `pWnd` is on, or the main one)
+// that windows may use, in screen coordinates.
+CRect GetWorkArea(const CWnd* pWnd = nullptr);
+
 // Shows the busy cursor for its lifetime.
 class CWaitCursor {
  public:

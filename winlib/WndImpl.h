@@ -18,6 +18,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -30,6 +33,9 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QScrollBar;
+class QWheelEvent;
+class QMouseEvent;
 class QLineEdit;
 class QMenuBar;
 class QPainter;
@@ -81,8 +87,40 @@ QImage IconImage(int id);
 unsigned VirtualKeyOf(int qtKey);
 int QtKeyOf(unsigned vk);
 
-// Paints one recorded drawing call with the platform's pixel rules.
-void PaintOp(QPainter& painter, const CDrawOp& op);
+// Paints one recorded drawing call with the platform's pixel rules.  A
+// `smooth` call (a zoomed view) is antialiased instead, and thin lines are
+// drawn as lines that scale rather than pixel by pixel.
+void PaintOp(QPainter& painter, const CDrawOp& op, bool smooth = false);
+
+// The view of a scrolling window (CScrollDialog): which part of its picture
+// the client area shows, and at what scale.  Picture coordinates are those
+// the window draws in; a client pixel p shows picture point
+// origin + p / zoom.
+struct CViewState {
+  double zoom = 1.0;
+  QPointF origin;                // picture point at the client area's top-left
+  QRect extent;                  // the picture's bounding box, picture coordinates
+  QPointer<QScrollBar> hBar, vBar;
+  bool syncing = false;          // the bars are being set by the view itself
+  // What the extent was measured from: the kept and overlay pictures'
+  // sizes and storage.  A change measures it again.
+  std::size_t keptSize = 0, overlaySize = 0;
+  const void* keptData = nullptr;
+  const void* overlayData = nullptr;
+  bool measured = false;
+};
+
+// Scrolling windows: Frame.cpp calls these for a window with a view.
+// Measures the picture again when it changed and sets the scroll bars.
+void SyncView(CWnd* pWnd);
+// Sets the bars' ranges and values from the view (after a resize or zoom).
+void UpdateViewBars(CWnd* pWnd);
+// The wheel over the client area: scrolls, or with Ctrl zooms about the
+// mouse.  True when used.
+bool ViewWheel(CWnd* pWnd, QWheelEvent* event);
+// The frame of a window: gives it scroll bars right of and below the client
+// area (the client keeps its size; the frame grows).
+void SetFrameScrollBars(QWidget* frame, QScrollBar* hBar, QScrollBar* vBar);
 
 // Text of an edit field or a combo box's edit field, and the length limit
 // a data exchange gives it.  The limit stops typing only: a longer text set
@@ -128,6 +166,13 @@ class CWndImpl {
   std::shared_ptr<CControlInfo> m_pControlInfo;  // controls: shared with the dialog
   std::vector<CWnd*> m_boundControls;  // objects bound by DDX_Control
   std::vector<ACCEL> m_accelerators;   // dialogs: SetAccelerators
+  std::unique_ptr<CViewState> m_pView;  // scrolling windows only
+  // While a scrolling window repaints: the part of the picture the client
+  // area shows (calls outside it are not painted), and whether the view is
+  // zoomed (painted smooth).
+  bool m_bClipPicture = false;
+  QRectF m_pictureClip;
+  bool m_bSmoothPaint = false;
 
   // Runs the command of the menu item with this id as choosing it would.
   bool TriggerMenuCommand(int id);

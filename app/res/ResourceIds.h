@@ -42,6 +42,17 @@ constexpr int ID_GRAMMAR_OPEN = 32851;     // grammar files
 constexpr int ID_GRAMMAR_SAVE = 32852;
 constexpr int ID_GRAMMAR_SAVE_AS = 32853;
 
+// Commands of the diagram windows' right-click menu.
+constexpr int ID_VIEW_ZOOM_IN = 33001;
+constexpr int ID_VIEW_ZOOM_OUT = 33002;
+constexpr int ID_VIEW_ACTUAL_SIZE = 33003;
+constexpr int ID_VIEW_FIT = 33004;
+constexpr int ID_PICTURE_COPY = 33005;
+constexpr int ID_PICTURE_SAVE = 33006;      // PNG or SVG, by the name's extension
+constexpr int ID_AUTOMATON_SAVE_DOT = 33007;
+constexpr int ID_LAYOUT_CLASSIC = 33008;
+constexpr int ID_LAYOUT_LAYERED = 33009;
+
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();
 // The pieces it is made of, one per group of windows.

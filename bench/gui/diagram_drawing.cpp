@@ -8,16 +8,28 @@
 //   that minimises to 607, from grammars whose subset construction blows up.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
+#include <string>
 #include <random>
 
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "diagrams/AutomatonDrawing.h"
+#include "diagrams/LayeredDiagram.h"
+#include "winlib/ImageDC.h"
 #include "grammar/Grammar.h"
 #include "winlib/App.h"
 
 namespace {
+
+// The process's peak resident memory so far, in megabytes.
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
 
 const CRect kNfaClient{0, 0, 757, 255};
 const CRect kDfaClient{0, 0, 768, 258};
@@ -132,6 +144,93 @@ void BM_BuildMinimizeAndDrawDfa(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildMinimizeAndDrawDfa)->Args({8, 8})->Args({8, 6})->Unit(benchmark::kMillisecond);
+
+// The whole picture an automaton window keeps (every state, not only the
+// visible ones).
+void BM_DrawWholeDfa(benchmark::State& state) {
+  CDfa dfa = BuildDfa(8, 8, false);
+  for (auto _ : state) {
+    CDC dc;
+    DrawAutomaton(dfa, dc, kDfaClient, DfaDiagramScheme(), true);
+    benchmark::DoNotOptimize(dc.GetOps().size());
+  }
+  state.counters["states"] = dfa.m_nStates;
+  state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_DrawWholeDfa)->Unit(benchmark::kMillisecond);
+
+// One repaint of a scrolled view over the whole picture of the 959-state
+// DFA: a box test per call, then the visible calls painted into a
+// window-sized image (what a window's repaint does).  range(0): the view's
+// left edge in picture pixels.
+void BM_RepaintScrolledView(benchmark::State& state) {
+  CDfa dfa = BuildDfa(8, 8, false);
+  CDC whole;
+  DrawAutomaton(dfa, whole, kDfaClient, DfaDiagramScheme(), true);
+  const int left = static_cast<int>(state.range(0));
+  const CRect view{left, 0, left + 768, 258};
+  for (auto _ : state) {
+    CImageDC image(CImageDC::Png, view);
+    std::vector<CDrawOp> visible;
+    for (const CDrawOp& op : whole.GetOps()) {
+      const CRect b = GetDrawOpBounds(op);
+      if (b.right > view.left && b.left < view.right && b.bottom > view.top && b.top < view.bottom) visible.push_back(op);
+    }
+    image.Play(visible);
+    benchmark::DoNotOptimize(image.GetOps().size());
+  }
+  state.counters["calls"] = static_cast<double>(whole.GetOps().size());
+  state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_RepaintScrolledView)->Arg(0)->Arg(-20000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// Graphviz's layered layout and its drawing, for DFAs of the blow-up family
+// from about ten to about a thousand states.
+void BM_LayeredLayout(benchmark::State& state) {
+  CDfa dfa = BuildDfa(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+  for (auto _ : state) {
+    CDC dc;
+    CString reason;
+    if (!DrawLayeredDiagram(dfa, dc, DfaDiagramScheme(), reason)) std::abort();
+    benchmark::DoNotOptimize(dc.GetOps().size());
+  }
+  state.counters["states"] = dfa.m_nStates;
+  state.counters["transitions"] = dfa.m_transitions.m_nCount;
+  state.counters["peak_rss_MB"] = PeakRssMb();
+}
+// (The 959-state DFA of (8, 8) is refused: above kMaxLayeredStates.)
+BENCHMARK(BM_LayeredLayout)->Args({3, 2})->Args({5, 4})->Args({6, 6})->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Saving the whole picture as a PNG or an SVG, in memory (the file write is
+// one more copy): the classic picture of the 959-state DFA, the layered one
+// of the 207-state DFA.  range(0): 0 PNG, 1 SVG; range(1): 0 classic, 1 layered.
+void BM_SavePicture(benchmark::State& state) {
+  CDfa dfa = state.range(1) == 0 ? BuildDfa(8, 8, false) : BuildDfa(6, 6, false);
+  CDC whole;
+  CString reason;
+  if (state.range(1) == 0) {
+    DrawAutomaton(dfa, whole, kDfaClient, DfaDiagramScheme(), true);
+  } else if (!DrawLayeredDiagram(dfa, whole, DfaDiagramScheme(), reason)) {
+    std::abort();
+  }
+  const CRect extent = GetPictureBounds(whole.GetOps());
+  for (auto _ : state) {
+    CImageDC image(state.range(0) == 0 ? CImageDC::Png : CImageDC::Svg, extent);
+    image.Play(whole.GetOps());
+    std::string bytes;
+    if (!image.GetBytes(bytes, reason)) {
+      state.SkipWithError(reason.c_str());  // a PNG wider than 32767 pixels is refused
+      break;
+    }
+    benchmark::DoNotOptimize(bytes.size());
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+  }
+  state.counters["width"] = extent.Width();
+  state.counters["height"] = extent.Height();
+  state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_SavePicture)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,63 @@
+// CDiagramDlg: what the NFA, DFA and derivation tree windows share.  Each
+// scrolls and zooms over its whole picture (CScrollDialog) and offers its
+// actions in a right-click menu, each with its shortcut:
+//
+//   Zoom In            Ctrl++      Copy Picture        Ctrl+C
+//   Zoom Out           Ctrl+-      Save Picture...     Ctrl+S  (PNG or SVG)
+//   Actual Size        Ctrl+0
+//   Fit to Window      Ctrl+F
+//
+// A derived window adds entries with GetMenuEntries and their commands with
+// OnCommand.  Escape does not close a diagram window (the close box does),
+// and the arrows, Space, Home, End and Ctrl+R are left to derived windows.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "winlib/ScrollDialog.h"
+
+// One entry of the right-click menu: id 0 is a separator.  `text` holds the
+// shortcut after a tab ("Zoom &In\tCtrl++").
+struct CDiagramMenuEntry {
+  int id = 0;
+  CString text;
+  bool checked = false;
+  bool enabled = true;
+};
+
+class CDiagramDlg : public CScrollDialog {
+ public:
+  using CScrollDialog::CScrollDialog;
+
+  // The right-click menu, top to bottom.
+  virtual std::vector<CDiagramMenuEntry> GetMenuEntries();
+
+  bool OnCommand(int id) override;
+  bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
+  void OnContextMenu(CPoint point) override;
+  void OnEscapeKey() override {}
+
+  // Copies the whole picture to the clipboard as an image; false after
+  // telling the user why not.
+  bool CopyPicture();
+  // Asks for a file name and saves the whole picture as PNG or SVG (by the
+  // extension; PNG when there is none).  False when cancelled or failed (a
+  // failure is told to the user).
+  bool SavePicture();
+  // Saves the whole picture to `path` without asking; false, with the
+  // reason, on failure.
+  bool SavePictureAs(const CString& path, CString& reason);
+
+ protected:
+  // A short name for the file offered first ("nfa", "dfa", "tree").
+  virtual CString GetPictureName() const = 0;
+  // Tells the user that an action failed.
+  void ReportFailure(const CString& what, const CString& reason);
+  // Asks for a name to save under (titled `title`, offering `fileName`,
+  // adding `defExt` to a bare name) and runs `save(path, reason)`; a failure
+  // is told to the user with `what` ("The picture") and the reason.  False
+  // when cancelled or failed.
+  bool AskAndSave(const CString& title, const CString& defExt, const CString& fileName, const CString& filter,
+                  const CString& what, const std::function<bool(const CString&, CString&)>& save);
+};

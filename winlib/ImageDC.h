@@ -1,0 +1,43 @@
+// CImageDC: a drawing surface that paints into a picture to keep: a PNG
+// image or an SVG document of a given area, which can then be written to a
+// file (through a temporary file and a rename) or, as an image, put on the
+// clipboard.  Every call is also recorded, as on any CDC.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "winlib/DC.h"
+
+class CImageDC : public CDC {
+ public:
+  enum Format { Png, Svg };
+
+  // The largest PNG made, in pixels: beyond it the picture is refused (an
+  // SVG of any size is fine).
+  static constexpr long long kMaxPngPixels = 120LL * 1000 * 1000;
+
+  // A surface showing `area` (picture coordinates; its top-left corner
+  // becomes the image's), at 100 %.
+  CImageDC(Format format, const CRect& area);
+  ~CImageDC() override;
+
+  // False, with the reason, when the surface could not be made (an empty
+  // area, or a PNG too large to hold in memory).
+  bool IsReady(CString& reason) const;
+
+  // Ends the drawing and gives the file's bytes (PNG or SVG).  False, with
+  // the reason, when encoding failed.
+  bool GetBytes(std::string& bytes, CString& reason);
+  // Ends the drawing and writes the file: complete or not at all.
+  bool WriteFile(const CString& path, CString& reason);
+  // PNG surfaces: ends the drawing and puts the image on the clipboard.
+  bool CopyToClipboard(CString& reason);
+
+ protected:
+  void OnOp(const CDrawOp& op) override;
+
+ private:
+  struct Impl;
+  Impl* m_pImpl;  // the Qt image or SVG generator and its painter
+};

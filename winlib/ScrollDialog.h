@@ -1,0 +1,61 @@
+// CScrollDialog: a dialog whose client area is a view over its picture, which
+// may be larger than the window.  The window can be resized; scroll bars
+// beside the client area, the wheel and dragging with the left button move
+// the view, and the picture can be zoomed.  At 100 % and the scroll origin
+// (where every window opens) the client area shows the picture exactly as a
+// plain dialog would: the bars sit outside it.
+//
+// The picture is whatever the window paints: the kept picture and the
+// overlay, or what its own OnPaint draws, in the client coordinates it was
+// drawn in.  Its extent is the bounding box of all of it, so parts drawn at
+// negative coordinates are reachable too.  A repaint paints only the drawing
+// calls that reach the visible part.
+#pragma once
+
+#include <vector>
+
+#include "winlib/Dialog.h"
+
+class CScrollDialog : public CDialog {
+ public:
+  using CDialog::CDialog;
+
+  // Zoom limits and the step of ZoomIn and ZoomOut (a factor).
+  static constexpr double kMinZoom = 0.05;
+  static constexpr double kMaxZoom = 8.0;
+  static constexpr double kZoomStep = 1.25;
+
+  // Creates the window as CDialog::Create does, with the view at 100 % and
+  // the scroll origin.
+  bool Create(CWnd* pParent = nullptr) override;
+
+  double GetZoom() const;
+  // Sets the zoom, clamped to the limits, keeping the picture point under
+  // `anchor` (client coordinates) where it is; (-1, -1) means the centre of
+  // the client area.
+  void SetZoom(double zoom, CPoint anchor = CPoint{-1, -1});
+  void ZoomIn(CPoint anchor = CPoint{-1, -1});
+  void ZoomOut(CPoint anchor = CPoint{-1, -1});
+  void ZoomActualSize();  // 100 %, keeping the centre
+  // The largest zoom (at most 100 %) that shows the whole picture, with the
+  // picture's top-left corner at the client area's.
+  void ZoomToFit();
+
+  // The picture point shown at the client area's top-left corner.
+  CPoint GetScrollPosition() const;
+  // Moves the view so `picturePoint` is at the top-left corner, as far as the
+  // picture allows.
+  void ScrollTo(CPoint picturePoint);
+  // Moves the view so `picturePoint` is in the middle of the client area, as
+  // far as the picture allows.
+  void ScrollToCentre(CPoint picturePoint);
+
+  // The bounding box of everything the window paints, in picture
+  // coordinates (measured again when the picture changed).
+  CRect GetPictureExtent();
+  // The part of the picture the client area shows.
+  CRect GetVisiblePicture() const;
+  // Every drawing call of the picture (kept picture and overlay, or what
+  // OnPaint draws), for saving and copying it whole.
+  std::vector<CDrawOp> GetWholePicture();
+};
