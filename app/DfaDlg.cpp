@@ -10,7 +10,7 @@
 #include "automata/Nfa.h"
 
 bool CDfaDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CAutomatonDlg::OnInitDialog();
   if (m_bDrawOnInit) {
     DrawAutomatonOnInit(*this, m_pBuilt, [](const CGrammar& grammar, CDfa& dfa) {
       CNfa nfa;

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "app/res/ResourceIds.h"
-#include "winlib/Dialog.h"
+#include "app/AutomatonDlg.h"
 
 class CDfa;
 
-class CDfaDlg : public CDialog {
+class CDfaDlg : public CAutomatonDlg {
  public:
-  explicit CDfaDlg(CWnd* pParent = nullptr) : CDialog(IDD_DFA, pParent) {}
+  explicit CDfaDlg(CWnd* pParent = nullptr) : CAutomatonDlg(IDD_DFA, pParent) {}
 
   bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
   // Set by the owner around Create when it has just built the (not

@@ -10,7 +10,8 @@
 // when that is the same, so a large NFA is not built twice), shows it and
 // draws the command's automaton into it; the window keeps that picture.  A
 // DFA that would need more than MAX_DFA_STATES states is refused before any
-// window opens.
+// window opens.  The window then keeps the command's automaton for running
+// strings on it.
 //
 // String > Substrings Accepted collects the candidate substrings of the last
 // accepted string, tests "@", the whole string and every candidate for a
@@ -96,6 +97,7 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   // The window draws the DFA before minimisation; only DFA > Show has it.
   OpenAutomatonWindow(main, main.m_dlgDfa, minimize ? nullptr : &dfa);
   dfa.Draw(&main.m_dlgDfa);
+  main.m_dlgDfa.KeepForRuns(dfa);
 }
 
 }  // namespace
@@ -108,6 +110,7 @@ void CMainDlg::OnNfaShow() {
   m_grammar.BuildNfa(nfa);
   OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
   nfa.Draw(&m_dlgNfa);
+  m_dlgNfa.KeepForRuns(nfa);
 }
 
 void CMainDlg::OnDfaShow() { ShowDfa(*this, false); }

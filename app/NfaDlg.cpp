@@ -9,7 +9,7 @@
 #include "automata/Nfa.h"
 
 bool CNfaDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CAutomatonDlg::OnInitDialog();
   if (m_bDrawOnInit) {
     DrawAutomatonOnInit(*this, m_pBuilt, [](const CGrammar& grammar, CNfa& nfa) {
       grammar.BuildNfa(nfa);

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "app/res/ResourceIds.h"
-#include "winlib/Dialog.h"
+#include "app/AutomatonDlg.h"
 
 class CNfa;
 
-class CNfaDlg : public CDialog {
+class CNfaDlg : public CAutomatonDlg {
  public:
-  explicit CNfaDlg(CWnd* pParent = nullptr) : CDialog(IDD_NFA, pParent) {}
+  explicit CNfaDlg(CWnd* pParent = nullptr) : CAutomatonDlg(IDD_NFA, pParent) {}
 
   bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
   // Set by the owner around Create when it has just built the NFA of its
