@@ -14,10 +14,11 @@
 //
 // Every step's set is kept, so stepping back costs nothing.  Sets are kept
 // as sorted positions; each step marks its members in a stamp array, so no
-// step clears anything.
+// step clears anything, and a large set is read off the marks in order
+// instead of being sorted.
 //
-// Cost: per symbol O(s + m) for a set of s states with m moves on that
-// symbol; memory O(sum of the set sizes) <= (length + 1) x states.
+// Cost: per symbol O(m + min(s log s, states)) for a set of s states with m
+// moves on that symbol; memory O(sum of the set sizes) <= (length + 1) x states.
 #include "automata/StringRun.h"
 
 #include <algorithm>
@@ -88,7 +89,18 @@ CStringRun::CStringRun(std::shared_ptr<const CRunAutomaton> automaton, const CSt
       m_outcome = Outcome::NoMove;
       return;
     }
-    std::sort(next.begin(), next.end());
+    // A large set is put in order by one pass over the marks, a small one
+    // by sorting it.
+    if (next.size() * 16 > stamp.size()) {
+      std::size_t k = 0;
+      for (std::size_t s = 0; s < stamp.size(); ++s) {
+        if (stamp[s] == step) {
+          next[k++] = static_cast<int>(s);
+        }
+      }
+    } else {
+      std::sort(next.begin(), next.end());
+    }
     m_sets.push_back(std::move(next));
   }
   const std::vector<int>& last = m_sets.back();

@@ -89,6 +89,7 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
   CPen edgePen;
   CPen arrowPen(PS_SOLID, 2, kRed);
   CPen loopPen;
+  std::vector<CPoint> path;  // the edge's line, reused from edge to edge
   // Only the low eight bits of the counter ever reach a colour, so it is kept
   // within them; the shade values stay non-negative and apart from the loop mark.
   int counter = 0;
@@ -98,8 +99,7 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
     const int y = kRowY;
     const int m = (xi + xj) / 2;
     const char symbol = symbols[static_cast<std::size_t>(e.m_nSymbol)];
-    const std::vector<CPoint> path =
-        DiagramEdgePath(pos[static_cast<std::size_t>(e.m_nFrom)], pos[static_cast<std::size_t>(e.m_nTo)]);
+    DiagramEdgePath(pos[static_cast<std::size_t>(e.m_nFrom)], pos[static_cast<std::size_t>(e.m_nTo)], path);
     if (e.m_nFrom == e.m_nTo) {
       loopPen.CreatePen(PS_SOLID, 3, kRed);
       dc.SelectObject(&loopPen);
@@ -205,14 +205,15 @@ CPoint DiagramStatePosition(int i, int n) {
   return CPoint{kStateSpacing * (i - n / 2 + 6), kRowY};
 }
 
-std::vector<CPoint> DiagramEdgePath(const CPoint& from, const CPoint& to) {
+void DiagramEdgePath(const CPoint& from, const CPoint& to, std::vector<CPoint>& path) {
   const int x = from.x;
   const int y = from.y;
   if (from == to) {
-    return {from, CPoint{x - 10, y - 20}, CPoint{x, y - 30}, CPoint{x + 10, y - 20}, from};
+    path.assign({from, CPoint{x - 10, y - 20}, CPoint{x, y - 30}, CPoint{x + 10, y - 20}, from});
+    return;
   }
   const int dir = from.x < to.x ? 1 : -1;
-  return {from, CPoint{(from.x + to.x) / 2, y - dir * 50}, to};
+  path.assign({from, CPoint{(from.x + to.x) / 2, y - dir * 50}, to});
 }
 
 CRect DiagramStateEllipse(const CPoint& centre, int nameWidth) {

@@ -50,8 +50,8 @@ CPoint DiagramStatePosition(int i, int n);
 // The line an edge is drawn along, from the source's centre to the target's:
 // a bend 50 pixels above the row for a forward edge (`from` left of `to`),
 // below it for a backward one, and a closed diamond above the state for a
-// loop (`from` equal to `to`).
-std::vector<CPoint> DiagramEdgePath(const CPoint& from, const CPoint& to);
+// loop (`from` equal to `to`).  `path` is overwritten (its storage reused).
+void DiagramEdgePath(const CPoint& from, const CPoint& to, std::vector<CPoint>& path);
 // The box of a state's ellipse: 20 pixels high and 20 wider than its name,
 // `nameWidth` pixels wide.
 CRect DiagramStateEllipse(const CPoint& centre, int nameWidth);

@@ -30,5 +30,7 @@ CRect CClassicGeometry::GetStateBox(int state, const CDC& dc) const {
 
 std::vector<CPoint> CClassicGeometry::GetEdgePath(int from, int to, int symbol) const {
   (void)symbol;  // every symbol between two states shares one line
-  return DiagramEdgePath(Centre(from), Centre(to));
+  std::vector<CPoint> path;
+  DiagramEdgePath(Centre(from), Centre(to), path);
+  return path;
 }
