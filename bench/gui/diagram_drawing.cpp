@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "BenchGrammars.h"
+#include "BenchSupport.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "diagrams/AutomatonDrawing.h"
@@ -90,14 +90,4 @@ BENCHMARK(BM_BuildMinimizeAndDrawDfa)->Args({8, 8})->Args({8, 6})->Unit(benchmar
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Text widths come from the window system's font, as in the program; no
-  // display is needed for them.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  WinlibInitForTests(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunHeadless(argc, argv); }

@@ -17,7 +17,7 @@
 #include <memory>
 #include <random>
 
-#include "BenchGrammars.h"
+#include "BenchSupport.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "automata/StringRun.h"
@@ -151,12 +151,4 @@ BENCHMARK(BM_StepAndPaintCrowdedNfa)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  WinlibInitForTests(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunHeadless(argc, argv); }

@@ -1,11 +1,16 @@
-// Grammars for the drawing and run benchmarks: the largest NFA the dialogs
-// admit, and a family whose subset construction blows up.
+// What the drawing and run benchmarks share: their grammars (the largest
+// NFA the dialogs admit, a family whose subset construction blows up, the
+// NFA with the largest sets a run can reach) and a main() that starts the
+// window system headless.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <random>
 
 #include "grammar/Grammar.h"
+#include "winlib/App.h"
 
 namespace bench {
 
@@ -77,6 +82,18 @@ inline CGrammar CrowdedGrammar() {
     Add(g, text);
   }
   return g;
+}
+
+// Runs the program's benchmarks with the window system started headless:
+// text widths come from its font, as in the program; no display is needed.
+inline int RunHeadless(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  WinlibInitForTests(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench
