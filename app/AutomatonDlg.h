@@ -1,29 +1,42 @@
 // CAutomatonDlg: the NFA and DFA windows.  Besides the shared diagram
 // actions, each keeps a copy of the automaton it shows, so it can draw it
-// again in the other layout and save it as a Graphviz DOT file:
+// again in the other layout, save it as a Graphviz DOT file and run strings
+// on it.  Its right-click menu adds, below the view entries:
 //
+//   Save as DOT...        Ctrl+Shift+S
 //   Classic Layout                    (the states in one row; the default)
 //   Layered Layout (Graphviz)         (dot, left to right, curved edges)
-//   Save as DOT...        Ctrl+Shift+S
+//   Run String...         Ctrl+R
+//   and while a run is on: Step (Right or Space), Back (Left), Restart
+//   (Home), Run to End (End), Close Run (Esc).
 //
 // The layout chosen is remembered for the session and used by every
 // automaton window opened later.  When Graphviz fails, the user is told and
-// the classic picture stays.
+// the classic picture stays.  "Run String..." runs the last accepted
+// string, or opens String Acception when none has been accepted and runs
+// the string once it is.  A run goes on across a change of layout, scrolls
+// the view to its states when none of them is in sight, and keeps its texts
+// at the window's edges however the view is scrolled or zoomed.  Esc ends a
+// run, never the window.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "app/DiagramDlg.h"
+#include "app/DiagramRun.h"
 #include "automata/Automaton.h"
+#include "automata/RunAutomaton.h"
 #include "diagrams/AutomatonDiagram.h"
+
+class CLayeredGeometry;
 
 class CAutomatonDlg : public CDiagramDlg {
  public:
   enum Layout { Classic, Layered };
 
-  CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme)
-      : CDiagramDlg(templateId, pParent), m_scheme(scheme) {}
+  CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme);
+  ~CAutomatonDlg() override;
 
   // Called by the owner once it has drawn `automaton` into the shown
   // window: keeps a copy and, when the session's layout is the layered one,
@@ -31,6 +44,13 @@ class CAutomatonDlg : public CDiagramDlg {
   void ShowAutomaton(const CAutomaton& automaton);
   // The automaton shown (null before ShowAutomaton).
   const CAutomaton* GetAutomaton() const { return m_pAutomaton.get(); }
+
+  // Keeps the automaton just drawn into the window, for runs.
+  void KeepForRuns(const CNfa& nfa);
+  void KeepForRuns(const CDfa& dfa);
+  CDiagramRun& GetDiagramRun() { return m_run; }
+  // "Run String...": runs the last accepted string, or asks for one.
+  void OnRunString();
 
   // Draws the kept automaton in `layout` and makes it the session's layout;
   // false (after telling the user, the picture unchanged) when the layered
@@ -46,9 +66,11 @@ class CAutomatonDlg : public CDiagramDlg {
   bool SaveDot();  // asks for the name; tells the user of a failure
 
   std::vector<CDiagramMenuEntry> GetMenuEntries() override;
+  bool OnInitDialog() override;
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
   bool DestroyWindow() override;
+  void OnViewChanged() override { m_run.Refresh(); }
 
  protected:
   CString GetPictureName() const override;
@@ -56,9 +78,17 @@ class CAutomatonDlg : public CDiagramDlg {
  private:
   bool DrawLayered();
   void DrawClassic();
+  void Keep(std::shared_ptr<const CRunAutomaton> automaton);
+  // Where the shown layout put the states of the automaton kept for runs.
+  std::unique_ptr<CDiagramGeometry> MakeGeometry() const;
 
   CDiagramScheme m_scheme;
   std::unique_ptr<CAutomaton> m_pAutomaton;  // a copy of the automaton shown
   Layout m_shownLayout = Classic;
+  // Where the layered picture shown put the states and edges (null while
+  // the classic one is shown).
+  std::unique_ptr<CLayeredGeometry> m_pLayered;
+  std::shared_ptr<const CRunAutomaton> m_pRunAutomaton;  // the same automaton, ready for runs
+  CDiagramRun m_run{*this};
   static Layout s_layout;  // the session's choice
 };

@@ -9,9 +9,9 @@
 // automaton while still hidden; the command hands over the one it has built
 // when that is the same, so a large NFA is not built twice), shows it and
 // draws the command's automaton into it; the window keeps that picture, and a
-// copy of the automaton for its other layout and its DOT file.  A
-// DFA that would need more than MAX_DFA_STATES states is refused before any
-// window opens.
+// copy of the automaton for its other layout, its DOT file and running
+// strings on it.  A DFA that would need more than MAX_DFA_STATES states is
+// refused before any window opens.
 //
 // String > Substrings Accepted collects the candidate substrings of the last
 // accepted string, tests "@", the whole string and every candidate for a
@@ -98,6 +98,7 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   OpenAutomatonWindow(main, main.m_dlgDfa, minimize ? nullptr : &dfa);
   dfa.Draw(&main.m_dlgDfa);
   main.m_dlgDfa.ShowAutomaton(dfa);
+  main.m_dlgDfa.KeepForRuns(dfa);
 }
 
 }  // namespace
@@ -111,6 +112,7 @@ void CMainDlg::OnNfaShow() {
   OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
   nfa.Draw(&m_dlgNfa);
   m_dlgNfa.ShowAutomaton(nfa);
+  m_dlgNfa.KeepForRuns(nfa);
 }
 
 void CMainDlg::OnDfaShow() { ShowDfa(*this, false); }

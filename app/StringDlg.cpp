@@ -52,6 +52,11 @@ void CStringDlg::OnAccept() {
   m_bAccepted = true;
   m_strLastAccepted = m_strInput;
   EndDialog(IDOK);
+  if (m_onAccepted) {
+    std::function<void()> then = std::move(m_onAccepted);
+    m_onAccepted = nullptr;
+    then();
+  }
 }
 
 void CStringDlg::OnDrop() {

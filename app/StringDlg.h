@@ -3,6 +3,8 @@
 // copied in; the last string that passed is kept, and Cancel goes back to it.
 #pragma once
 
+#include <functional>
+
 #include "app/res/ResourceIds.h"
 #include "grammar/Grammar.h"
 #include "app/InputDlg.h"
@@ -16,6 +18,9 @@ class CStringDlg : public CInputDlg {
   bool m_bAccepted = false;              // a string has passed the check; never reset
   char m_terminals[MAX_SYMBOLS] = {};    // the working grammar's terminals, copied in
   CString m_strInput;                    // text of the field, at most 300 characters
+  // Run once after the next string passes the check, then cleared: a window
+  // that asked for a string to work on takes it up from here.
+  std::function<void()> m_onAccepted;
 
   // True when `c` is one of the copied terminals.
   bool IsTerminal(char c) const;

@@ -76,12 +76,20 @@ class CLabelTable {
   std::unordered_map<std::uint64_t, std::size_t> m_index;
 };
 
+// Draws a polyline segment by segment.
+void DrawPath(CVisibleArea& area, const std::vector<CPoint>& path, int penWidth) {
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    area.Segment(path[k - 1].x, path[k - 1].y, path[k].x, path[k].y, penWidth);
+  }
+}
+
 // Draws the edges and fills the label table.
 void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, const std::vector<char>& symbols,
                const std::vector<CDiagramEdge>& edges, CLabelTable& labels, CPen& blackPen) {
   CPen edgePen;
   CPen arrowPen(PS_SOLID, 2, kRed);
   CPen loopPen;
+  std::vector<CPoint> path;  // the edge's line, reused from edge to edge
   // Only the low eight bits of the counter ever reach a colour, so it is kept
   // within them; the shade values stay non-negative and apart from the loop mark.
   int counter = 0;
@@ -91,13 +99,11 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
     const int y = kRowY;
     const int m = (xi + xj) / 2;
     const char symbol = symbols[static_cast<std::size_t>(e.m_nSymbol)];
+    DiagramEdgePath(pos[static_cast<std::size_t>(e.m_nFrom)], pos[static_cast<std::size_t>(e.m_nTo)], path);
     if (e.m_nFrom == e.m_nTo) {
       loopPen.CreatePen(PS_SOLID, 3, kRed);
       dc.SelectObject(&loopPen);
-      area.Segment(xi, y, xi - 10, y - 20, 3);
-      area.Segment(xi - 10, y - 20, xi, y - 30, 3);
-      area.Segment(xi, y - 30, xi + 10, y - 20, 3);
-      area.Segment(xi + 10, y - 20, xi, y, 3);
+      DrawPath(area, path, 3);
       labels.Add(xi - 3, y - 47, symbol, CEdgeLabel::kLoopShade, CEdgeLabel::kLoopShade);
       continue;
     }
@@ -108,8 +114,7 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
     // dir is +1 for a forward edge (apex above, arrow to the right) and -1
     // for a backward one (apex below, arrow to the left).
     const int dir = e.m_nFrom < e.m_nTo ? 1 : -1;
-    area.Segment(xi, y, m, y - dir * 50, 3);
-    area.Segment(m, y - dir * 50, xj, y, 3);
+    DrawPath(area, path, 3);
     if (dir > 0) {
       labels.Add(m - 3, y - 75, symbol, v, v + kShadeAppend);
     } else {
@@ -166,25 +171,20 @@ void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& s
     const CString& name = *state.m_pName;
     const int x = pos[i].x;
     const int y = pos[i].y;
-    // The ring, the ellipse (20 pixels wider than the name) and the name
-    // written from x - 6 all lie within these bounds.
-    const int bottom = y - 8 + area.TextHeightBound();
-    if (!area.TextMayTouch(name, [&](int bound) {
-          return area.Touches(x - bound / 2 - 16, y - 16, x + bound / 2 + 16, y + 16) ||
-                 area.Touches(x - 6, y - 8, x - 6 + bound, bottom);
-        })) {
+    if (!DiagramStateMayTouch(area, pos[i], name)) {
       continue;
     }
     if (state.m_bFinal) {
       dc.SelectObject(&yellow);
       dc.SelectObject(&blackPen);
-      dc.Ellipse(x - 15, y - 15, x + 15, y + 15);
+      const CRect disc = DiagramFinalDisc(pos[i]);
+      dc.Ellipse(disc.left, disc.top, disc.right, disc.bottom);
     }
     dc.SelectObject(state.m_bStart ? &green : &red);
     dc.SetBkColor(state.m_bStart ? kGreen : kRed);
-    const int hw = dc.GetTextExtent(name).cx / 2;
     dc.SelectObject(&blackPen);
-    dc.Ellipse(x - hw - 10, y - 10, x + hw + 10, y + 10);
+    const CRect ellipse = DiagramStateEllipse(pos[i], dc.GetTextExtent(name).cx);
+    dc.Ellipse(ellipse.left, ellipse.top, ellipse.right, ellipse.bottom);
     dc.SetTextColor(kBlack);
     dc.TextOut(x - 6, y - 8, name);
   }
@@ -233,6 +233,38 @@ CRect WholePictureArea(CVisibleArea& bounds, const CRect& client, const std::vec
 }
 
 }  // namespace
+
+void DiagramEdgePath(const CPoint& from, const CPoint& to, std::vector<CPoint>& path) {
+  const int x = from.x;
+  const int y = from.y;
+  if (from == to) {
+    path.assign({from, CPoint{x - 10, y - 20}, CPoint{x, y - 30}, CPoint{x + 10, y - 20}, from});
+    return;
+  }
+  const int dir = from.x < to.x ? 1 : -1;
+  path.assign({from, CPoint{(from.x + to.x) / 2, y - dir * 50}, to});
+}
+
+CRect DiagramStateEllipse(const CPoint& centre, int nameWidth) {
+  const int hw = nameWidth / 2;
+  return CRect{centre.x - hw - 10, centre.y - 10, centre.x + hw + 10, centre.y + 10};
+}
+
+CRect DiagramFinalDisc(const CPoint& centre) {
+  return CRect{centre.x - 15, centre.y - 15, centre.x + 15, centre.y + 15};
+}
+
+bool DiagramStateMayTouch(CVisibleArea& area, const CPoint& centre, const CString& name) {
+  // The disc, the ellipse (20 pixels wider than the name) and the name
+  // written from x - 6 all lie within these bounds.
+  const int x = centre.x;
+  const int y = centre.y;
+  const int bottom = y - 8 + area.TextHeightBound();
+  return area.TextMayTouch(name, [&](int bound) {
+    return area.Touches(x - bound / 2 - 16, y - 16, x + bound / 2 + 16, y + 16) ||
+           area.Touches(x - 6, y - 8, x - 6 + bound, bottom);
+  });
+}
 
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
                                          const std::vector<CDiagramState>& states,

@@ -10,6 +10,8 @@
 #include "grammar/Types.h"
 #include "winlib/DC.h"
 
+class CVisibleArea;
+
 // What differs between the NFA and the DFA picture.
 struct CDiagramScheme {
   COLORREF m_background = RGB(0, 125, 255);  // client area and label text background
@@ -45,6 +47,16 @@ COLORREF EdgeShade(int v);
 
 // The position of state i of n in the row.
 CPoint DiagramStatePosition(int i, int n);
+// The line an edge is drawn along, from the source's centre to the target's:
+// a bend 50 pixels above the row for a forward edge (`from` left of `to`),
+// below it for a backward one, and a closed diamond above the state for a
+// loop (`from` equal to `to`).  `path` is overwritten (its storage reused).
+void DiagramEdgePath(const CPoint& from, const CPoint& to, std::vector<CPoint>& path);
+// The box of a state's ellipse: 20 pixels high and 20 wider than its name,
+// `nameWidth` pixels wide.
+CRect DiagramStateEllipse(const CPoint& centre, int nameWidth);
+// The box of the yellow disc under a final state.
+CRect DiagramFinalDisc(const CPoint& centre);
 
 // Paints the diagram onto `dc` over the client area `client`.  `edges` must
 // be in visiting order: source position, then target position, then symbol
@@ -57,6 +69,10 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
                                          const std::vector<CDiagramState>& states,
                                          const std::vector<char>& symbols,
                                          const std::vector<CDiagramEdge>& edges, bool bWhole = false);
+
+// Whether anything drawn for the state named `name` at `centre` (its disc,
+// its ellipse, its name) could touch `area`; the name is never measured whole.
+bool DiagramStateMayTouch(CVisibleArea& area, const CPoint& centre, const CString& name);
 
 // Puts edges into visiting order and drops repeats.
 void SortDiagramEdges(std::vector<CDiagramEdge>& edges);

@@ -36,6 +36,7 @@
 
 #include "diagrams/AutomatonDot.h"
 #include "diagrams/AutomatonDrawing.h"
+#include "diagrams/LayeredGeometry.h"
 #include "winlib/Gdi.h"
 
 namespace {
@@ -94,18 +95,18 @@ struct CFlip {
   }
 };
 
-// A cubic Bezier piece as kCurveSteps segments from the current point.
-void DrawCurve(CDC& dc, const CFlip& flip, const bezier& curve) {
+// A cubic Bezier piece as the end points of kCurveSteps segments, the
+// piece's start first, appended to `points`.
+void FlattenCurve(const CFlip& flip, const bezier& curve, std::vector<CPoint>& points) {
   if (curve.size < 1) return;
-  dc.MoveTo(flip(curve.list[0]).x, flip(curve.list[0]).y);
-  for (std::size_t i = 0; i + 3 < curve.size; i += 3) {
+  points.push_back(flip(curve.list[0]));
+  for (std::size_t i = 0; i + 3 < static_cast<std::size_t>(curve.size); i += 3) {
     const pointf* p = curve.list + i;
     for (int k = 1; k <= kCurveSteps; ++k) {
       const double t = static_cast<double>(k) / kCurveSteps, u = 1 - t;
       const pointf q{u * u * u * p[0].x + 3 * u * u * t * p[1].x + 3 * u * t * t * p[2].x + t * t * t * p[3].x,
                      u * u * u * p[0].y + 3 * u * u * t * p[1].y + 3 * u * t * t * p[2].y + t * t * t * p[3].y};
-      const CPoint c = flip(q);
-      dc.LineTo(c.x, c.y);
+      points.push_back(flip(q));
     }
   }
 }
@@ -140,7 +141,7 @@ struct CGraphHolder {
 }  // namespace
 
 bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramScheme& scheme, CString& reason,
-                        std::vector<CPoint>* positions) {
+                        CLayeredGeometry* geometry) {
   const std::vector<CDiagramState> states = ListDiagramStates(automaton, scheme);
   const int n = static_cast<int>(states.size());
   if (n > kMaxLayeredStates) {
@@ -242,20 +243,28 @@ bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramSche
     counter = (counter + kShadeStep) & 0xFF;
     edgePen.CreatePen(PS_SOLID, 2, colour);
     dc.SelectObject(&edgePen);
+    std::vector<CPoint> line;  // the whole edge, for the geometry
     if (const splines* spl = ED_spl(e)) {
-      for (std::size_t k = 0; k < spl->size; ++k) {
+      for (std::size_t k = 0; k < static_cast<std::size_t>(spl->size); ++k) {
         const bezier& curve = spl->list[k];
-        DrawCurve(dc, flip, curve);
-        if (curve.eflag && curve.size > 0) {
-          const CPoint last = flip(curve.list[curve.size - 1]);
+        std::vector<CPoint> points;
+        FlattenCurve(flip, curve, points);
+        if (points.empty()) continue;
+        dc.MoveTo(points[0].x, points[0].y);
+        for (std::size_t j = 1; j < points.size(); ++j) dc.LineTo(points[j].x, points[j].y);
+        line.insert(line.end(), points.begin(), points.end());
+        if (curve.eflag) {
+          const CPoint last = points.back();
           const CPoint tip = flip(curve.ep);
           dc.LineTo(tip.x, tip.y);
+          line.push_back(tip);
           dc.SelectObject(&arrowPen);
           DrawArrowHead(dc, last, tip);
           dc.SelectObject(&edgePen);
         }
       }
     }
+    if (geometry != nullptr) geometry->SetEdgeLine(de.m_nFrom, de.m_nTo, std::move(line));
     if (textlabel_t* label = ED_label(e)) {
       labels.push_back(CLabel{flip(label->pos), de.m_strLabel, colour});
     }
@@ -270,11 +279,10 @@ bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramSche
   CBrush red(kRed);
   CBrush green(kGreen);
   CBrush yellow(kYellow);
-  if (positions != nullptr) positions->assign(static_cast<std::size_t>(n), CPoint{});
   for (int i = 0; i < n; ++i) {
     const CDiagramState& state = states[static_cast<std::size_t>(i)];
     const CPoint c = flip(ND_coord(nodes[static_cast<std::size_t>(i)]));
-    if (positions != nullptr) (*positions)[static_cast<std::size_t>(i)] = c;
+    if (geometry != nullptr) geometry->AddState(c, nameWidth[static_cast<std::size_t>(i)], state.m_bFinal);
     const int hw = nameWidth[static_cast<std::size_t>(i)] / 2;
     dc.SelectObject(&blackPen);
     if (state.m_bFinal) {

@@ -9,6 +9,8 @@
 #include "diagrams/AutomatonDiagram.h"
 #include "winlib/DC.h"
 
+class CLayeredGeometry;
+
 // Above this many states the layout trades crossing reduction and curved
 // edges (straight ones instead) for speed.
 constexpr int kQuickLayoutStates = 60;
@@ -21,8 +23,8 @@ constexpr int kMaxLayeredStates = 300;
 // the scheme's colour covering the picture, each edge as a curve in the
 // classic shades with a red arrowhead and one label listing its symbols,
 // then the states (final ones ringed in yellow, the start state green, the
-// others red) with their names.  `positions`, when given, receives each
-// state's centre.  False, with `reason`, when Graphviz fails or the
-// automaton is too large; nothing is drawn then.
+// others red) with their names.  `geometry`, when given (and empty),
+// receives where each state and edge was drawn.  False, with `reason`, when
+// Graphviz fails or the automaton is too large; nothing is drawn then.
 bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramScheme& scheme, CString& reason,
-                        std::vector<CPoint>* positions = nullptr);
+                        CLayeredGeometry* geometry = nullptr);

@@ -81,6 +81,7 @@ class CClientWidget : public QWidget {
     pWnd->OnPaint();
     // The handler may have destroyed the window.
     if (*m_pTarget != nullptr && pWnd->GetImpl() == impl) {
+      if (impl->m_pView) PaintViewPanel(pWnd, painter);
       impl->m_pPainter = previous;
       impl->m_bClipPicture = false;
       impl->m_bSmoothPaint = false;

@@ -15,6 +15,7 @@
 #include "winlib/ScrollDialog.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -38,6 +39,24 @@ QSize ClientSize(const CWnd* pWnd) {
 void BarRange(int lo, int hi, int clientLength, double zoom, int* minimum, int* maximum) {
   *minimum = static_cast<int>(std::floor(lo * zoom));
   *maximum = std::max(*minimum, static_cast<int>(std::ceil(hi * zoom)) - clientLength);
+}
+
+// Tells the window once that its view moved, zoomed or was resized.
+void NotifyViewChanged(CWnd* pWnd) {
+  CViewState* view = ViewOf(pWnd);
+  CScrollDialog* pDlg = dynamic_cast<CScrollDialog*>(pWnd);
+  if (view == nullptr || pDlg == nullptr || view->notifying) return;
+  const QSize client = ClientSize(pWnd);
+  if (view->notifiedOrigin == view->origin && view->notifiedZoom == view->zoom && view->notifiedClient == client) {
+    return;
+  }
+  view->notifiedOrigin = view->origin;
+  view->notifiedZoom = view->zoom;
+  view->notifiedClient = client;
+  view->notifying = true;
+  pDlg->OnViewChanged();
+  // The handler may have destroyed the window.
+  if (CViewState* still = ViewOf(pWnd)) still->notifying = false;
 }
 
 // Keeps the origin where the bars can reach, and sets the bars.
@@ -67,6 +86,7 @@ void ClampAndSetBars(CWnd* pWnd) {
     view->vBar->setValue(y);
   }
   view->syncing = false;
+  NotifyViewChanged(pWnd);
 }
 
 void Measure(CWnd* pWnd) {
@@ -100,6 +120,13 @@ void SyncView(CWnd* pWnd) {
   if (!changed) return;
   Measure(pWnd);
   ClampAndSetBars(pWnd);
+}
+
+void PaintViewPanel(CWnd* pWnd, QPainter& painter) {
+  CViewState* view = ViewOf(pWnd);
+  if (view == nullptr || view->panel.empty()) return;
+  painter.resetTransform();
+  for (const CDrawOp& op : view->panel) PaintOp(painter, op);
 }
 
 void UpdateViewBars(CWnd* pWnd) {
@@ -149,6 +176,7 @@ bool CScrollDialog::Create(CWnd* pParent) {
         view->origin.setY(value / view->zoom);
       }
       pWnd->Invalidate(false);
+      NotifyViewChanged(pWnd);
     };
   };
   QObject::connect(hBar, &QScrollBar::valueChanged, hBar, follow(true));
@@ -244,3 +272,16 @@ CRect CScrollDialog::GetVisiblePicture() const {
 }
 
 std::vector<CDrawOp> CScrollDialog::GetWholePicture() { return RecordPaint(this); }
+
+void CScrollDialog::SetViewPanel(std::vector<CDrawOp> ops) {
+  CViewState* view = ViewOf(this);
+  if (view == nullptr) return;
+  view->panel = std::move(ops);
+  Invalidate(false);
+}
+
+const std::vector<CDrawOp>& CScrollDialog::GetViewPanel() const {
+  static const std::vector<CDrawOp> kNone;
+  const CViewState* view = ViewOf(this);
+  return view == nullptr ? kNone : view->panel;
+}

@@ -58,4 +58,16 @@ class CScrollDialog : public CDialog {
   // Every drawing call of the picture (kept picture and overlay, or what
   // OnPaint draws), for saving and copying it whole.
   std::vector<CDrawOp> GetWholePicture();
+
+  // A picture painted over the view in client pixels, where it stays
+  // whatever the scroll position and zoom (such as a status line).  It is
+  // no part of the picture: it counts in neither the extent nor
+  // GetWholePicture.  An empty list removes it.
+  void SetViewPanel(std::vector<CDrawOp> ops);
+  const std::vector<CDrawOp>& GetViewPanel() const;
+
+  // Called after the view moved: a scroll, a zoom or a new client size
+  // (once per change, never from inside itself).  GetVisiblePicture tells
+  // what is shown now.
+  virtual void OnViewChanged() {}
 };

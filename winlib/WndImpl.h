@@ -108,6 +108,15 @@ struct CViewState {
   const void* keptData = nullptr;
   const void* overlayData = nullptr;
   bool measured = false;
+  // Painted over the view in client pixels, neither scrolled nor zoomed
+  // (CScrollDialog::SetViewPanel); no part of the picture.
+  std::vector<CDrawOp> panel;
+  // The view last reported to OnViewChanged, so each change is reported
+  // once; `notifying` keeps a report from starting another.
+  QPointF notifiedOrigin;
+  double notifiedZoom = 0;
+  QSize notifiedClient;
+  bool notifying = false;
 };
 
 // Scrolling windows: Frame.cpp calls these for a window with a view.
@@ -115,6 +124,8 @@ struct CViewState {
 void SyncView(CWnd* pWnd);
 // Sets the bars' ranges and values from the view (after a resize or zoom).
 void UpdateViewBars(CWnd* pWnd);
+// Paints the view's panel, if any, in client pixels.
+void PaintViewPanel(CWnd* pWnd, QPainter& painter);
 // The wheel over the client area: scrolls, or with Ctrl zooms about the
 // mouse.  True when used.
 bool ViewWheel(CWnd* pWnd, QWheelEvent* event);

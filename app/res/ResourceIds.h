@@ -53,6 +53,14 @@ constexpr int ID_AUTOMATON_SAVE_DOT = 33007;
 constexpr int ID_LAYOUT_CLASSIC = 33008;
 constexpr int ID_LAYOUT_LAYERED = 33009;
 
+// Commands of the automaton windows' right-click menu: running a string.
+constexpr int ID_RUN_STRING = 33201;
+constexpr int ID_RUN_STEP = 33202;
+constexpr int ID_RUN_BACK = 33203;
+constexpr int ID_RUN_RESTART = 33204;
+constexpr int ID_RUN_TO_END = 33205;
+constexpr int ID_RUN_CLOSE = 33206;
+
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();
 // The pieces it is made of, one per group of windows.

@@ -8,12 +8,12 @@
 //   that minimises to 607, from grammars whose subset construction blows up.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <string>
 #include <random>
 
+#include "BenchSupport.h"
+#include "support/PeakMemory.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "diagrams/AutomatonDrawing.h"
@@ -24,64 +24,11 @@
 
 namespace {
 
-// The process's peak resident memory so far, in megabytes.
-double PeakRssMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
+using bench::BlowUpGrammar;
+using bench::LargestGrammar;
 
 const CRect kNfaClient{0, 0, 757, 255};
 const CRect kDfaClient{0, 0, 768, 258};
-
-void Add(CGrammar& g, const CString& text) {
-  CString reason;
-  if (!g.AddProduction(text, reason)) {
-    std::abort();
-  }
-}
-
-CGrammar LargestGrammar() {
-  CGrammar g;
-  for (char v = 'A'; v <= 'Z'; ++v) g.AddVariable(v);
-  for (char t = 'a'; t <= 'z'; ++t) g.AddTerminal(t);
-  g.SetStart('S');
-  std::mt19937 random(2024);
-  for (int p = 0; p < 100; ++p) {
-    CString text(1, static_cast<char>('A' + p % 26));
-    text += "->";
-    for (int k = 0; k < 252; ++k) text += static_cast<char>('a' + random() % 26);
-    text += static_cast<char>('A' + random() % 26);
-    Add(g, text);
-  }
-  return g;
-}
-
-// S reads a, b, c freely and guesses the a that is k1-th from the end (over
-// a-d); or on d it enters a machine that guesses the b that is k2-th from
-// the end (over a, b).
-CGrammar BlowUpGrammar(int k1, int k2) {
-  CGrammar g;
-  const char* v1 = "ABCDEFGHIJ";
-  const char* v2 = "NOPQRTUVWXY";
-  g.AddVariable('S');
-  for (int i = 0; i < k1; ++i) g.AddVariable(v1[i]);
-  for (int i = 0; i < k2; ++i) g.AddVariable(v2[i]);
-  for (char c : CString("abcd")) g.AddTerminal(c);
-  g.SetStart('S');
-  for (char c : CString("abc")) Add(g, CString("S->") + c + "S");
-  Add(g, CString("S->a") + v1[0]);
-  for (int i = 0; i < k1 - 2; ++i)
-    for (char c : CString("abcd")) Add(g, CString(1, v1[i]) + "->" + c + v1[i + 1]);
-  for (char c : CString("abcd")) Add(g, CString(1, v1[k1 - 2]) + "->" + c);
-  Add(g, CString("S->d") + v2[0]);
-  for (char c : CString("ab")) Add(g, CString(1, v2[0]) + "->" + c + v2[0]);
-  Add(g, CString(1, v2[0]) + "->b" + v2[1]);
-  for (int i = 1; i < k2 - 1; ++i)
-    for (char c : CString("ab")) Add(g, CString(1, v2[i]) + "->" + c + v2[i + 1]);
-  for (char c : CString("ab")) Add(g, CString(1, v2[k2 - 1]) + "->" + c);
-  return g;
-}
 
 CDfa BuildDfa(int k1, int k2, bool minimize) {
   CNfa nfa;
@@ -155,7 +102,7 @@ void BM_DrawWholeDfa(benchmark::State& state) {
     benchmark::DoNotOptimize(dc.GetOps().size());
   }
   state.counters["states"] = dfa.m_nStates;
-  state.counters["peak_rss_MB"] = PeakRssMb();
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_DrawWholeDfa)->Unit(benchmark::kMillisecond);
 
@@ -180,7 +127,7 @@ void BM_RepaintScrolledView(benchmark::State& state) {
     benchmark::DoNotOptimize(image.GetOps().size());
   }
   state.counters["calls"] = static_cast<double>(whole.GetOps().size());
-  state.counters["peak_rss_MB"] = PeakRssMb();
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_RepaintScrolledView)->Arg(0)->Arg(-20000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -196,7 +143,7 @@ void BM_LayeredLayout(benchmark::State& state) {
   }
   state.counters["states"] = dfa.m_nStates;
   state.counters["transitions"] = dfa.m_transitions.m_nCount;
-  state.counters["peak_rss_MB"] = PeakRssMb();
+  ReportPeakMemory(state);
 }
 // (The 959-state DFA of (8, 8) is refused: above kMaxLayeredStates.)
 BENCHMARK(BM_LayeredLayout)->Args({3, 2})->Args({5, 4})->Args({6, 6})->Unit(benchmark::kMillisecond)
@@ -228,20 +175,10 @@ void BM_SavePicture(benchmark::State& state) {
   }
   state.counters["width"] = extent.Width();
   state.counters["height"] = extent.Height();
-  state.counters["peak_rss_MB"] = PeakRssMb();
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_SavePicture)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Text widths come from the window system's font, as in the program; no
-  // display is needed for them.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  WinlibInitForTests(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunHeadless(argc, argv); }

@@ -1,0 +1,53 @@
+// Seeded random grammars and every short string over their terminals, for
+// the tests where several engines must agree.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestGrammar.h"
+
+// A random grammar over S, A, B, C and a, b, c.  Right-linear grammars mix
+// in productions that fit either linearity; the others hold only those.
+inline CGrammar RandomGrammar(std::mt19937& random, bool rightLinear) {
+  const std::string variables = std::string("SABC").substr(0, 1 + random() % 4);
+  const std::string terminals = std::string("abc").substr(0, 1 + random() % 3);
+  auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
+  auto word = [&]() {
+    std::string w;
+    for (int k = 1 + static_cast<int>(random() % 3); k > 0; --k) {
+      w += pick(terminals);
+    }
+    return w;
+  };
+  std::vector<std::string> productions;
+  for (int p = 1 + static_cast<int>(random() % 8); p > 0; --p) {
+    std::string text = std::string(1, pick(variables)) + "->";
+    const int form = static_cast<int>(random() % 20);
+    if (form < (rightLinear ? 3 : 5)) {
+      text += "@";
+    } else if (!rightLinear || form < 10) {
+      text += word();
+    } else {
+      text += word() + pick(variables);
+    }
+    productions.push_back(text);
+  }
+  const char start = random() % 8 == 0 ? EMPTY_SYMBOL : 'S';
+  return MakeGrammar(variables, terminals, start, productions);
+}
+
+// Every string over `terminals` of length 0 ... `longest`, shortest first.
+inline std::vector<std::string> AllStrings(const std::string& terminals, int longest) {
+  std::vector<std::string> strings{""};
+  for (size_t from = 0; from < strings.size(); ++from) {
+    if (static_cast<int>(strings[from].size()) == longest) {
+      continue;
+    }
+    for (char t : terminals) {
+      strings.push_back(strings[from] + t);
+    }
+  }
+  return strings;
+}
