@@ -5,9 +5,14 @@
 #include "app/DiagramRun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagrams/RunOverlay.h"
 #include "winlib/ScrollDialog.h"
+
+namespace {
+constexpr int kBandGap = 4;  // free pixels between a text band and the picture
+}  // namespace
 
 void CDiagramRun::Keep(std::shared_ptr<const CRunAutomaton> automaton, std::unique_ptr<CDiagramGeometry> geometry) {
   End();
@@ -24,8 +29,8 @@ void CDiagramRun::Forget() {
 void CDiagramRun::SetGeometry(std::unique_ptr<CDiagramGeometry> geometry) {
   m_pGeometry = std::move(geometry);
   if (m_pRun != nullptr) {
-    FollowStates();
     ShowOverlay();
+    FollowStates();
   }
 }
 
@@ -41,8 +46,8 @@ void CDiagramRun::Start(const CString& input) {
   }
   m_pRun = std::make_unique<CStringRun>(m_pAutomaton, input);
   m_nStep = 0;
-  FollowStates();
   ShowOverlay();
+  FollowStates();
 }
 
 void CDiagramRun::Step() { GoTo(m_nStep + 1); }
@@ -61,6 +66,8 @@ void CDiagramRun::End() {
   const bool had = m_pRun != nullptr || !m_window.GetOverlayPicture().empty() || !m_window.GetViewPanel().empty();
   m_pRun.reset();
   m_nStep = 0;
+  m_nPanelTop = 0;
+  m_nPanelBottom = 0;
   if (had) {
     m_window.SetOverlayPicture({});
     m_window.SetViewPanel({});
@@ -74,14 +81,18 @@ void CDiagramRun::GoTo(int step) {
   step = std::clamp(step, 0, m_pRun->GetLastStep());
   if (step != m_nStep) {
     m_nStep = step;
-    FollowStates();
     ShowOverlay();
+    FollowStates();
   }
 }
 
 void CDiagramRun::FollowStates() {
   const std::vector<int>& states = m_pRun->GetStates(m_nStep);
-  const CRect visible = m_window.GetVisiblePicture();
+  // The part of the picture shown between the panel's bands.
+  CRect visible = m_window.GetVisiblePicture();
+  const double zoom = m_window.GetZoom();
+  visible.top += static_cast<int>(std::ceil(m_nPanelTop / zoom));
+  visible.bottom -= static_cast<int>(std::ceil(m_nPanelBottom / zoom));
   if (states.empty() || visible.Width() <= 0 || visible.Height() <= 0) {
     return;
   }
@@ -101,8 +112,10 @@ void CDiagramRun::FollowStates() {
   if (first < 0 || first >= m_pGeometry->GetStateCount()) {
     return;
   }
+  // Centred between the bands.
   const CRect box = m_pGeometry->GetStateBox(first, measure);
-  m_window.ScrollToCentre(CPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  const int shift = static_cast<int>(std::lround((m_nPanelTop - m_nPanelBottom) / (2 * zoom)));
+  m_window.ScrollToCentre(CPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2 - shift});
 }
 
 void CDiagramRun::ShowOverlay() {
@@ -112,6 +125,18 @@ void CDiagramRun::ShowOverlay() {
   DrawRunMarks(marks, m_window.GetVisiblePicture(), *m_pGeometry, *m_pRun, m_nStep);
   CDC panel;  // the texts, in client pixels
   DrawRunPanel(panel, client, *m_pRun, m_nStep);
+  // The bands the texts cover: those in the upper half hang from the top
+  // edge, the others stand on the bottom edge.
+  m_nPanelTop = 0;
+  m_nPanelBottom = 0;
+  const int middle = (client.top + client.bottom) / 2;
+  for (const CDrawOp& op : panel.GetOps()) {
+    if (op.y1 < middle) {
+      m_nPanelTop = std::max(m_nPanelTop, std::max(op.y1, op.y2) - client.top + kBandGap);
+    } else {
+      m_nPanelBottom = std::max(m_nPanelBottom, client.bottom - std::min(op.y1, op.y2) + kBandGap);
+    }
+  }
   m_window.SetOverlayPicture(marks.GetOps());
-  m_window.SetViewPanel(panel.GetOps());
+  m_window.SetViewPanel(panel.GetOps(), m_nPanelTop, m_nPanelBottom);
 }

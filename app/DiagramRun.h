@@ -54,4 +54,7 @@ class CDiagramRun {
   std::unique_ptr<CDiagramGeometry> m_pGeometry;
   std::unique_ptr<CStringRun> m_pRun;
   int m_nStep = 0;
+  // Client pixels the panel's texts cover at the top and the bottom edge.
+  int m_nPanelTop = 0;
+  int m_nPanelBottom = 0;
 };

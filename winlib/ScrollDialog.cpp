@@ -69,6 +69,11 @@ void ClampAndSetBars(CWnd* pWnd) {
            &maxX);
   BarRange(view->extent.top(), view->extent.top() + view->extent.height(), client.height(), view->zoom, &minY,
            &maxY);
+  // Room to move the picture out from under a panel's bands.
+  if (view->panelTop > 0 || view->panelBottom > 0) {
+    minY -= view->panelTop;
+    maxY = std::max(minY, maxY + view->panelBottom);
+  }
   const int x = std::clamp(static_cast<int>(std::lround(view->origin.x() * view->zoom)), minX, maxX);
   const int y = std::clamp(static_cast<int>(std::lround(view->origin.y() * view->zoom)), minY, maxY);
   view->origin = QPointF(x / view->zoom, y / view->zoom);
@@ -273,10 +278,14 @@ CRect CScrollDialog::GetVisiblePicture() const {
 
 std::vector<CDrawOp> CScrollDialog::GetWholePicture() { return RecordPaint(this); }
 
-void CScrollDialog::SetViewPanel(std::vector<CDrawOp> ops) {
+void CScrollDialog::SetViewPanel(std::vector<CDrawOp> ops, int top, int bottom) {
   CViewState* view = ViewOf(this);
   if (view == nullptr) return;
   view->panel = std::move(ops);
+  const bool bands = view->panelTop != std::max(0, top) || view->panelBottom != std::max(0, bottom);
+  view->panelTop = view->panel.empty() ? 0 : std::max(0, top);
+  view->panelBottom = view->panel.empty() ? 0 : std::max(0, bottom);
+  if (bands) ClampAndSetBars(this);
   Invalidate(false);
 }
 

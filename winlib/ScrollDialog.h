@@ -62,8 +62,11 @@ class CScrollDialog : public CDialog {
   // A picture painted over the view in client pixels, where it stays
   // whatever the scroll position and zoom (such as a status line).  It is
   // no part of the picture: it counts in neither the extent nor
-  // GetWholePicture.  An empty list removes it.
-  void SetViewPanel(std::vector<CDrawOp> ops);
+  // GetWholePicture.  An empty list removes it.  `top` and `bottom` are the
+  // bands (client pixels) it covers at the client area's top and bottom
+  // edges; the view may scroll that far beyond the picture's top and bottom,
+  // so no part of the picture has to stay under the panel.
+  void SetViewPanel(std::vector<CDrawOp> ops, int top = 0, int bottom = 0);
   const std::vector<CDrawOp>& GetViewPanel() const;
 
   // Called after the view moved: a scroll, a zoom or a new client size

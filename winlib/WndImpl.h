@@ -111,6 +111,9 @@ struct CViewState {
   // Painted over the view in client pixels, neither scrolled nor zoomed
   // (CScrollDialog::SetViewPanel); no part of the picture.
   std::vector<CDrawOp> panel;
+  // Client pixels the panel covers at the top and the bottom: the view may
+  // scroll that far beyond the picture's top and bottom edges.
+  int panelTop = 0, panelBottom = 0;
   // The view last reported to OnViewChanged, so each change is reported
   // once; `notifying` keeps a report from starting another.
   QPointF notifiedOrigin;

@@ -95,6 +95,17 @@ TEST_F(RunViewTest, TheRingSitsOnTheStateInEitherLayoutAndTheViewFollowsTheRun) 
     const CRect shown = dfa.GetVisiblePicture();
     EXPECT_TRUE(shown.left <= last.x && last.x < shown.right && shown.top <= last.y && last.y < shown.bottom)
         << "the view scrolled to q11 in layout " << layout;
+    // ... and not under the texts at the top (the layered picture starts
+    // at the picture's top edge, so the view moved beyond it).
+    int stripBottom = 0;
+    for (const CDrawOp& op : dfa.GetViewPanel()) {
+      if (op.y1 < 100) stripBottom = std::max(stripBottom, op.y2);
+    }
+    for (const CString& name : {CString("q0"), CString("q11")}) {
+      SendKeyToWindow(&dfa, name == "q0" ? VK_HOME : VK_END);
+      const int y = NameCentre(dfa.GetKeptPicture(), name).y - dfa.GetVisiblePicture().top;
+      EXPECT_GT(y - 10, stripBottom) << name << " in layout " << layout;
+    }
   }
 }
 
