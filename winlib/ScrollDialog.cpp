@@ -227,10 +227,16 @@ void CScrollDialog::ZoomToFit() {
   SyncView(this);
   const QSize client = ClientSize(this);
   if (view->extent.isEmpty() || client.isEmpty()) return;
+  // Between a panel's bands, when there is room between them.
+  int top = view->panelTop, height = client.height() - view->panelTop - view->panelBottom;
+  if (height < client.height() / 4) {
+    top = 0;
+    height = client.height();
+  }
   const double fit = std::min(static_cast<double>(client.width()) / view->extent.width(),
-                              static_cast<double>(client.height()) / view->extent.height());
+                              static_cast<double>(height) / view->extent.height());
   view->zoom = std::clamp(std::min(1.0, fit), kMinZoom, kMaxZoom);
-  view->origin = QPointF(view->extent.topLeft());
+  view->origin = QPointF(view->extent.topLeft()) - QPointF(0, top / view->zoom);
   ClampAndSetBars(this);
   Invalidate(false);
 }

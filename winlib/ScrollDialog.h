@@ -38,7 +38,8 @@ class CScrollDialog : public CDialog {
   void ZoomOut(CPoint anchor = CPoint{-1, -1});
   void ZoomActualSize();  // 100 %, keeping the centre
   // The largest zoom (at most 100 %) that shows the whole picture, with the
-  // picture's top-left corner at the client area's.
+  // picture's top-left corner at the client area's (below a view panel's
+  // top band, and above its bottom band, when there is one).
   void ZoomToFit();
 
   // The picture point shown at the client area's top-left corner.

@@ -147,6 +147,18 @@ TEST_F(RunViewTest, TheTextsStayInClientPixelsWhateverTheViewAndAreNoPartOfThePi
   for (const CDrawOp& op : dfa.GetWholePicture()) {
     EXPECT_FALSE(op.kind == CDrawOp::Text && op.text.rfind("Step ", 0) == 0) << "the panel is not saved";
   }
+  // Fit to Window fits the picture between the texts.
+  int stripBottom = 0, statusTop = client.bottom;
+  for (const CDrawOp& op : dfa.GetViewPanel()) {
+    if (op.y1 < client.bottom / 2) stripBottom = std::max(stripBottom, op.y2);
+    else statusTop = std::min(statusTop, op.y1);
+  }
+  dfa.ZoomToFit();
+  const CRect extent = dfa.GetPictureExtent();
+  const double zoom = dfa.GetZoom();
+  const CPoint origin = dfa.GetScrollPosition();
+  EXPECT_GE((extent.top - origin.y) * zoom, stripBottom - 1);
+  EXPECT_LE((extent.bottom - origin.y) * zoom, statusTop + 1);
   SendKeyToWindow(&dfa, VK_ESCAPE);
   EXPECT_TRUE(dfa.GetViewPanel().empty());
   EXPECT_TRUE(dfa.GetOverlayPicture().empty());
