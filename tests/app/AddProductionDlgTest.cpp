@@ -7,6 +7,7 @@ namespace grammar_dlg_test {
 namespace {
 
 const CString kBlanks8(8, ' ');
+const CString kEmptyInside = "Right of '->' contains '@' with other symbols";
 
 // A dialog that knows the variables S, A and the terminals a, b.
 class AddProductionDlgTest : public testing::Test {
@@ -117,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{LIN_NONE, "S->a>", {"Additional symbole '>'.", kError24, kErrorBox}},
         RefuseCase{LIN_NONE, "->a", {"Left of '->' contains no variable or terminal", kError24, kErrorBox}},
         RefuseCase{LIN_NONE, "S->  ", {"Right of '->' contains no symbole", kError24, kErrorBox}},
+        RefuseCase{LIN_NONE, "S->a@", {kEmptyInside, kError24, kErrorBox}},
+        RefuseCase{LIN_RIGHT, "S->ab @", {kEmptyInside, kError24, kErrorBox}},
+        RefuseCase{LIN_LEFT, "S->Aa@", {kEmptyInside, kError24, kErrorBox}},
         // Then the linearity.
         RefuseCase{LIN_NONE, "S->A", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
         RefuseCase{LIN_NONE, "S->aAb", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
