@@ -98,7 +98,12 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
   if (pDX == nullptr || pDX->m_bFailed) return;
   if (!pDX->m_bSaveAndValidate) {
-    SetTextLimit(ControlWidget(pDX->m_pDlgWnd, pDX->m_idLastControl), maxChars);
+    // The limit stops typing only in an edit control; a combo box's text is
+    // checked here on reading alone, so a longer text gets the warning.
+    QWidget* control = ControlWidget(pDX->m_pDlgWnd, pDX->m_idLastControl);
+    if (qobject_cast<QComboBox*>(control) == nullptr) {
+      SetTextLimit(control, maxChars);
+    }
     return;
   }
   if (TextLength(value) > maxChars) {  // characters, as typing counts them

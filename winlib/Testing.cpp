@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QThread>
 #include <QWidget>
@@ -112,4 +113,32 @@ CShownMessageBox AnswerShownMessageBox(int answer) {
   QAbstractButton* button = box->button(answer == IDCANCEL ? QMessageBox::Cancel : QMessageBox::Ok);
   if (button != nullptr) button->click();
   return shown;
+}
+
+namespace {
+
+CRect ToCRect(const QRect& r) { return CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+
+}  // namespace
+
+std::vector<CLabelLayout> GetLabelLayouts(CWnd* pDlg) {
+  std::vector<CLabelLayout> labels;
+  if (pDlg == nullptr || !pDlg->IsWindow() || pDlg->GetImpl()->m_pClient == nullptr) return labels;
+  for (QLabel* label : pDlg->GetImpl()->m_pClient->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (!label->property("winlibBoxWidth").isValid()) continue;  // an icon
+    QString visible = label->text();
+    while (visible.endsWith(QLatin1Char(' '))) visible.chop(1);
+    labels.push_back({FromQString(label->text()), FromQString(label->toolTip()), ToCRect(label->geometry()),
+                      label->fontMetrics().horizontalAdvance(visible)});
+  }
+  return labels;
+}
+
+std::vector<CRect> GetOtherControlRects(CWnd* pDlg) {
+  std::vector<CRect> rects;
+  if (pDlg == nullptr || !pDlg->IsWindow() || pDlg->GetImpl()->m_pClient == nullptr) return rects;
+  for (QWidget* control : pDlg->GetImpl()->m_pClient->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<QLabel*>(control) == nullptr) rects.push_back(ToCRect(control->geometry()));
+  }
+  return rects;
 }

@@ -27,6 +27,25 @@ class SummaryDlgTest : public MainWindowTest {
   }
 };
 
+// With one symbol or all 26 of each kind, every label shows its whole text:
+// "P={" beside the Productions button, and V and T lines too long for their
+// 330-pixel boxes, which narrow their letters and carry the text as tooltip.
+TEST_F(SummaryDlgTest, EveryLabelShowsItsWholeText) {
+  for (const CString variables : {"S", "SABCDEFGHIJKLMNOPQRTUVWXYZ"}) {
+    const CString terminals = variables.size() == 1 ? "a" : "abcdefghijklmnopqrstuvwxyz";
+    SCOPED_TRACE(variables);
+    SetWorkingGrammar(variables, terminals, 'S', {"S->a"});
+    ChooseSummaryInfo();
+    ASSERT_TRUE(Summary().IsWindow());
+    ExpectLabelsReadable(Summary());
+    for (const CLabelLayout& label : GetLabelLayouts(&Summary())) {
+      if (label.text.rfind("V={", 0) == 0 || label.text.rfind("T={", 0) == 0) {
+        EXPECT_EQ(label.toolTip.empty(), variables.size() == 1) << label.text;
+      }
+    }
+  }
+}
+
 TEST_F(SummaryDlgTest, WithoutAGrammarSummaryInfoIsRefused) {
   MessageBoxRecorder boxes;
   ChooseSummaryInfo();
