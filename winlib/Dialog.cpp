@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "winlib/App.h"
@@ -51,6 +52,16 @@ void FocusFirstControl(CDialog* pDlg, const CDialogTemplate& tmpl) {
   if (first == nullptr) return;
   first->setFocus(Qt::TabFocusReason);
   if (QLineEdit* edit = LineEditOf(first)) edit->selectAll();
+}
+
+// Lets the student see from the start what Enter will do: the button Enter
+// presses is drawn as the default button.  Enter itself stays the dialog's
+// (OnEnterKey); the default button, pressed by Enter while it has the focus,
+// gives the same command.
+void MarkEnterButton(CDialog* pDlg) {
+  if (QPushButton* button = qobject_cast<QPushButton*>(ControlWidget(pDlg, pDlg->GetEnterButtonId()))) {
+    button->setDefault(true);
+  }
 }
 
 CString ReplaceFirst(CString text, const CString& what, const CString& with) {
@@ -163,6 +174,7 @@ bool CDialog::CreateFromTemplate(CWnd* pParent, bool bModal) {
   // As on the platform, an initialisation that returns true leaves the
   // choice of the first focus to the library.
   if (OnInitDialog() && IsWindow()) FocusFirstControl(this, *tmpl);
+  if (IsWindow()) MarkEnterButton(this);
   // As the platform's library does, a modal dialog that its initialisation
   // neither showed nor moved is centred on its owner (on the screen when
   // the owner is hidden or there is none).

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -124,6 +125,14 @@ class CFrameWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     ArrangeChildren();
+  }
+
+  // Focus frames are drawn from the moment the window appears, so the
+  // student sees where the keyboard is before pressing a key (the style
+  // would otherwise wait for a Tab; showing a window forgets it).
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
   }
 
   void changeEvent(QEvent* event) override {

@@ -142,3 +142,13 @@ std::vector<CRect> GetOtherControlRects(CWnd* pDlg) {
   }
   return rects;
 }
+
+bool IsDefaultButton(CWnd* pControl) {
+  if (pControl == nullptr || !pControl->IsWindow()) return false;
+  QPushButton* button = qobject_cast<QPushButton*>(pControl->GetImpl()->m_pFrame.data());
+  return button != nullptr && button->isDefault();
+}
+
+bool ShowsFocusFrame(CWnd* pDlg) {
+  return pDlg != nullptr && pDlg->IsWindow() && pDlg->GetImpl()->m_pFrame->testAttribute(Qt::WA_KeyboardFocusChange);
+}

@@ -35,6 +35,11 @@ struct CLabelLayout {
 std::vector<CLabelLayout> GetLabelLayouts(CWnd* pDlg);
 std::vector<CRect> GetOtherControlRects(CWnd* pDlg);
 
+// Whether the control is a push button drawn as its dialog's default button.
+bool IsDefaultButton(CWnd* pControl);
+// Whether the dialog draws the keyboard focus frame without waiting for a key.
+bool ShowsFocusFrame(CWnd* pDlg);
+
 // The family of the font every surface draws with, as the font system
 // resolved it (a missing font falls back silently to another).
 CString GetDrawingFontFamily();

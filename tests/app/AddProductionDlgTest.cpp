@@ -130,6 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{LIN_LEFT, "S->aA",
                    {"Linearity of production does not mach with grammar's" + kBlanks8, "Error", kErrorBox}}));
 
+// Enter runs the OK handler, so OK is drawn as the default button.
+TEST_F(AddProductionDlgTest, OkIsMarkedAsTheButtonEnterPresses) {
+  Open(LIN_NONE);
+  EXPECT_TRUE(IsDefaultButton(m_dlg.GetDlgItem(IDC_PRODUCTION_OK)));
+  EXPECT_FALSE(IsDefaultButton(m_dlg.GetDlgItem(IDC_PRODUCTION_CANCEL)));
+  EXPECT_TRUE(ShowsFocusFrame(&m_dlg));
+}
+
 TEST_F(AddProductionDlgTest, CancelLeavesNothingToCommitAndTheTextComesBack) {
   Open(LIN_NONE);
   Type(m_dlg, IDC_PRODUCTION_TEXT, "S->ab");

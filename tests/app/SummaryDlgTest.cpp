@@ -146,6 +146,29 @@ TEST_F(SummaryDlgTest, SummaryInfoAgainShowsTheFreshGrammarAndClosesTheOldBrowse
   EXPECT_EQ(Summary().m_nProductions, 1);
 }
 
+// One summary at a time, whichever command opened the earlier one: New's OK,
+// Summary Info, Edit's OK; an open browser goes with its summary.
+TEST_F(SummaryDlgTest, OneSummaryWindowAtATime) {
+  EnterSmallGrammar();
+  ASSERT_TRUE(New().m_dlgSummary.IsWindow());
+  Press(New().m_dlgSummary, IDC_SUMMARY_PRODUCTIONS);
+  ASSERT_TRUE(New().m_dlgSummary.m_dlgProductions.IsWindow());
+  ChooseSummaryInfo();
+  EXPECT_FALSE(New().m_dlgSummary.IsWindow());
+  EXPECT_FALSE(New().m_dlgSummary.m_dlgProductions.IsWindow());
+  ASSERT_TRUE(Summary().IsWindow());
+  EXPECT_EQ(FieldText(Summary(), IDC_SUMMARY_VARIABLES), "V={ S , A }");
+
+  ChooseEdit();
+  ASSERT_TRUE(Edit().IsWindow());
+  Press(Edit(), IDC_EDIT_OK);
+  EXPECT_FALSE(Summary().IsWindow());
+  EXPECT_TRUE(Edit().m_dlgSummary.IsWindow());
+  ChooseSummaryInfo();
+  EXPECT_FALSE(Edit().m_dlgSummary.IsWindow());
+  EXPECT_TRUE(Summary().IsWindow());
+}
+
 TEST_F(SummaryDlgTest, OkClosesTheSummary) {
   SetWorkingGrammar("S", "a", 'S', {"S->a"});
   ChooseSummaryInfo();
