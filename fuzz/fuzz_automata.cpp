@@ -149,11 +149,14 @@ void CheckSearches(const CGrammar& g, CDerivationSearch& search, const CString& 
                    bool expected) {
   int depth = 0;
   std::vector<int> path;
-  CheckDerivation(g, search.DeriveFrom(asked, depth, path, g.GetStart()), depth, path, text, expected);
+  // The search runs before its depth is read (argument order is unspecified).
+  const bool derived = search.DeriveFrom(asked, depth, path, g.GetStart());
+  CheckDerivation(g, derived, depth, path, text, expected);
   if (text.size() <= 2) {
     int freshDepth = 0;
     std::vector<int> freshPath;
-    CheckDerivation(g, g.Derives(asked, freshDepth, freshPath), freshDepth, freshPath, text, expected);
+    const bool freshDerived = g.Derives(asked, freshDepth, freshPath);
+    CheckDerivation(g, freshDerived, freshDepth, freshPath, text, expected);
     Require(!expected || (freshDepth == depth && std::equal(path.begin(), path.begin() + depth + 1,
                                                              freshPath.begin())));
   }
