@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+class QLabel;
 #include <map>
 #include <memory>
 #include <vector>
@@ -91,6 +93,8 @@ QLineEdit* LineEditOf(QWidget* control);
 void SetTextLimit(QWidget* control, int maxChars);
 int GetTextLimit(QWidget* control);
 void SetControlText(QWidget* control, const CString& text);
+// Fits a label's text into the room beside it (see Controls.cpp).
+void FitLabelText(QLabel* label);
 CString GetControlText(QWidget* control);
 
 // Information the library keeps about one control of a dialog.
