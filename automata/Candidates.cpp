@@ -152,7 +152,7 @@ class CCandidateCollector {
           return;
         }
         --level;
-        ++m_frames[level].next;
+        m_frames[level].next = NextDeletion(m_frames[level], m_levels[level]);
         continue;
       }
       // The deletion gives a string not met before when it lies at or after
@@ -164,7 +164,7 @@ class CCandidateCollector {
         return;
       }
       if (!neverMet) {
-        ++frame.next;
+        frame.next = NextDeletion(frame, u);
         continue;
       }
       CString& t = m_levels[level + 1];
@@ -186,6 +186,24 @@ class CCandidateCollector {
     std::size_t next = 0;
     std::size_t head = 0;
   };
+
+  // The deletion after `frame.next` of `u` (the frame's string) that can do
+  // anything.  Those before `from` give strings met before and only list u's
+  // tail (at 0) or head (at `head`), so the loop goes straight from one of
+  // these to the next.  From `from` on, deleting a character equal to the
+  // one before it gives a string met before (the same as deleting that one),
+  // and lists nothing (u's head starts a run): only the starts of runs
+  // count.
+  static std::size_t NextDeletion(const CFrame& frame, const CString& u) {
+    std::size_t i = frame.next + 1;
+    if (i < frame.from) {
+      return i <= frame.head && frame.head < frame.from ? frame.head : frame.from;
+    }
+    while (i < u.size() && u[i] == u[i - 1]) {
+      ++i;
+    }
+    return i;
+  }
 
   const std::size_t m_limit;
   std::vector<CString>& m_list;
