@@ -25,7 +25,7 @@
 #include <string>
 
 #include "app/MainDlg.h"
-#include "app/res/ResourceIds.h"
+#include "support/AppBenchMain.h"
 #include "support/BenchGrammars.h"
 #include "winlib/App.h"
 
@@ -182,13 +182,4 @@ BENCHMARK(BM_SubstringsAccepted)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  WinlibInitForTests(argc, argv);
-  RegisterAppResources();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunAppBenchmarks(argc, argv); }
