@@ -24,6 +24,8 @@ std::vector<CString> CDerivationTreeDlg::GetSelectedSteps() const {
   return std::vector<CString>(steps.begin(), steps.begin() + count);
 }
 
+bool CDerivationTreeDlg::DestroyWindow() { return DestroySubstringWindow(*this); }
+
 void CDerivationTreeDlg::OnPaint() {
   CPaintDC dc(this);
   DrawDerivationTree(dc, GetSelectedSteps(), GetLinearity());

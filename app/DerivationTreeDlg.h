@@ -27,6 +27,9 @@ class CDerivationTreeDlg : public CDiagramDlg {
   // Paints the selected derivation (diagrams/DerivationTree.h: DrawStep per
   // production).
   void OnPaint() override;
+  // Closes the window; once the browser is closed too, the owner frees the
+  // run.
+  bool DestroyWindow() override;
 
   // The productions of the selected derivation that are drawn: entries 0 to
   // its last step; none when nothing is stored for the selection.

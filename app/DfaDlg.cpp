@@ -1,8 +1,7 @@
 // Created with m_bDrawOnInit, the DFA window draws the DFA (not minimised)
-// of its owner's working grammar: the one the owner has just built, when it
-// hands it over, or else one built here.  The owner then draws its own
-// automaton, plain or minimised, once the window is shown, and that is the
-// picture the window keeps.
+// of its owner's working grammar, built here, unless the owner hands over
+// the automaton, plain or minimised, that it draws into the window once shown
+// (that drawing is the picture the window keeps).
 #include "app/DfaDlg.h"
 
 #include "app/DiagramOwner.h"

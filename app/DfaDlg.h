@@ -13,9 +13,9 @@ class CDfaDlg : public CAutomatonDlg {
   explicit CDfaDlg(CWnd* pParent = nullptr) : CAutomatonDlg(IDD_DFA, pParent, DfaDiagramScheme()) {}
 
   bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
-  // Set by the owner around Create when it has just built the (not
-  // minimised) DFA of its working grammar itself: OnInitDialog then draws
-  // that one instead of building the same automaton again.  Null otherwise.
+  // Set by the owner around Create when it has built the DFA (plain or
+  // minimised) that it draws into the window once shown: OnInitDialog then
+  // neither builds nor draws one.  Null otherwise.
   CDfa* m_pBuilt = nullptr;
 
   // With m_bDrawOnInit: draws the DFA (not minimised) of the owner's

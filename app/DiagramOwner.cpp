@@ -8,3 +8,13 @@ const CGrammar* DiagramOwnerGrammar(const CWnd& wnd) {
   const CMainDlg* owner = DiagramOwner(wnd);
   return owner == nullptr ? nullptr : &owner->m_grammar;
 }
+
+bool DestroySubstringWindow(CDialog& window) {
+  if (!window.CDialog::DestroyWindow()) {
+    return false;
+  }
+  if (CMainDlg* owner = DiagramOwner(window)) {
+    owner->ReleaseClosedSubstringRun();
+  }
+  return true;
+}

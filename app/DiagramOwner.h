@@ -5,6 +5,7 @@
 #include "grammar/Grammar.h"
 
 class CMainDlg;
+class CDialog;
 class CWnd;
 
 // The main window that is `wnd`'s parent; null when the parent is anything
@@ -12,23 +13,28 @@ class CWnd;
 CMainDlg* DiagramOwner(const CWnd& wnd);
 // That main window's working grammar; null without such an owner.
 const CGrammar* DiagramOwnerGrammar(const CWnd& wnd);
+// Destroys `window` (the browser or the derivation tree window) and, when it
+// was open, tells its owner, which frees the run once neither is open.
+bool DestroySubstringWindow(CDialog& window);
 
-// What an automaton window draws when it is created: `handedOver`, the
-// automaton its owner has just built, or else one that `build` (grammar,
-// automaton) makes from the owner's working grammar; `build` returns false
-// when its automaton must not be drawn.  The window keeps what it drew for
-// running strings on it.
+// What an automaton window draws when it is created.  `handedOver` is the
+// automaton its owner has just built and will draw into the window as soon
+// as it is shown (and hand to the window for its layouts and runs); that
+// drawing replaces whatever is drawn before the window is seen, so nothing
+// is drawn here and the command draws its picture once.  Without a
+// hand-over (a window created by anyone else), the automaton that `build`
+// (grammar, automaton) makes from the owner's working grammar is drawn and
+// kept; `build` returns false when its automaton must not be drawn.
 template <class Window, class Automaton, class Build>
-void DrawAutomatonOnInit(Window& window, Automaton* handedOver, Build build) {
+void DrawAutomatonOnInit(Window& window, const Automaton* handedOver, Build build) {
   if (handedOver != nullptr) {
-    handedOver->Draw(&window);
-    window.KeepForRuns(*handedOver);
     return;
   }
   const CGrammar* grammar = DiagramOwnerGrammar(window);
   Automaton automaton;
   if (grammar != nullptr && build(*grammar, automaton)) {
     automaton.Draw(&window);
+    window.ShowAutomaton(automaton);
     window.KeepForRuns(automaton);
   }
 }

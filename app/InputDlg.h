@@ -11,6 +11,7 @@ class CInputDlg : public CDialog {
  public:
   bool OnCommand(int id) override;
   void OnEnterKey() override { OnAccept(); }
+  int GetEnterButtonId() const override { return m_nOkId; }
   void OnEscapeKey() override { OnDrop(); }
   void OnClose() override { OnDrop(); }
 

@@ -80,6 +80,9 @@ class CMainDlg : public CDialog {
   void CollectSubstrings(const CString& text);
   void AddCandidate(const CString& text);
   void ShowDerivationTree(int index);
+  // Called when the browser or the tree window has closed: once neither is
+  // open, nothing can show the last run any more, and its lists are freed.
+  void ReleaseClosedSubstringRun();
 
   void OnAbout();
 

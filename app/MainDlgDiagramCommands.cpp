@@ -5,13 +5,15 @@
 // even when the command is then refused; a left-linear grammar is refused
 // before an empty one; the string dialog's terminals are refreshed even when
 // the grammar then turns out to have no productions.  Each command builds its
-// automata on the spot, creates its window (which draws the unminimised
-// automaton while still hidden; the command hands over the one it has built
-// when that is the same, so a large NFA is not built twice), shows it and
-// draws the command's automaton into it; the window keeps that picture, and a
-// copy of the automaton for its other layout, its DOT file and running
-// strings on it.  A DFA that would need more than MAX_DFA_STATES states is
-// refused before any window opens.
+// automata on the spot, creates its window, shows it and draws the command's
+// automaton into it; the window keeps that picture, and a copy of the
+// automaton for its other layout, its DOT file and running strings on it.
+// Left to itself, the window would draw the unminimised automaton while
+// still hidden, a picture nobody sees since the command's drawing replaces
+// it; the command hands over the automaton it is about to draw instead, so
+// that each command builds its automaton once and draws it once.  A DFA that
+// would need more than MAX_DFA_STATES states is refused before any window
+// opens.
 //
 // String > Substrings Accepted collects the candidate substrings of the last
 // accepted string, tests "@", the whole string and every candidate for a
@@ -21,6 +23,13 @@
 // window still open from an earlier run is closed as soon as its data is
 // about to be replaced: it would otherwise page through, or draw, strings
 // and derivations of the new run under the old picture.
+//
+// A run of a long string holds a hundred thousand candidates, as many accepted
+// strings and their derivations.  Once the browser and the tree window are
+// both closed nothing can show them again (a new run collects afresh), so
+// they are freed then, and the process gives the memory back (the C library
+// would keep it).  The automaton commands give back what their automata held
+// as soon as they have drawn them; a large picture goes back with its window.
 #include <algorithm>
 #include <string>
 
@@ -29,6 +38,7 @@
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "automata/Substrings.h"
+#include "winlib/App.h"
 #include "winlib/Wnd.h"
 
 namespace {
@@ -69,9 +79,8 @@ bool BuildDfa(CMainDlg& main, const CNfa& nfa, CDfa& dfa) {
   return false;
 }
 
-// Creates the automaton window, which draws an automaton while still hidden
-// (`built`, when the command has already built the same one, saves it the
-// work), and shows it.
+// Creates the automaton window and shows it; `built` is the automaton the
+// command then draws into it, so the window draws nothing of its own.
 template <class Window, class Automaton>
 void OpenAutomatonWindow(CMainDlg& main, Window& window, Automaton* built) {
   window.m_bDrawOnInit = true;
@@ -94,8 +103,7 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   if (minimize) {
     dfa.Minimize();
   }
-  // The window draws the DFA before minimisation; only DFA > Show has it.
-  OpenAutomatonWindow(main, main.m_dlgDfa, minimize ? nullptr : &dfa);
+  OpenAutomatonWindow(main, main.m_dlgDfa, &dfa);
   dfa.Draw(&main.m_dlgDfa);
   main.m_dlgDfa.ShowAutomaton(dfa);
   main.m_dlgDfa.KeepForRuns(dfa);
@@ -107,17 +115,27 @@ void CMainDlg::OnNfaShow() {
   if (!PrepareAutomatonCommand(*this, m_dlgNfa)) {
     return;
   }
-  CNfa nfa;
-  m_grammar.BuildNfa(nfa);
-  OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
-  nfa.Draw(&m_dlgNfa);
-  m_dlgNfa.ShowAutomaton(nfa);
-  m_dlgNfa.KeepForRuns(nfa);
+  {
+    CNfa nfa;
+    m_grammar.BuildNfa(nfa);
+    OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
+    nfa.Draw(&m_dlgNfa);
+    m_dlgNfa.ShowAutomaton(nfa);
+    m_dlgNfa.KeepForRuns(nfa);
+  }
+  // The automaton is gone; the window keeps its picture and its copies.
+  ReturnFreedMemory();
 }
 
-void CMainDlg::OnDfaShow() { ShowDfa(*this, false); }
+void CMainDlg::OnDfaShow() {
+  ShowDfa(*this, false);
+  ReturnFreedMemory();
+}
 
-void CMainDlg::OnDfaMinimize() { ShowDfa(*this, true); }
+void CMainDlg::OnDfaMinimize() {
+  ShowDfa(*this, true);
+  ReturnFreedMemory();
+}
 
 void CMainDlg::OnSubstringsAccepted() {
   TakeOverNewGrammar();
@@ -153,7 +171,9 @@ void CMainDlg::OnSubstringsAccepted() {
   m_dlgDerivationTree.m_strSteps.assign(accepted, {});
   for (std::size_t e = 0; e < accepted; ++e) {
     CAcceptedSubstring& found = run.m_accepted[e];
-    m_dlgSubstrings.m_strAccepted[e] = found.GetDisplayText();
+    // The run's texts move over rather than being copied: a long string's run
+    // holds a hundred thousand of them.
+    m_dlgSubstrings.m_strAccepted[e] = found.m_strText.empty() ? found.GetDisplayText() : std::move(found.m_strText);
     m_dlgDerivationTree.m_nLastStep[e] = found.GetStepCount() - 1;
     m_dlgDerivationTree.m_strSteps[e] = std::move(found.m_strSteps);
   }
@@ -165,6 +185,8 @@ void CMainDlg::OnSubstringsAccepted() {
   }
   if (accepted == 0) {
     MessageBox("No substring accepted!");
+    // No window shows this run: its candidates go at once.
+    ReleaseClosedSubstringRun();
     return;
   }
   OpenDataWindow(m_dlgSubstrings, this);
@@ -196,6 +218,24 @@ void CMainDlg::AddCandidate(const CString& text) {
   }
   m_strSubstrings.push_back(text);
   ++m_nSubstrings;
+}
+
+void CMainDlg::ReleaseClosedSubstringRun() {
+  if (m_dlgSubstrings.IsWindow() || m_dlgDerivationTree.IsWindow()) {
+    return;
+  }
+  if (m_strSubstrings.empty() && m_dlgSubstrings.m_strAccepted.empty() && m_dlgDerivationTree.m_strSteps.empty()) {
+    return;
+  }
+  std::vector<CString>().swap(m_strSubstrings);
+  m_nSubstrings = 0;
+  std::unordered_set<CString>().swap(m_substringIndex);
+  m_dlgSubstrings.m_dlgList.m_rows.SetEntries(0, nullptr, nullptr);
+  std::vector<CString>().swap(m_dlgSubstrings.m_strAccepted);
+  m_dlgSubstrings.m_nAccepted = 0;
+  std::vector<int>().swap(m_dlgDerivationTree.m_nLastStep);
+  CDerivationList().swap(m_dlgDerivationTree.m_strSteps);
+  ReturnFreedMemory();
 }
 
 void CMainDlg::ShowDerivationTree(int index) {

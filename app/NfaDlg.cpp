@@ -1,8 +1,7 @@
 // Created with m_bDrawOnInit, the NFA window draws the NFA of its owner's
-// working grammar: the one the owner has just built, when it hands it over,
-// or else one built here.  The owner then draws its automaton (the same
-// picture) once the window is shown, and that is the picture the window
-// keeps.  The hand-over spares building a large NFA twice in one command.
+// working grammar, built here, unless the owner hands over the one it draws
+// into the window once shown (that drawing is the picture the window keeps).
+// The hand-over spares building and drawing a large NFA twice in one command.
 #include "app/NfaDlg.h"
 
 #include "app/DiagramOwner.h"

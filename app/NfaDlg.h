@@ -12,9 +12,9 @@ class CNfaDlg : public CAutomatonDlg {
   explicit CNfaDlg(CWnd* pParent = nullptr) : CAutomatonDlg(IDD_NFA, pParent, NfaDiagramScheme()) {}
 
   bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
-  // Set by the owner around Create when it has just built the NFA of its
-  // working grammar itself: OnInitDialog then draws that one instead of
-  // building the same automaton again.  Null otherwise.
+  // Set by the owner around Create when it has built the NFA that it draws
+  // into the window once shown: OnInitDialog then neither builds nor draws
+  // one.  Null otherwise.
   CNfa* m_pBuilt = nullptr;
 
   // With m_bDrawOnInit: draws the NFA of the owner's working grammar.

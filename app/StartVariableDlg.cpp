@@ -2,9 +2,9 @@
 // entry, then the owner's variables are added and the sorted list puts them
 // after it.  The field text is whatever was last read (a typed text counts
 // the same as a chosen entry), "@" the first time.  OK accepts the text only
-// when it equals one of the variables exactly; the field takes two
-// characters, and a longer typed text is reported by the data exchange
-// before the comparison refuses it as well.
+// when it equals one of the variables exactly; the field takes any number of
+// characters, and a text longer than two is reported by the data exchange
+// (which keeps the dialog open) before the comparison refuses it as well.
 #include "app/StartVariableDlg.h"
 
 #include "app/res/GrammarTemplates.h"

@@ -38,6 +38,8 @@ bool CSubstringsDlg::OnInitDialog() {
   return true;
 }
 
+bool CSubstringsDlg::DestroyWindow() { return DestroySubstringWindow(*this); }
+
 void CSubstringsDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_SUBSTRINGS_PREV, m_btnPrev);
   DDX_Control(pDX, IDC_SUBSTRINGS_NEXT, m_btnNext);

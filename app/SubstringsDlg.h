@@ -24,6 +24,9 @@ class CSubstringsDlg : public CDialog {
   CSubstringListDlg m_dlgList;          // the list of all of them, owned by this window
 
   bool OnInitDialog() override;  // starts at the first substring
+  // Closes the window; once the tree window is closed too, the owner frees
+  // the run.
+  bool DestroyWindow() override;
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCommand(int id) override;
   void OnPaint() override;

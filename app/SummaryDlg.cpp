@@ -28,9 +28,27 @@ CString SymbolLine(const char* open, const char* symbols, int count) {
 
 }  // namespace
 
+// The summary most recently shown.  The main window, the New dialog and the
+// Edit dialog each own a summary; one of them on screen at a time keeps the
+// student from finding two identical windows stacked on each other.
+CSummaryDlg* CSummaryDlg::s_pShown = nullptr;
+
 CSummaryDlg::CSummaryDlg(CWnd* pParent) : CDialog(IDD_SUMMARY, pParent) {}
 
-CSummaryDlg::~CSummaryDlg() = default;
+CSummaryDlg::~CSummaryDlg() {
+  if (s_pShown == this) {
+    s_pShown = nullptr;
+  }
+}
+
+void CSummaryDlg::Close() {
+  if (m_dlgProductions.IsWindow()) {
+    m_dlgProductions.DestroyWindow();  // it would show the old texts
+  }
+  if (IsWindow()) {
+    DestroyWindow();
+  }
+}
 
 void CSummaryDlg::Fill(const CGrammar& grammar) {
   m_strVariableLine = SymbolLine("V={ ", grammar.m_variables,
@@ -45,12 +63,11 @@ void CSummaryDlg::Fill(const CGrammar& grammar) {
 }
 
 void CSummaryDlg::ShowGrammar(const CGrammar& grammar, CWnd* owner, CWnd* centreOn) {
-  if (m_dlgProductions.IsWindow()) {
-    m_dlgProductions.DestroyWindow();  // it would show the old texts
+  if (s_pShown != nullptr && s_pShown != this) {
+    s_pShown->Close();
   }
-  if (IsWindow()) {
-    DestroyWindow();
-  }
+  Close();
+  s_pShown = this;
   Fill(grammar);
   if (!Create(owner)) {
     return;

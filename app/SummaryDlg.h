@@ -23,12 +23,18 @@ class CSummaryDlg : public CDialog {
   // Fills the three lines and the production texts from `grammar`.
   void Fill(const CGrammar& grammar);
   // Fills from `grammar`, then opens the summary anew with `owner`, centred
-  // on `centreOn` (on the owner when null).
+  // on `centreOn` (on the owner when null).  Any other summary on screen is
+  // closed first, with its browser: one summary window at a time.
   void ShowGrammar(const CGrammar& grammar, CWnd* owner, CWnd* centreOn = nullptr);
+  // Closes the window and its browser, if open.
+  void Close();
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCommand(int id) override;
 
   void OnProductions();
+
+ private:
+  static CSummaryDlg* s_pShown;  // the summary last shown, or null
 };

@@ -12,11 +12,7 @@
 #include <functional>
 #include <utility>
 
-namespace {
-
-std::uint64_t NameHash(const CString& name) { return std::hash<CString>()(name); }
-
-}  // namespace
+std::uint64_t CAutomaton::NameHash(const CString& name) { return std::hash<CString>()(name); }
 
 void CAutomaton::RebuildStateIndex() const {
   const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
@@ -48,11 +44,11 @@ void CAutomaton::AppendState(const CString& name, bool final) {
   AppendState(name, final, NameHash(name));
 }
 
-void CAutomaton::AppendState(const CString& name, bool final, std::uint64_t hash) {
+void CAutomaton::AppendState(CString name, bool final, std::uint64_t hash) {
   m_nStates = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   m_states.resize(m_nStates);
   m_states.emplace_back();
-  m_states.back().m_strName = name;
+  m_states.back().m_strName = std::move(name);
   m_states.back().m_bFinal = final;
   if (m_nIndexedStates == m_nStates) {
     m_stateIndex.Insert(hash, m_nStates);
@@ -87,6 +83,15 @@ void CAutomaton::AddState(const CString& name) {
   if (FindState(name, hash) < 0) {
     AppendState(name, false, hash);
   }
+}
+
+int CAutomaton::AddState(CString&& name, std::uint64_t hash) {
+  const int at = FindState(name, hash);
+  if (at >= 0) {
+    return at;
+  }
+  AppendState(std::move(name), false, hash);
+  return m_nStates - 1;
 }
 
 void CAutomaton::AddSymbol(char symbol) {
@@ -129,6 +134,15 @@ bool CAutomaton::AddTransition(const CString& from, char symbol, int count,
     return false;
   }
   m_transitions.Add(from, symbol, count, targets);
+  return true;
+}
+
+bool CAutomaton::AddTransition(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
+                               std::uint64_t toHash) {
+  if (FindState(from, fromHash) < 0) {
+    return false;
+  }
+  m_transitions.AddSingle(from, fromHash, symbol, to, toHash);
   return true;
 }
 

@@ -42,6 +42,16 @@ class CAutomaton : public CObject {
   bool AddTransition(const CString& from, char symbol, const CString& to) {
     return AddTransition(from, symbol, 1, &to);
   }
+  // The hash under which the state and transition indexes file a name.  A
+  // construction that adds many long names hashes each once and hands the
+  // hash to the two operations below.
+  static std::uint64_t NameHash(const CString& name);
+  // AddState for a name whose NameHash is `hash`, taking the name over;
+  // returns the position of the state of that name, new or not.
+  int AddState(CString&& name, std::uint64_t hash);
+  // The one-target AddTransition for names whose NameHash values are given.
+  bool AddTransition(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
+                     std::uint64_t toHash);
   bool HasTransition(const CString& from, char symbol, const CString& to) const {
     return m_transitions.Contains(from, symbol, to);
   }
@@ -71,5 +81,5 @@ class CAutomaton : public CObject {
   void RebuildStateIndex() const;
   // The same with the name's hash computed once by the caller.
   int FindState(const CString& name, std::uint64_t hash) const;
-  void AppendState(const CString& name, bool final, std::uint64_t hash);
+  void AppendState(CString name, bool final, std::uint64_t hash);
 };

@@ -17,11 +17,13 @@
 //
 // Only grammars of undecided or right linearity are built; any other
 // linearity leaves the NFA empty.  Cost: linear in the total length of the
-// productions (names are hashed, not scanned).  The grammar's checks make
+// state names (each chain name is built and hashed once, then found through
+// its hash).  The grammar's checks make
 // every right side "@", terminals, or terminals and one closing variable; a
 // side that is none of these (a lone variable, say) cannot make the
 // construction read outside it: such a side yields nothing it cannot read.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "automata/Nfa.h"
@@ -30,19 +32,27 @@
 namespace {
 
 // Reads right[0 .. reads) from `from`: chain states right[k ..] for
-// k = 1 .. reads-1, then the last read into `last`.
+// k = 1 .. reads-1, then the last read into `last`.  Each chain name is made
+// and hashed once, and moves into its state; the transitions read it there.
 void AddChain(CNfa& nfa, const CString& from, const CString& right, int reads, const CString& last) {
   if (reads < 1) {
     return;
   }
-  CString current = from;
+  int currentAt = -1;  // the position of the state read from; -1 while it is `from`
+  std::uint64_t currentHash = CAutomaton::NameHash(from);
+  const auto current = [&]() -> const CString& {
+    return currentAt < 0 ? from : nfa.m_states[static_cast<std::size_t>(currentAt)].m_strName;
+  };
   for (int k = 1; k < reads; ++k) {
-    CString rest = right.substr(k);
-    nfa.AddState(rest);
-    nfa.AddTransition(current, right[k - 1], rest);
-    current = std::move(rest);
+    CString rest = right.substr(static_cast<std::size_t>(k));
+    const std::uint64_t hash = CAutomaton::NameHash(rest);
+    const int at = nfa.AddState(std::move(rest), hash);
+    nfa.AddTransition(current(), currentHash, right[k - 1], nfa.m_states[static_cast<std::size_t>(at)].m_strName,
+                      hash);
+    currentAt = at;
+    currentHash = hash;
   }
-  nfa.AddTransition(current, right[reads - 1], last);
+  nfa.AddTransition(current(), currentHash, right[reads - 1], last, CAutomaton::NameHash(last));
 }
 
 }  // namespace

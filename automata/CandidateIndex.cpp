@@ -2,7 +2,8 @@
 //
 // Slots are 64-bit: the upper half of the entry's hash, so that most probes
 // that meet another entry are settled without touching its characters, and
-// the entry's position in the list.  The index keeps no characters of its
+// the entry's position in the list.  That upper half also chooses the home
+// slot, so the table grows without hashing any entry again.  The index keeps no characters of its
 // own, only the slots (16 to 32 bytes per entry), which matters when it holds
 // a hundred thousand entries: fresh memory is what such a command pays for
 // most.  Linear probing at a load of at most one half: about 1.5 probes per
@@ -27,7 +28,7 @@ CCandidateIndex::CCandidateIndex(const std::vector<CString>& list) : m_list(list
 std::size_t CCandidateIndex::Find(const char* text, std::size_t length) const {
   const std::uint64_t hash = Hash(text, length);
   const std::size_t mask = m_slots.size() - 1;
-  for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = static_cast<std::size_t>(hash >> 32) & mask;; slot = (slot + 1) & mask) {
     const std::uint64_t value = m_slots[slot];
     if (value == 0) {
       return kNone;
@@ -45,9 +46,14 @@ std::size_t CCandidateIndex::Find(const char* text, std::size_t length) const {
 void CCandidateIndex::AddLast() {
   Place(m_list.size());
   if (2 * m_list.size() > m_slots.size()) {
-    m_slots.assign(2 * m_slots.size(), 0);
-    for (std::size_t number = 1; number <= m_list.size(); ++number) {
-      Place(number);
+    // A slot's upper half is its entry's home, so growing moves slots
+    // without reading (or hashing) any entry again.
+    std::vector<std::uint64_t> old(2 * m_slots.size(), 0);
+    old.swap(m_slots);
+    for (const std::uint64_t value : old) {
+      if (value != 0) {
+        PlaceValue(value);
+      }
     }
   }
 }
@@ -71,10 +77,14 @@ std::uint64_t CCandidateIndex::Hash(const char* text, std::size_t length) {
 void CCandidateIndex::Place(std::size_t number) {
   const CString& entry = m_list[number - 1];
   const std::uint64_t hash = Hash(entry.data(), entry.size());
+  PlaceValue((hash >> 32) << 32 | number);
+}
+
+void CCandidateIndex::PlaceValue(std::uint64_t value) {
   const std::size_t mask = m_slots.size() - 1;
-  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  std::size_t slot = static_cast<std::size_t>(value >> 32) & mask;
   while (m_slots[slot] != 0) {
     slot = (slot + 1) & mask;
   }
-  m_slots[slot] = (hash >> 32) << 32 | number;
+  m_slots[slot] = value;
 }

@@ -27,11 +27,14 @@ class CCandidateIndex {
   static std::uint64_t Hash(const char* text, std::size_t length);
   // Puts list entry `number` (counting from 1) into its first free slot.
   void Place(std::size_t number);
+  // Puts a slot value (hash's upper half, position + 1) into its first free
+  // slot from its home, the upper half modulo the slot count.
+  void PlaceValue(std::uint64_t value);
 
   const std::vector<CString>& m_list;
-  // Open addressing with linear probing: a power of two of slots, at most
-  // half in use, each holding the upper half of its entry's hash and the
-  // entry's position + 1 (0 marks a free slot).
+  // Open addressing with linear probing: a power of two (at most 2^32) of
+  // slots, at most half in use, each holding the upper half of its entry's
+  // hash and the entry's position + 1 (0 marks a free slot).
   std::vector<std::uint64_t> m_slots;
 };
 

@@ -42,6 +42,11 @@
 // look-ups (its tail and its head) in the hash index of the list.  A random
 // 300-letter text fills the limit of 100000 candidates within its last twenty
 // or so characters.
+//
+// The recursion runs on an explicit stack of frames, one per level of
+// deletion, beside the strings of those levels: the model's API takes a text
+// of any length (the program itself allows 300 characters), and the depth of
+// its exploration must not be that of the call stack.
 
 #include <algorithm>
 #include <cstdint>
@@ -73,12 +78,13 @@ class CCandidateCollector {
     // seldom copied.
     m_list.reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
     m_levels.assign(n + 1, CString());
+    m_frames.assign(n + 1, CFrame());
     m_positions.assign(n + 1, std::vector<std::uint32_t>());
     m_levels[0] = text;
     for (std::size_t q = 0; q < n; ++q) {
       m_positions[0].push_back(static_cast<std::uint32_t>(q));
     }
-    Explore(0, 0);
+    ExploreAll();
     return m_bTruncated;
   }
 
@@ -99,49 +105,104 @@ class CCandidateCollector {
     return true;
   }
 
-  // Explores m_levels[level], made by deleting position `from` of its parent
-  // (0 for the entered text), and writes its new deletions into
-  // m_levels[level + 1].
-  void Explore(std::size_t level, std::size_t from) {
+  // Begins the exploration of m_levels[level], made by deleting position
+  // `from` of its parent (0 for the entered text).  A string of one character
+  // lists itself and has nothing to delete: its frame starts finished.
+  void Begin(std::size_t level, std::size_t from) {
     const CString& u = m_levels[level];
-    const std::vector<std::uint32_t>& at = m_positions[level];
     const std::size_t m = u.size();
+    CFrame& frame = m_frames[level];
+    frame.from = from;
+    frame.next = 0;
     if (m == 1) {
       List(u.data(), 1, false);
+      frame.next = 1;
       return;
     }
-    // Deleting any of u[0 .. firstRun) gives u's tail u[1 ..], deleting any of
-    // u[head .. m) its head u[.. m - 1).  When u is one run, head is 0.
-    std::size_t firstRun = 1;
-    while (firstRun < m && u[firstRun] == u[0]) {
-      ++firstRun;
-    }
+    // Deleting any character of u's first run gives its tail u[1 ..] (listed
+    // at the first deletion), deleting any of u[head .. m) its head
+    // u[.. m - 1).  When u is one run, head is 0.
     std::size_t head = m - 1;
     while (head > 0 && u[head - 1] == u[m - 1]) {
       --head;
     }
-    for (std::size_t i = 0; i < m; ++i) {
+    frame.head = head;
+  }
+
+  // Explores the entered text (m_levels[0]) depth first: the recursion of the
+  // definition, with m_frames as its stack so that the depth of the text
+  // (one level per deleted character) never meets the depth of the call
+  // stack.  Invariant: m_frames[0 .. level] are the explorations under way,
+  // each m_levels[d + 1] the string its level d is exploring (made by
+  // deleting position m_frames[d].next of m_levels[d]), and every deletion
+  // before m_frames[d].next has been handled.
+  void ExploreAll() {
+    std::size_t level = 0;
+    Begin(0, 0);
+    while (!m_bTruncated) {
+      CFrame& frame = m_frames[level];
+      const CString& u = m_levels[level];
+      const std::vector<std::uint32_t>& at = m_positions[level];
+      const std::size_t m = u.size();
+      const std::size_t i = frame.next;
+      if (i >= m) {
+        // This string is explored completely; its parent goes on after the
+        // deletion that made it.
+        if (level == 0) {
+          return;
+        }
+        --level;
+        m_frames[level].next = NextDeletion(m_frames[level], m_levels[level]);
+        continue;
+      }
       // The deletion gives a string not met before when it lies at or after
       // `from` and leaves the rightmost occurrence of the result.
       const std::size_t after = i + 1 < m ? at[i + 1] : m_nLength;
-      const bool neverMet = i >= from && (i == 0 || m_nextSame[at[i - 1]] >= after);
+      const bool neverMet = i >= frame.from && (i == 0 || m_nextSame[at[i - 1]] >= after);
       if ((i == 0 && !List(u.data() + 1, m - 1, neverMet)) ||
-          (i == head && i > 0 && !List(u.data(), m - 1, neverMet))) {
+          (i == frame.head && i > 0 && !List(u.data(), m - 1, neverMet))) {
         return;
       }
-      if (neverMet) {
-        CString& t = m_levels[level + 1];
-        t.assign(u, 0, i);
-        t.append(u, i + 1, CString::npos);
-        std::vector<std::uint32_t>& tAt = m_positions[level + 1];
-        tAt.assign(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(i));
-        tAt.insert(tAt.end(), at.begin() + static_cast<std::ptrdiff_t>(i) + 1, at.end());
-        Explore(level + 1, i);
-        if (m_bTruncated) {
-          return;
-        }
+      if (!neverMet) {
+        frame.next = NextDeletion(frame, u);
+        continue;
       }
+      CString& t = m_levels[level + 1];
+      t.assign(u, 0, i);
+      t.append(u, i + 1, CString::npos);
+      std::vector<std::uint32_t>& tAt = m_positions[level + 1];
+      tAt.assign(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(i));
+      tAt.insert(tAt.end(), at.begin() + static_cast<std::ptrdiff_t>(i) + 1, at.end());
+      ++level;
+      Begin(level, i);
     }
+  }
+
+  // One exploration under way: the string of its level, made by deleting
+  // position `from` of its parent, is at deletion `next`; deleting any
+  // position from `head` on gives its head.
+  struct CFrame {
+    std::size_t from = 0;
+    std::size_t next = 0;
+    std::size_t head = 0;
+  };
+
+  // The deletion after `frame.next` of `u` (the frame's string) that can do
+  // anything.  Those before `from` give strings met before and only list u's
+  // tail (at 0) or head (at `head`), so the loop goes straight from one of
+  // these to the next.  From `from` on, deleting a character equal to the
+  // one before it gives a string met before (the same as deleting that one),
+  // and lists nothing (u's head starts a run): only the starts of runs
+  // count.
+  static std::size_t NextDeletion(const CFrame& frame, const CString& u) {
+    std::size_t i = frame.next + 1;
+    if (i < frame.from) {
+      return i <= frame.head && frame.head < frame.from ? frame.head : frame.from;
+    }
+    while (i < u.size() && u[i] == u[i - 1]) {
+      ++i;
+    }
+    return i;
   }
 
   const std::size_t m_limit;
@@ -155,6 +216,7 @@ class CCandidateCollector {
   // m_positions[d] the positions in the entered text that it keeps.
   std::vector<CString> m_levels;
   std::vector<std::vector<std::uint32_t>> m_positions;
+  std::vector<CFrame> m_frames;  // m_frames[d]: the exploration of m_levels[d]
   CCandidateIndex& m_listed;  // over m_list
 };
 

@@ -14,6 +14,7 @@ class CDerivationList {
   std::size_t size() const { return m_items.size(); }
   bool empty() const { return m_items.empty(); }
   void clear() { m_items.clear(); }
+  void swap(CDerivationList& other) noexcept { m_items.swap(other.m_items); }
   void assign(std::size_t count, const CDerivationSteps& steps) { m_items.assign(count, steps); }
   void push_back(CDerivationSteps steps) { m_items.push_back(std::move(steps)); }
   CDerivationSteps& operator[](std::size_t n) { return m_items[n]; }

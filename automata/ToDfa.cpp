@@ -28,29 +28,32 @@
 //
 // Cost: O(T + N) to read the NFA's table (T transitions, N states), then for
 // each DFA state its members' out-degrees plus a sort of each bucket.  Memory:
-// one vector of ids per DFA state.
+// one vector of ids per DFA state, kept once (the table of known sets holds
+// only hashes and state numbers).
 //
 // The construction stops before creating state MAX_DFA_STATES + 1 and
 // reports it (result false, m_bTruncated); what it built so far stays in the
 // DFA, which is then not the grammar's automaton.
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 
 #include "automata/Dfa.h"
+#include "automata/HashSlots.h"
 #include "automata/Nfa.h"
 
 namespace {
 
 // A hash of a set's member ids, for the table of known sets.
 struct SetHash {
-  std::size_t operator()(const std::vector<int>& set) const {
+  std::uint64_t operator()(const std::vector<int>& set) const {
     std::uint64_t h = 0x9e3779b97f4a7c15u ^ set.size();
     for (int id : set) {
       h = (h ^ static_cast<std::uint64_t>(id)) * 0xbf58476d1ce4e5b9u;
       h ^= h >> 29;
     }
-    return static_cast<std::size_t>(h);
+    return h;
   }
 };
 
@@ -60,7 +63,8 @@ class CIntegerNfa {
  public:
   CIntegerNfa(const CAutomaton& nfa, const std::vector<char>& symbols) {
     const int states = std::clamp(nfa.m_nStates, 0, static_cast<int>(nfa.m_states.size()));
-    std::unordered_map<CString, int> idOf;
+    // Views of the NFA's own names: no name is copied.
+    std::unordered_map<std::string_view, int> idOf;
     idOf.reserve(static_cast<std::size_t>(states));
     for (int i = 0; i < states; ++i) {
       const CState& state = nfa.m_states[static_cast<std::size_t>(i)];
@@ -179,7 +183,18 @@ bool CNfa::ToDfa(CDfa& dfa) const {
   // q0's set holds the start state; with no start state it is empty, which
   // no move reaches (empty moves make no state).
   std::vector<std::vector<int>> sets;
-  std::unordered_map<std::vector<int>, int, SetHash> known;
+  // Set hash -> the states of sets with that hash; each set is stored once,
+  // in `sets`, and candidates are compared with it there.
+  CHashSlots known;
+  const auto find = [&](const std::vector<int>& set, std::uint64_t hash) {
+    int found = -1;
+    known.ForEachMatch(hash, [&](int at) {
+      if (found < 0 && sets[static_cast<std::size_t>(at)] == set) {
+        found = at;
+      }
+    });
+    return found;
+  };
   std::vector<CString> names;
   names.push_back(dfa.NextStateName());
   dfa.AppendState(names[0], IsFinalState(m_strStart));
@@ -188,7 +203,7 @@ bool CNfa::ToDfa(CDfa& dfa) const {
   if (nfa.StartId() >= 0) {
     sets[0].push_back(nfa.StartId());
   }
-  known.emplace(sets[0], 0);
+  known.Insert(SetHash()(sets[0]), 0);
 
   // reached[i * symbols + c]: the state that state i moves to on symbol c,
   // -1 for the empty set; filled in scan order.
@@ -213,8 +228,8 @@ bool CNfa::ToDfa(CDfa& dfa) const {
         continue;
       }
       SortDistinct(set, bits);
-      const auto found = known.find(set);
-      int at = found == known.end() ? -1 : found->second;
+      const std::uint64_t hash = SetHash()(set);
+      int at = find(set, hash);
       if (at < 0) {
         if (dfa.m_nStates >= MAX_DFA_STATES) {
           complete = false;
@@ -230,8 +245,9 @@ bool CNfa::ToDfa(CDfa& dfa) const {
           dfa.m_nFinals = static_cast<int>(dfa.m_strFinals.size());
         }
         at = static_cast<int>(sets.size());
-        known.emplace(set, at);
-        sets.push_back(set);
+        known.Insert(hash, at);
+        // The bucket is refilled from empty at the next state.
+        sets.push_back(std::move(set));
         dfa.m_transitions.Add(names[i], dfa.m_symbols[static_cast<std::size_t>(c)], 1, &names.back());
       }
       reached.push_back(at);

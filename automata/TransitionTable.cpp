@@ -25,9 +25,13 @@ int CTransitionTable::Used() const {
 
 std::uint64_t CTransitionTable::TripleHash(const CString& from, char symbol, const CString& to) {
   const std::hash<CString> hash;
-  std::uint64_t h = hash(from);
+  return TripleHash(hash(from), symbol, hash(to));
+}
+
+std::uint64_t CTransitionTable::TripleHash(std::uint64_t fromHash, char symbol, std::uint64_t toHash) {
+  std::uint64_t h = fromHash;
   h = (h ^ static_cast<unsigned char>(symbol)) * 0x100000001b3ULL;
-  h ^= hash(to) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  h ^= toHash + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h;
 }
 
@@ -113,18 +117,24 @@ void CTransitionTable::GrowMarks() {
 
 void CTransitionTable::Add(const CString& from, char symbol, int count, const CString* targets) {
   if (count == 1 && targets != nullptr) {  // the common case: hash the triple once
-    const std::uint64_t hash = TripleHash(from, symbol, targets[0]);
-    if (FindSingle(from, symbol, targets[0], hash) < 0) {
-      CTransition transition;
-      transition.Set(from, symbol, count, targets);
-      Append(std::move(transition), &hash);
-    }
+    const std::hash<CString> hash;
+    AddSingle(from, hash(from), symbol, targets[0], hash(targets[0]));
     return;
   }
   CTransition transition;
   transition.Set(from, symbol, count, targets);
   if (FindEqual(transition) < 0) {
     Append(std::move(transition), nullptr);
+  }
+}
+
+void CTransitionTable::AddSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
+                                 std::uint64_t toHash) {
+  const std::uint64_t hash = TripleHash(fromHash, symbol, toHash);
+  if (FindSingle(from, symbol, to, hash) < 0) {
+    CTransition transition;
+    transition.Set(from, symbol, 1, &to);
+    Append(std::move(transition), &hash);
   }
 }
 

@@ -23,6 +23,10 @@ class CTransitionTable : public CObject {
   // Appends the transition unless an entry equal to it (CTransition::IsEqual)
   // is already stored.  The mark of the new position is left as it is.
   void Add(const CString& from, char symbol, int count, const CString* targets);
+  // Add of the one-target transition (from, symbol, {to}), the names' hashes
+  // (std::hash of each) given, so that long names are not hashed again.
+  void AddSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
+                 std::uint64_t toHash);
   // Some entry leaves `from` on `symbol` and has `to` among its targets.
   bool Contains(const CString& from, char symbol, const CString& to) const;
   // Deletes the first entry equal to the one-target transition (from,
@@ -51,6 +55,7 @@ class CTransitionTable : public CObject {
   mutable int m_nIndexed = 0;   // the count the index describes
 
   static std::uint64_t TripleHash(const CString& from, char symbol, const CString& to);
+  static std::uint64_t TripleHash(std::uint64_t fromHash, char symbol, std::uint64_t toHash);
   int Used() const;  // m_nCount, kept within the array
   void EnsureIndex() const;
   // Files (or unfiles) the entry at `position` under each triple it holds.

@@ -17,18 +17,14 @@
 //   - a copy equals its source, and changing it leaves the source alone.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "FuzzOracle.h"
 #include "grammar/Grammar.h"
 
 namespace {
 
-void Require(bool promise) {
-  if (!promise) {
-    std::abort();
-  }
-}
+using fuzz_oracle::Require;
 
 CString ProductionList(const CGrammar& g) {
   CString list;
@@ -119,17 +115,7 @@ void FuzzGrammar(const std::vector<CString>& lines, std::uint8_t selector) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const CString input(reinterpret_cast<const char*>(data), size);
-  std::vector<CString> lines;
-  CString::size_type from = 0;
-  for (;;) {
-    const CString::size_type end = input.find('\n', from);
-    lines.push_back(input.substr(from, end == CString::npos ? CString::npos : end - from));
-    if (end == CString::npos) {
-      break;
-    }
-    from = end + 1;
-  }
+  const std::vector<CString> lines = fuzz_oracle::Lines(data, size);
   const CString rest = lines.size() > 1 ? lines[1] : CString();
   FuzzProduction(lines[0], rest);
   FuzzProduction(lines[0], RemoveBlanks(lines[0]));

@@ -9,6 +9,9 @@
 #include <ctime>
 #include <memory>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "winlib/WndImpl.h"
 
@@ -111,4 +114,17 @@ void PumpEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  // glibc returns only the free top of its main heap on its own; the free
+  // pages among live blocks go back only through malloc_trim.  Below a few
+  // megabytes of free heap it is not worth the pages the next command would
+  // fault in again.
+  constexpr std::size_t kWorthReturning = std::size_t{4} << 20;
+  if (mallinfo2().fordblks >= kWorthReturning) {
+    malloc_trim(0);
+  }
+#endif
 }

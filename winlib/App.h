@@ -35,3 +35,10 @@ std::function<int()> SetLocalTimeSource(std::function<int()> source);
 
 // Delivers pending window-system events (tests use it after actions).
 void PumpEvents();
+
+// Hands the heap's free memory back to the system.  The C library keeps what
+// the program frees for later use, so after a command has built and dropped
+// tens of megabytes of small records (automata, runs, pictures) the process
+// would stay that large; the program calls this where such a command's data
+// has gone.
+void ReturnFreedMemory();

@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
@@ -103,13 +105,61 @@ void SetControlText(QWidget* control, const CString& text) {
       }
       label->setText(shown);
     }
-    // The label is as wide as its box, or as its text when that is wider.
-    const int boxWidth = label->property("winlibBoxWidth").toInt();
-    if (boxWidth > 0) {
-      const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-      label->resize(std::max(boxWidth, textWidth), label->height());
+    FitLabelText(label);
+  }
+}
+
+// A label shows its whole text on one line, never under another control and
+// never past the window's edge.  Its room is its box, run on to the right up
+// to the first control that starts beside it on its row (less a small gap, so
+// the text does not touch that control's border), or to the window's edge.
+// A text that fits its room makes the label as wide as its box or its text,
+// whichever is wider, in the control font.  A wider one is drawn in the same
+// font with narrower letters (a lower stretch, so every letter keeps its
+// height and its place in the text) until it fits, and the full text is the
+// label's tooltip.  Trailing blanks take no room: nothing shows of them.
+void FitLabelText(QLabel* label) {
+  const int boxWidth = label->property("winlibBoxWidth").toInt();
+  if (boxWidth <= 0) return;
+  constexpr int kGap = 2;
+  constexpr int kNarrowest = 50;  // stretch, in percent of the plain letters
+  const QRect box(label->pos(), QSize(boxWidth, label->height()));
+  int right = std::numeric_limits<int>::max() / 2;  // no window: no edge
+  if (QWidget* parent = label->parentWidget()) {
+    if (parent->width() > box.left()) right = parent->width();
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect g = sibling->geometry();
+      if (sibling != label && g.left() > box.left() && g.top() <= box.bottom() && g.bottom() >= box.top()) {
+        right = std::min(right, g.left());
+      }
     }
   }
+  const int room = std::max(1, right - kGap - box.left());
+  const QString shown = label->text();
+  QString visible = shown;
+  while (visible.endsWith(QLatin1Char(' '))) visible.chop(1);
+
+  QFont font = WinlibControlFont();
+  int width = QFontMetrics(font).horizontalAdvance(visible);
+  QString tip;
+  if (width > room) {
+    // Width grows with the stretch; start from the proportional guess and
+    // step down until the text fits or the letters are as narrow as allowed.
+    font.setStretch(100);
+    const int plain = std::max(1, QFontMetrics(font).horizontalAdvance(visible));
+    int stretch = std::clamp(100 * room / plain, kNarrowest, 100);
+    for (;;) {
+      font.setStretch(stretch);
+      width = QFontMetrics(font).horizontalAdvance(visible);
+      if (width <= room || stretch == kNarrowest) break;
+      --stretch;
+    }
+    tip = shown;
+    width = room;
+  }
+  if (label->font() != font) label->setFont(font);
+  if (label->toolTip() != tip) label->setToolTip(tip);
+  label->resize(std::max(std::min(boxWidth, room), width), label->height());
 }
 
 CString GetControlText(QWidget* control) {

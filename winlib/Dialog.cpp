@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "winlib/App.h"
@@ -53,6 +54,16 @@ void FocusFirstControl(CDialog* pDlg, const CDialogTemplate& tmpl) {
   if (QLineEdit* edit = LineEditOf(first)) edit->selectAll();
 }
 
+// Lets the student see from the start what Enter will do: the button Enter
+// presses is drawn as the default button.  Enter itself stays the dialog's
+// (OnEnterKey); the default button, pressed by Enter while it has the focus,
+// gives the same command.
+void MarkEnterButton(CDialog* pDlg) {
+  if (QPushButton* button = qobject_cast<QPushButton*>(ControlWidget(pDlg, pDlg->GetEnterButtonId()))) {
+    button->setDefault(true);
+  }
+}
+
 CString ReplaceFirst(CString text, const CString& what, const CString& with) {
   const std::size_t at = text.find(what);
   if (at != CString::npos) text.replace(at, what.size(), with);
@@ -98,7 +109,12 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
   if (pDX == nullptr || pDX->m_bFailed) return;
   if (!pDX->m_bSaveAndValidate) {
-    SetTextLimit(ControlWidget(pDX->m_pDlgWnd, pDX->m_idLastControl), maxChars);
+    // The limit stops typing only in an edit control; a combo box's text is
+    // checked here on reading alone, so a longer text gets the warning.
+    QWidget* control = ControlWidget(pDX->m_pDlgWnd, pDX->m_idLastControl);
+    if (qobject_cast<QComboBox*>(control) == nullptr) {
+      SetTextLimit(control, maxChars);
+    }
     return;
   }
   if (TextLength(value) > maxChars) {  // characters, as typing counts them
@@ -158,6 +174,7 @@ bool CDialog::CreateFromTemplate(CWnd* pParent, bool bModal) {
   // As on the platform, an initialisation that returns true leaves the
   // choice of the first focus to the library.
   if (OnInitDialog() && IsWindow()) FocusFirstControl(this, *tmpl);
+  if (IsWindow()) MarkEnterButton(this);
   // As the platform's library does, a modal dialog that its initialisation
   // neither showed nor moved is centred on its owner (on the screen when
   // the owner is hidden or there is none).

@@ -78,6 +78,9 @@ class CDialog : public CWnd {
   // box run OnCancel.  Dialogs whose OK and Cancel are other buttons route
   // them to their own handlers.
   virtual void OnEnterKey() { OnOK(); }
+  // The button whose command Enter gives (its OnOK by default); the window
+  // draws it as the default button.
+  virtual int GetEnterButtonId() const { return IDOK; }
   virtual void OnEscapeKey() { OnCancel(); }
   virtual void OnClose() { OnCancel(); }
 

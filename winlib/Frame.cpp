@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -254,6 +255,14 @@ class CFrameWidget : public QWidget {
     ArrangeChildren();
   }
 
+  // Focus frames are drawn from the moment the window appears, so the
+  // student sees where the keyboard is before pressing a key (the style
+  // would otherwise wait for a Tab; showing a window forgets it).
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && m_pClient) m_pClient->update();
@@ -316,8 +325,9 @@ QWidget* MakeControl(QWidget* client, const CControlTemplate& ctl, CFrameWidget*
       QLabel* label = new QLabel(client);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      // One line that is never cut: a text a little wider than its box runs
-      // on to the right instead of wrapping out of sight (see SetControlText).
+      // One line that is never cut: a text wider than its box runs on to the
+      // right, or narrows its letters, instead of wrapping out of sight
+      // (see FitLabelText).
       label->setWordWrap(false);
       label->setProperty("winlibNoPrefix", (ctl.style & CS::NOPREFIX) != 0);
       label->setProperty("winlibBoxWidth", box.width());
@@ -554,6 +564,9 @@ void CreateDialogWindow(CWnd* pWnd, const CDialogTemplate& tmpl, CWnd* pOwner) {
   }
   frame->ArrangeChildren();
   frame->move(InitialPosition(tmpl, ownerClient, total));
+  // With every control in place and the window at its size, each label
+  // knows its room.
+  for (QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) FitLabelText(label);
 
   // Combo boxes get their template's entries at every creation; the list
   // needs the window object's wrapper, which exists only now.

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QThread>
@@ -210,4 +211,42 @@ void RightClickAt(CWnd* pWnd, CPoint point) {
   if (widget == nullptr) return;
   QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
   QApplication::sendEvent(widget, &event);
+}
+
+namespace {
+
+CRect ToCRect(const QRect& r) { return CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+
+}  // namespace
+
+std::vector<CLabelLayout> GetLabelLayouts(CWnd* pDlg) {
+  std::vector<CLabelLayout> labels;
+  if (pDlg == nullptr || !pDlg->IsWindow() || pDlg->GetImpl()->m_pClient == nullptr) return labels;
+  for (QLabel* label : pDlg->GetImpl()->m_pClient->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (!label->property("winlibBoxWidth").isValid()) continue;  // an icon
+    QString visible = label->text();
+    while (visible.endsWith(QLatin1Char(' '))) visible.chop(1);
+    labels.push_back({FromQString(label->text()), FromQString(label->toolTip()), ToCRect(label->geometry()),
+                      label->fontMetrics().horizontalAdvance(visible)});
+  }
+  return labels;
+}
+
+std::vector<CRect> GetOtherControlRects(CWnd* pDlg) {
+  std::vector<CRect> rects;
+  if (pDlg == nullptr || !pDlg->IsWindow() || pDlg->GetImpl()->m_pClient == nullptr) return rects;
+  for (QWidget* control : pDlg->GetImpl()->m_pClient->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<QLabel*>(control) == nullptr) rects.push_back(ToCRect(control->geometry()));
+  }
+  return rects;
+}
+
+bool IsDefaultButton(CWnd* pControl) {
+  if (pControl == nullptr || !pControl->IsWindow()) return false;
+  QPushButton* button = qobject_cast<QPushButton*>(pControl->GetImpl()->m_pFrame.data());
+  return button != nullptr && button->isDefault();
+}
+
+bool ShowsFocusFrame(CWnd* pDlg) {
+  return pDlg != nullptr && pDlg->IsWindow() && pDlg->GetImpl()->m_pFrame->testAttribute(Qt::WA_KeyboardFocusChange);
 }

@@ -27,6 +27,23 @@ CPixelImage GrabClientArea(CWnd* pWnd);
 // when it cannot be read.
 CPixelImage LoadImageFile(const CString& path);
 
+// Where a dialog's text label sits and what it needs, in client pixels.
+struct CLabelLayout {
+  CString text;       // the text shown
+  CString toolTip;    // "" when the label has none
+  CRect rect;         // the label in its dialog's client area
+  int textWidth = 0;  // advance of the shown text without trailing blanks, in the label's own font
+};
+// Every text label of the dialog, in template order; and every other control
+// (push buttons, fields, combo boxes), by the same measure.
+std::vector<CLabelLayout> GetLabelLayouts(CWnd* pDlg);
+std::vector<CRect> GetOtherControlRects(CWnd* pDlg);
+
+// Whether the control is a push button drawn as its dialog's default button.
+bool IsDefaultButton(CWnd* pControl);
+// Whether the dialog draws the keyboard focus frame without waiting for a key.
+bool ShowsFocusFrame(CWnd* pDlg);
+
 // The family of the font every surface draws with, as the font system
 // resolved it (a missing font falls back silently to another).
 CString GetDrawingFontFamily();

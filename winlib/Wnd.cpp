@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "winlib/App.h"
 #include "winlib/ListCtrl.h"
 #include "winlib/Menu.h"
 #include "winlib/WndImpl.h"
@@ -102,6 +103,11 @@ bool CWnd::ShowWindow(int nCmdShow) {
   return wasVisible;
 }
 
+// A picture of this many drawing calls or more (a diagram of thousands of
+// states) holds megabytes; when its window goes, the memory goes back to the
+// system.
+constexpr std::size_t kLargePicture = 10000;
+
 bool CWnd::DestroyWindow() {
   if (m_pImpl == nullptr) return false;
   if (m_pImpl->m_bOwnsWidget) {
@@ -122,6 +128,14 @@ bool CWnd::DestroyWindow() {
     if (m_pImpl->m_pModalLoop != nullptr) m_pImpl->m_pModalLoop->quit();
   }
   m_pImpl.reset();
+  // The pictures belong to the window: a new window is drawn afresh, and a
+  // large diagram's drawing calls are not kept after its window has gone.
+  const std::size_t drawn = m_keptPicture.size() + m_overlayPicture.size();
+  std::vector<CDrawOp>().swap(m_keptPicture);
+  std::vector<CDrawOp>().swap(m_overlayPicture);
+  if (drawn >= kLargePicture) {
+    ReturnFreedMemory();
+  }
   return true;
 }
 

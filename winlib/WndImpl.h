@@ -22,6 +22,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
+
+class QLabel;
 #include <map>
 #include <memory>
 #include <vector>
@@ -143,6 +145,8 @@ QLineEdit* LineEditOf(QWidget* control);
 void SetTextLimit(QWidget* control, int maxChars);
 int GetTextLimit(QWidget* control);
 void SetControlText(QWidget* control, const CString& text);
+// Fits a label's text into the room beside it (see Controls.cpp).
+void FitLabelText(QLabel* label);
 CString GetControlText(QWidget* control);
 
 // Information the library keeps about one control of a dialog.

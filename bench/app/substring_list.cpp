@@ -15,7 +15,7 @@
 
 #include "app/MainDlg.h"
 #include "app/SubstringListModel.h"
-#include "app/res/ResourceIds.h"
+#include "support/AppBenchMain.h"
 #include "winlib/App.h"
 
 namespace {
@@ -103,12 +103,4 @@ BENCHMARK(BM_OpenList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  WinlibInitForTests(argc, argv);
-  RegisterAppResources();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunAppBenchmarks(argc, argv); }

@@ -1,10 +1,13 @@
 // The language "the k-th symbol from the end is a" over a and b, taken from a
 // regular expression to its minimal DFA by refa, for comparison with
 // bench_automata's BM_KthFromEndMinimalDfa (grammar -> NFA -> DFA -> minimal
-// DFA).  Run from a folder where refa is installed:
-//   npm install refa@0.12.1 && node /path/to/bench/refa/kth_from_end.mjs
-// Prints, per k, the minimal DFA's state count and the median time of one
-// whole construction in microseconds.
+// DFA).  Node finds the package beside the script, so copy it into a scratch
+// folder and run it there:
+//   cp bench/refa/kth_from_end.mjs DIR && cd DIR && npm install refa@0.12.1 && node kth_from_end.mjs
+// Prints, per k, the minimal DFA's state count and the CPU time of one whole
+// construction in microseconds (process.cpuUsage over batches of runs; the
+// least of the batches, as a loaded machine only adds to it), comparable
+// with the benchmark's CPU column.  The wall-clock median is printed beside.
 import { DFA, JS, NFA } from "refa";
 
 function construct(k) {
@@ -15,19 +18,31 @@ function construct(k) {
   return dfa;
 }
 
+function cpuMicros() {
+  const { user, system } = process.cpuUsage();
+  return user + system;
+}
+
 for (let k = 4; k <= 9; ++k) {
   let states = 0;
-  for (let warm = 0; warm < 20; ++warm) {
+  for (let warm = 0; warm < 50; ++warm) {
     states = construct(k).countNodes();
   }
-  const times = [];
-  const deadline = performance.now() + 1000;
-  while (performance.now() < deadline || times.length < 10) {
-    const begin = performance.now();
-    construct(k);
-    times.push(performance.now() - begin);
+  const wall = [];
+  let bestCpu = Infinity;
+  const deadline = performance.now() + 2000;
+  while (performance.now() < deadline || wall.length < 10) {
+    // A batch long enough for the CPU clock's resolution.
+    const batch = 20;
+    const cpuBegin = cpuMicros();
+    const wallBegin = performance.now();
+    for (let run = 0; run < batch; ++run) {
+      construct(k);
+    }
+    bestCpu = Math.min(bestCpu, (cpuMicros() - cpuBegin) / batch);
+    wall.push(((performance.now() - wallBegin) * 1000) / batch);
   }
-  times.sort((x, y) => x - y);
-  const median = times[Math.floor(times.length / 2)] * 1000;
-  console.log(`k=${k} states=${states} median_us=${median.toFixed(1)} runs=${times.length}`);
+  wall.sort((x, y) => x - y);
+  const median = wall[Math.floor(wall.length / 2)];
+  console.log(`k=${k} states=${states} cpu_us=${bestCpu.toFixed(1)} median_wall_us=${median.toFixed(1)} batches=${wall.length}`);
 }

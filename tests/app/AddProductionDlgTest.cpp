@@ -7,6 +7,7 @@ namespace grammar_dlg_test {
 namespace {
 
 const CString kBlanks8(8, ' ');
+const CString kEmptyInside = "Right of '->' contains '@' with other symbols";
 
 // A dialog that knows the variables S, A and the terminals a, b.
 class AddProductionDlgTest : public testing::Test {
@@ -117,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{LIN_NONE, "S->a>", {"Additional symbole '>'.", kError24, kErrorBox}},
         RefuseCase{LIN_NONE, "->a", {"Left of '->' contains no variable or terminal", kError24, kErrorBox}},
         RefuseCase{LIN_NONE, "S->  ", {"Right of '->' contains no symbole", kError24, kErrorBox}},
+        RefuseCase{LIN_NONE, "S->a@", {kEmptyInside, kError24, kErrorBox}},
+        RefuseCase{LIN_RIGHT, "S->ab @", {kEmptyInside, kError24, kErrorBox}},
+        RefuseCase{LIN_LEFT, "S->Aa@", {kEmptyInside, kError24, kErrorBox}},
         // Then the linearity.
         RefuseCase{LIN_NONE, "S->A", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
         RefuseCase{LIN_NONE, "S->aAb", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
@@ -125,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Linearity of production does not mach with grammar's" + kBlanks8, "Error", kErrorBox}},
         RefuseCase{LIN_LEFT, "S->aA",
                    {"Linearity of production does not mach with grammar's" + kBlanks8, "Error", kErrorBox}}));
+
+// Enter runs the OK handler, so OK is drawn as the default button.
+TEST_F(AddProductionDlgTest, OkIsMarkedAsTheButtonEnterPresses) {
+  Open(LIN_NONE);
+  EXPECT_TRUE(IsDefaultButton(m_dlg.GetDlgItem(IDC_PRODUCTION_OK)));
+  EXPECT_FALSE(IsDefaultButton(m_dlg.GetDlgItem(IDC_PRODUCTION_CANCEL)));
+  EXPECT_TRUE(ShowsFocusFrame(&m_dlg));
+}
 
 TEST_F(AddProductionDlgTest, CancelLeavesNothingToCommitAndTheTextComesBack) {
   Open(LIN_NONE);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "automata/Nfa.h"
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/diagrams/DrawOps.h"
 #include "winlib/Testing.h"
@@ -177,6 +178,23 @@ TEST_F(DiagramCommandTest, AnOpenWindowIsReplacedByTheNewPicture) {
   for (const Txt& t : TextsOf(Main().m_dlgNfa.GetKeptPicture()))
     if (t.bk == kGreen || t.bk == kRed) names.push_back(t.text);
   EXPECT_EQ(names, std::vector<CString>{"S"});
+}
+
+// A command draws its automaton once, after showing the window: handed the
+// automaton the command is about to draw, the window draws nothing while it
+// is created.  Without a hand-over it draws its own.
+TEST_F(DiagramCommandTest, AHandedOverAutomatonIsDrawnOnlyByTheCommand) {
+  Main().m_grammar = MakeGrammar("S", "a", 'S', {"S->aS", "S->@"});
+  CNfa nfa;
+  Main().m_grammar.BuildNfa(nfa);
+  CNfaDlg& window = Main().m_dlgNfa;
+  window.m_bDrawOnInit = true;
+  window.m_pBuilt = &nfa;
+  ASSERT_TRUE(window.Create(&Main()));
+  window.m_pBuilt = nullptr;
+  EXPECT_TRUE(window.GetKeptPicture().empty());
+  ASSERT_TRUE(window.Create(&Main()));
+  EXPECT_FALSE(window.GetKeptPicture().empty());
 }
 
 // The real painting of the windows matches the recorded picture.

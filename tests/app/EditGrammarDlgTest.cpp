@@ -74,6 +74,22 @@ TEST_F(EditGrammarDlgTest, OkWritesTheGrammarBackAtOnceAndShowsTheSummary) {
   EXPECT_EQ(FieldText(Edit().m_dlgSummary, IDC_SUMMARY_VARIABLES), "V={ S , A , B }");
 }
 
+// '@' beside other symbols is refused in Edit as in New: the text stays for
+// correction, and OK writes back the grammar without it.
+TEST_F(EditGrammarDlgTest, EmptySymbolBesideOtherSymbolsIsRefusedAndNothingIsCommitted) {
+  SetWorkingGrammar({"S->aA", "A->b"});
+  OpenEdit();
+  MessageBoxRecorder boxes;
+  EnterProduction(Edit(), "A->a@");
+  EXPECT_EQ(BoxesOf(boxes),
+            (std::vector<Box>{{"Right of '->' contains '@' with other symbols", kError24, kErrorBox}}));
+  ASSERT_TRUE(Edit().m_dlgAddProduction.IsWindow());
+  EXPECT_FALSE(Edit().m_dlgAddProduction.m_bAccepted);
+  EXPECT_EQ(FieldText(Edit().m_dlgAddProduction, IDC_PRODUCTION_TEXT), "A->a@");
+  Press(Edit(), IDC_EDIT_OK);
+  EXPECT_EQ(Productions(Main().m_grammar), (std::vector<CString>{"S->aA", "A->b"}));
+}
+
 TEST_F(EditGrammarDlgTest, SetAsStartChangesTheStartVariable) {
   SetWorkingGrammar({"S->aA", "A->b"});
   OpenEdit();

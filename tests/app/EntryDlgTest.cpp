@@ -184,15 +184,15 @@ TEST_F(StartVariableDlgTest, ChoosingTheEmptyEntryIsRefused) {
   EXPECT_TRUE(m_dlg.IsWindow());
 }
 
-TEST_F(StartVariableDlgTest, ATextTooLongForTheFieldIsReportedTwiceAndAgainAtTheNextOpening) {
+TEST_F(StartVariableDlgTest, ATypedTextTooLongIsReportedTwiceAndAgainAtTheNextOpening) {
   OpenWith({"S"});
   Type(m_dlg, IDC_START_COMBO, "SAB");
-  EXPECT_EQ(FieldText(m_dlg, IDC_START_COMBO), "SA");  // typing stops at 2
+  EXPECT_EQ(FieldText(m_dlg, IDC_START_COMBO), "SAB");  // only edit fields stop typing
   MessageBoxRecorder boxes;
-  m_dlg.GetDlgItem(IDC_START_COMBO)->SetWindowText("SAB");
   Press(m_dlg, IDC_START_OK);
   EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Please enter no more than 2 characters.", "Orvex", MB_ICONWARNING},
                                               {"You should select an entered variable!", "Error", kErrorBox}}));
+  EXPECT_TRUE(m_dlg.IsWindow());
   EXPECT_EQ(m_dlg.m_strSelectedStart, "SAB");
   Press(m_dlg, IDC_START_CANCEL);
   boxes.Clear();

@@ -16,6 +16,7 @@
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
 #include "winlib/Menu.h"
+#include "winlib/Testing.h"
 
 namespace grammar_dlg_test {
 
@@ -228,5 +229,25 @@ class MainWindowTest : public testing::Test {
 
   std::unique_ptr<CMainDlg> m_main;
 };
+
+// Every label of the open dialog shows its whole text: inside the window,
+// on no other control, wide enough for its text in the font it is drawn in;
+// a label whose letters were narrowed to fit carries its text as tooltip.
+inline void ExpectLabelsReadable(CWnd& dlg) {
+  CRect client;
+  dlg.GetClientRect(&client);
+  const std::vector<CRect> others = GetOtherControlRects(&dlg);
+  for (const CLabelLayout& label : GetLabelLayouts(&dlg)) {
+    SCOPED_TRACE("label \"" + label.text + "\"");
+    EXPECT_LE(label.textWidth, label.rect.Width());
+    EXPECT_LE(label.rect.right, client.right);
+    for (const CRect& other : others) {
+      const bool apart = label.rect.right < other.left || other.right <= label.rect.left ||
+                         label.rect.bottom <= other.top || other.bottom <= label.rect.top;
+      EXPECT_TRUE(apart) << "touches the control at " << other.left << "," << other.top;
+    }
+    EXPECT_TRUE(label.toolTip.empty() || label.toolTip == label.text);
+  }
+}
 
 }  // namespace grammar_dlg_test

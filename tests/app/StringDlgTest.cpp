@@ -22,6 +22,12 @@ class StringDlgTest : public MainWindowTest {
   }
 };
 
+TEST_F(StringDlgTest, TheLabelStaysClearOfTheField) {
+  SetTerminalsAB();
+  Open();
+  ExpectLabelsReadable(String());
+}
+
 class StringAccepts : public StringDlgTest, public testing::WithParamInterface<CString> {};
 
 TEST_P(StringAccepts, AStringOfTerminals) {

@@ -116,6 +116,53 @@ TEST_F(SubstringsCommandTest, NothingDerivedSaysSoAndOpensNoBrowser) {
   EXPECT_FALSE(Browser().IsWindow());
 }
 
+// A run is held while the browser or its tree window can show it, and freed
+// once neither is open: a run of a long string holds hundreds of thousands of
+// texts.
+TEST_F(SubstringsCommandTest, TheRunIsFreedOnceTheBrowserAndTheTreeAreClosed) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b", "S->@"});
+  AcceptString("ab");
+  Main().OnSubstringsAccepted();
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  ASSERT_TRUE(Tree().IsWindowVisible());
+  const auto held = [this] {
+    return !Main().m_strSubstrings.empty() && Main().m_nSubstrings == 2 && Browser().m_nAccepted == 4 &&
+           Browser().m_strAccepted.size() == 4 && Tree().m_strSteps.size() == 4 && Tree().m_nLastStep.size() == 4;
+  };
+  const auto freed = [this] {
+    return Main().m_strSubstrings.empty() && Main().m_nSubstrings == 0 && Browser().m_nAccepted == 0 &&
+           Browser().m_strAccepted.empty() && Tree().m_strSteps.empty() && Tree().m_nLastStep.empty();
+  };
+  // The browser closes first: the tree still draws from the run.
+  Press(Browser(), IDC_SUBSTRINGS_OK);
+  EXPECT_TRUE(held());
+  EXPECT_EQ(Tree().GetSelectedSteps(), (std::vector<CString>{"S->@"}));
+  Tree().OnClose();
+  EXPECT_TRUE(freed());
+
+  // The tree closes first: the browser can open it again.
+  Main().OnSubstringsAccepted();
+  Press(Browser(), IDC_SUBSTRINGS_NEXT);
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  Tree().OnClose();
+  EXPECT_TRUE(held());
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  EXPECT_EQ(Tree().GetSelectedSteps(), (std::vector<CString>{"S->aS", "S->b"}));
+  Tree().OnClose();
+  Browser().OnClose();
+  EXPECT_TRUE(freed());
+
+  // Nothing accepted: no window shows the candidates, which go at once.
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->bb"});
+  {
+    MessageBoxRecorder boxes;
+    Main().OnSubstringsAccepted();
+    EXPECT_EQ(boxes.Count(), 1);
+  }
+  EXPECT_TRUE(Main().m_strSubstrings.empty());
+  EXPECT_EQ(Main().m_nSubstrings, 0);
+}
+
 TEST_F(SubstringsCommandTest, TheEmptyStringIsListedAsAtTwice) {
   Main().m_grammar = MakeGrammar("S", "a", 'S', {"S->aS", "S->@"});
   AcceptString("");

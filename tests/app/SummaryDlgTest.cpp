@@ -27,6 +27,25 @@ class SummaryDlgTest : public MainWindowTest {
   }
 };
 
+// With one symbol or all 26 of each kind, every label shows its whole text:
+// "P={" beside the Productions button, and V and T lines too long for their
+// 330-pixel boxes, which narrow their letters and carry the text as tooltip.
+TEST_F(SummaryDlgTest, EveryLabelShowsItsWholeText) {
+  for (const CString variables : {"S", "SABCDEFGHIJKLMNOPQRTUVWXYZ"}) {
+    const CString terminals = variables.size() == 1 ? "a" : "abcdefghijklmnopqrstuvwxyz";
+    SCOPED_TRACE(variables);
+    SetWorkingGrammar(variables, terminals, 'S', {"S->a"});
+    ChooseSummaryInfo();
+    ASSERT_TRUE(Summary().IsWindow());
+    ExpectLabelsReadable(Summary());
+    for (const CLabelLayout& label : GetLabelLayouts(&Summary())) {
+      if (label.text.rfind("V={", 0) == 0 || label.text.rfind("T={", 0) == 0) {
+        EXPECT_EQ(label.toolTip.empty(), variables.size() == 1) << label.text;
+      }
+    }
+  }
+}
+
 TEST_F(SummaryDlgTest, WithoutAGrammarSummaryInfoIsRefused) {
   MessageBoxRecorder boxes;
   ChooseSummaryInfo();
@@ -125,6 +144,29 @@ TEST_F(SummaryDlgTest, SummaryInfoAgainShowsTheFreshGrammarAndClosesTheOldBrowse
   ASSERT_TRUE(Summary().IsWindow());
   EXPECT_EQ(FieldText(Summary(), IDC_SUMMARY_VARIABLES), "V={ S }");
   EXPECT_EQ(Summary().m_nProductions, 1);
+}
+
+// One summary at a time, whichever command opened the earlier one: New's OK,
+// Summary Info, Edit's OK; an open browser goes with its summary.
+TEST_F(SummaryDlgTest, OneSummaryWindowAtATime) {
+  EnterSmallGrammar();
+  ASSERT_TRUE(New().m_dlgSummary.IsWindow());
+  Press(New().m_dlgSummary, IDC_SUMMARY_PRODUCTIONS);
+  ASSERT_TRUE(New().m_dlgSummary.m_dlgProductions.IsWindow());
+  ChooseSummaryInfo();
+  EXPECT_FALSE(New().m_dlgSummary.IsWindow());
+  EXPECT_FALSE(New().m_dlgSummary.m_dlgProductions.IsWindow());
+  ASSERT_TRUE(Summary().IsWindow());
+  EXPECT_EQ(FieldText(Summary(), IDC_SUMMARY_VARIABLES), "V={ S , A }");
+
+  ChooseEdit();
+  ASSERT_TRUE(Edit().IsWindow());
+  Press(Edit(), IDC_EDIT_OK);
+  EXPECT_FALSE(Summary().IsWindow());
+  EXPECT_TRUE(Edit().m_dlgSummary.IsWindow());
+  ChooseSummaryInfo();
+  EXPECT_FALSE(Edit().m_dlgSummary.IsWindow());
+  EXPECT_TRUE(Summary().IsWindow());
 }
 
 TEST_F(SummaryDlgTest, OkClosesTheSummary) {

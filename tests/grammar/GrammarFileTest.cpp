@@ -192,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoArrow", kHead + "S aA\n", 4, "Productions should contain '->'"},
         BadCase{"EmptyAlternative", kHead + "S -> a |\n", 4, "S->: Right of '->' contains no symbole"},
         BadCase{"NotLinear", kHead + "S -> aAb\n", 4, "S->aAb: This production is not linear."},
+        BadCase{"EmptyBesideOtherSymbols", kHead + "S -> aA\nA -> a@\n", 5, "A->a@: Right of '->' contains '@' with other symbols"},
         BadCase{"RightAndLeftLinear", kHead + "S -> aA\nA -> Ab\n", 5, "A->Ab: Linearity of production does not mach with grammar's"},
         BadCase{"AgainstTheDeclaredLinearity", kHead + "linearity: left\nS -> aA\n", 5, "does not mach"},
         BadCase{"UnknownLinearity", kHead + "linearity: both\nS -> a\n", 4, "neither 'right' nor 'left'"},

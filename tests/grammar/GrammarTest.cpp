@@ -229,6 +229,31 @@ TEST(Grammar, ProductionsOfBothKindsLeaveTheLinearityOpen) {
   });
 }
 
+// '@' stands for the empty string only as a whole right side; no linearity
+// lets it in beside other symbols, and a refusal changes nothing.
+TEST(Grammar, EmptySymbolBesideOtherSymbolsIsRefused) {
+  const char kEmptyInside[] = "Right of '->' contains '@' with other symbols";
+  for (const char* before : {"", "S->aS", "S->Sa"}) {
+    for (const CString text : {"A->a@", "S->ab@", "S -> a b @", "A->a@B", "A->B@", "A->@@", "A-->@"}) {
+      CGrammar g;
+      CString reason;
+      if (*before) {
+        ASSERT_TRUE(g.AddProduction(before, reason));
+      }
+      const CString start = Snapshot(g);
+      reason = "untouched";
+      EXPECT_FALSE(g.AddProduction(text, reason)) << before << " then " << text;
+      EXPECT_EQ(reason, kEmptyInside) << text;
+      EXPECT_EQ(Snapshot(g), start);
+    }
+  }
+  // '@' first in a longer side stays a linearity refusal.
+  CGrammar g;
+  CString reason;
+  EXPECT_FALSE(g.AddProduction("A->@a", reason));
+  EXPECT_EQ(reason, kNotLinear);
+}
+
 TEST(Grammar, TheHundredAndFirstProductionIsRefused) {
   CGrammar g;
   CString reason;

@@ -6,6 +6,7 @@
 namespace {
 
 const char kUntouched[] = "untouched";
+const char kEmptyInside[] = "Right of '->' contains '@' with other symbols";
 
 struct CheckCase {
   CString text;
@@ -63,6 +64,19 @@ const CheckCase kCheckCases[] = {
     {"A->", "Right of '->' contains no symbole", "Right of '->' contains no symbole"},
     {"A->   ", "Right of '->' contains no symbole", "Right of '->' contains no symbole"},
     {"aB->", "Right of '->' contains no symbole", "Right of '->' contains no symbole"},
+    // 9: '@' after the first symbol of the right side, blanks ignored.
+    {"A->a@", kEmptyInside, kEmptyInside},
+    {"S->ab@", kEmptyInside, kEmptyInside},
+    {"A -> a @", kEmptyInside, kEmptyInside},
+    {"A->a@B", kEmptyInside, kEmptyInside},
+    {"A->aB@", kEmptyInside, kEmptyInside},
+    {"A->B@", kEmptyInside, kEmptyInside},
+    {"A->@@", kEmptyInside, kEmptyInside},
+    {"A->@a@", kEmptyInside, kEmptyInside},
+    {"A-->@", "Additional symbole '-'.", kEmptyInside},
+    // ... while '@' first in a longer side is left to the linearity rules.
+    {"A->@a", "", ""},
+    {"A-> @ ", "", ""},
 };
 
 TEST(ProductionParser, ChecksGiveTheFirstFailedMessage) {
@@ -77,8 +91,9 @@ TEST(ProductionParser, ChecksGiveTheFirstFailedMessage) {
   }
 }
 
-// Every byte after a valid start: letters, '@' and the blank pass, '-' and
-// '>' are extra symbols, anything else is named as unknown.
+// Every byte after a valid start: letters and the blank pass, '-' and '>'
+// are extra symbols, '@' may not follow a symbol, anything else is named as
+// unknown.
 TEST(ProductionParser, EveryByteValueAfterTheArrow) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
@@ -88,7 +103,9 @@ TEST(ProductionParser, EveryByteValueAfterTheArrow) {
       expected = "Additional symbole '-'.";
     } else if (c == '>') {
       expected = "Additional symbole '>'.";
-    } else if (!(IsVariableSymbol(c) || IsTerminalSymbol(c) || c == '@' || c == ' ')) {
+    } else if (c == '@') {
+      expected = kEmptyInside;
+    } else if (!(IsVariableSymbol(c) || IsTerminalSymbol(c) || c == ' ')) {
       expected = CString("Unknon symbole [") + c + "]";
     }
     SCOPED_TRACE(b);

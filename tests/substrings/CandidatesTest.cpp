@@ -164,4 +164,31 @@ TEST(CollectCandidatesTest, LongTextsStopAtTheLimit) {
   EXPECT_EQ(runs.back(), "a");
 }
 
+// The model's API takes texts far beyond the program's 300 characters: with a
+// small limit, a text of 100,000 characters lists its first tails (each
+// explored string lists its own tail first) and stops, whatever its letters.
+TEST(CollectCandidatesTest, HugeTextsWithASmallLimitListTheirFirstTails) {
+  std::mt19937 random(100000);
+  const std::size_t n = 100000;
+  CString alternating;
+  for (std::size_t i = 0; i < n; ++i) alternating += "ab"[i % 2];
+  const struct {
+    CString text;
+    std::size_t limit;
+  } cases[] = {
+      {CString(n, 'a'), 5},
+      {alternating, 12},
+      {RandomText(random, n, "abcdefghijklmnopqrstuvwxyz"), 20},
+  };
+  for (const auto& c : cases) {
+    bool truncated = false;
+    const List list = CollectCandidates(c.text, c.limit, &truncated);
+    EXPECT_TRUE(truncated);
+    ASSERT_EQ(list.size(), c.limit);
+    for (std::size_t k = 0; k < c.limit; ++k) {
+      ASSERT_EQ(list[k], c.text.substr(k + 1)) << k;
+    }
+  }
+}
+
 }  // namespace

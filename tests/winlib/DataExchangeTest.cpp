@@ -37,11 +37,11 @@ TEST_F(DataExchangeTest, LoadingFillsTheFieldsAndSetsTheirLimits) {
   EXPECT_EQ(Name().GetLimitText(), 2);
 }
 
-TEST_F(DataExchangeTest, TheLimitStopsTyping) {
+TEST_F(DataExchangeTest, TheLimitStopsTypingInEditFieldsOnly) {
   Name().TypeText("abc");
   EXPECT_EQ(Name().GetWindowText(), "ab");
   Combo().TypeText("XYZ");
-  EXPECT_EQ(Combo().GetWindowText(), "XY");
+  EXPECT_EQ(Combo().GetWindowText(), "XYZ");  // a combo box's text is checked on reading only
 }
 
 TEST_F(DataExchangeTest, ReadingWithinTheLimitSucceedsSilently) {

@@ -262,6 +262,21 @@ TEST_F(DrawingTest, APictureDrawnOutsideARepaintIsKeptAndReplaced) {
   EXPECT_EQ(RecordPaint(&canvas).size(), 1u);
 }
 
+TEST_F(DrawingTest, ThePictureGoesWithItsWindow) {
+  {
+    CPaintDC dc(&canvas);
+    dc.Rectangle(0, 0, 30, 30);
+  }
+  canvas.SetOverlayPicture(canvas.GetKeptPicture());
+  ASSERT_EQ(canvas.GetKeptPicture().size(), 1u);
+  canvas.DestroyWindow();
+  EXPECT_TRUE(canvas.GetKeptPicture().empty());
+  EXPECT_TRUE(canvas.GetOverlayPicture().empty());
+  // A new window starts without the old drawing.
+  ASSERT_TRUE(canvas.Create());
+  EXPECT_TRUE(canvas.GetKeptPicture().empty());
+}
+
 // A window with a paint handler of its own.
 class CPaintingDlg : public CDialog {
  public:

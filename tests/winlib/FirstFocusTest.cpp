@@ -79,6 +79,22 @@ TEST_F(FirstFocusTest, ALabelWiderThanItsBoxIsNeitherWrappedNorCut) {
   EXPECT_EQ(r.Height(), DialogUnitsToPixelsY(8));
 }
 
+TEST_F(FirstFocusTest, TheButtonEnterPressesIsMarkedAndTheFocusFrameShowsFromTheStart) {
+  CDialog withOk(kLabels);
+  ASSERT_TRUE(withOk.Create());
+  withOk.ShowWindow(SW_SHOW);
+  PumpEvents();
+  EXPECT_TRUE(IsDefaultButton(withOk.GetDlgItem(IDOK)));
+  EXPECT_TRUE(ShowsFocusFrame(&withOk));
+  // Without an OK button Enter presses no button, and none is marked.
+  CPlainDlg plain;
+  ASSERT_TRUE(plain.Create());
+  plain.ShowWindow(SW_SHOW);
+  PumpEvents();
+  EXPECT_FALSE(IsDefaultButton(plain.GetDlgItem(IDC_GO)));
+  EXPECT_TRUE(ShowsFocusFrame(&plain));
+}
+
 TEST(ControlFontTest, ControlsUseTheCondensedCutOfTheDrawingFont) {
   EXPECT_EQ(GetControlFontFamily(), "DejaVu Sans Condensed");
   EXPECT_EQ(GetDrawingFontFamily(), "DejaVu Sans");
