@@ -19,6 +19,7 @@ const CBrush kStockBrush(RGB(255, 255, 255));
 // The window whose OnPaint RecordPaint is running, and where its ops go.
 const CWnd* g_pCaptureWnd = nullptr;
 std::vector<CDrawOp>* g_pCaptureOps = nullptr;
+bool g_bCaptureSkipsKept = false;  // RecordPaintWithoutKept is running
 
 }  // namespace
 
@@ -38,6 +39,16 @@ std::vector<CDrawOp> RecordPaint(CWnd* pWnd) {
   g_pCaptureOps = previousOps;
   return ops;
 }
+
+std::vector<CDrawOp> RecordPaintWithoutKept(CWnd* pWnd) {
+  const bool previous = g_bCaptureSkipsKept;
+  g_bCaptureSkipsKept = true;
+  std::vector<CDrawOp> ops = RecordPaint(pWnd);
+  g_bCaptureSkipsKept = previous;
+  return ops;
+}
+
+bool PaintCaptureSkipsKept() { return g_bCaptureSkipsKept; }
 
 CRect GetDrawOpBounds(const CDrawOp& op) {
   const int l = std::min(op.x1, op.x2), r = std::max(op.x1, op.x2);
@@ -238,6 +249,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_bInPaint(false) {
   m_bInPaint = PaintCaptureFor(m_pWnd) != nullptr || (impl != nullptr && impl->m_pPainter != nullptr);
   if (!m_bInPaint) {
     m_pWnd->m_keptPicture.clear();
+    if (impl != nullptr) ++impl->m_nKeptVersion;
     m_pWnd->Invalidate();
   }
 }
@@ -256,4 +268,5 @@ void CPaintDC::OnOp(const CDrawOp& op) {
     return;
   }
   m_pWnd->m_keptPicture.push_back(op);
+  if (CWndImpl* impl = m_pWnd->GetImpl()) ++impl->m_nKeptVersion;
 }

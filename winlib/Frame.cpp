@@ -76,6 +76,11 @@ class CClientWidget : public QWidget {
       impl->m_bClipPicture = true;
       impl->m_pictureClip = QRectF(view->origin, QSizeF(width() / view->zoom, height() / view->zoom));
       impl->m_bSmoothPaint = view->zoom != 1.0;
+    } else {
+      // A plain window's picture may reach past its client area too (a
+      // diagram kept whole); what lies outside is not painted.
+      impl->m_bClipPicture = true;
+      impl->m_pictureClip = QRectF(rect());
     }
     QPainter* previous = impl->m_pPainter;
     impl->m_pPainter = &painter;

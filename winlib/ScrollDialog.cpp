@@ -8,10 +8,12 @@
 // crisp.  The origin is kept inside that range whenever the zoom, the window
 // size or the picture changes.
 //
-// The extent is measured from the recorded picture (one pass over its calls)
-// only when the kept or overlay picture changed, never at a plain repaint.
-// Cost of a repaint: one box test per drawing call plus the calls that are
-// visible.
+// The extent is measured only when the kept or overlay picture changed,
+// never at a plain repaint: the kept picture's bounds come from its index
+// (one pass when the picture is replaced), the overlay and whatever else
+// OnPaint draws are measured afresh.  Cost of a repaint: one box test per
+// leaf of the kept picture's index (CPictureIndex), one per overlay call,
+// plus the calls that are visible.
 #include "winlib/ScrollDialog.h"
 
 #include <QApplication>
@@ -94,14 +96,22 @@ void ClampAndSetBars(CWnd* pWnd) {
   NotifyViewChanged(pWnd);
 }
 
+// The kept picture's bounds come from its index (worked out once per kept
+// picture); only the rest of what OnPaint draws is recorded and measured.
 void Measure(CWnd* pWnd) {
-  CViewState* view = ViewOf(pWnd);
-  const CRect box = GetPictureBounds(RecordPaint(pWnd));
+  CWndImpl* impl = pWnd->GetImpl();
+  CViewState* view = impl->m_pView.get();
+  CRect box = impl->KeptIndex().GetBounds();
+  const CRect rest = GetPictureBounds(RecordPaintWithoutKept(pWnd));
+  if (box.Width() <= 0 || box.Height() <= 0) {
+    box = rest;
+  } else if (rest.Width() > 0 && rest.Height() > 0) {
+    box = CRect{std::min(box.left, rest.left), std::min(box.top, rest.top), std::max(box.right, rest.right),
+                std::max(box.bottom, rest.bottom)};
+  }
   view->extent = QRect(box.left, box.top, box.Width(), box.Height());
-  view->keptSize = pWnd->GetKeptPicture().size();
-  view->keptData = pWnd->GetKeptPicture().data();
-  view->overlaySize = pWnd->GetOverlayPicture().size();
-  view->overlayData = pWnd->GetOverlayPicture().data();
+  view->keptVersion = impl->m_nKeptVersion;
+  view->overlayVersion = impl->m_nOverlayVersion;
   view->measured = true;
 }
 
@@ -118,10 +128,9 @@ QPointF AnchorPoint(const CWnd* pWnd, const CViewState& view, CPoint anchor, QPo
 void SyncView(CWnd* pWnd) {
   CViewState* view = ViewOf(pWnd);
   if (view == nullptr) return;
-  const bool changed = !view->measured || view->keptSize != pWnd->GetKeptPicture().size() ||
-                       view->keptData != pWnd->GetKeptPicture().data() ||
-                       view->overlaySize != pWnd->GetOverlayPicture().size() ||
-                       view->overlayData != pWnd->GetOverlayPicture().data();
+  const CWndImpl* impl = pWnd->GetImpl();
+  const bool changed = !view->measured || view->keptVersion != impl->m_nKeptVersion ||
+                       view->overlayVersion != impl->m_nOverlayVersion;
   if (!changed) return;
   Measure(pWnd);
   ClampAndSetBars(pWnd);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "winlib/App.h"
 #include "winlib/ListCtrl.h"
@@ -348,9 +349,14 @@ bool CWnd::OnCommand(int id) {
   return false;
 }
 
+// Calls whose box lies this far (picture pixels) outside the painted part
+// are painted too: Qt clips them, and a glyph or a smoothed edge that
+// strays a pixel past its box is not lost.
+constexpr int kClipMargin = 4;
+
 void CWnd::OnPaint() {
   if (std::vector<CDrawOp>* capture = PaintCaptureFor(this)) {
-    capture->insert(capture->end(), m_keptPicture.begin(), m_keptPicture.end());
+    if (!PaintCaptureSkipsKept()) capture->insert(capture->end(), m_keptPicture.begin(), m_keptPicture.end());
     capture->insert(capture->end(), m_overlayPicture.begin(), m_overlayPicture.end());
     return;
   }
@@ -362,26 +368,38 @@ void CWnd::OnPaint() {
     for (const CDrawOp& op : m_overlayPicture) PaintOp(painter, op, smooth);
     return;
   }
-  // A scrolling window paints only the calls that reach the part of the
-  // picture its client area shows: one box test per call.
+  // Only the calls that reach the painted part of the picture: the kept
+  // picture's are looked up in its index, the (small) overlay's tested one
+  // by one.
   const QRectF clip = m_pImpl->m_pictureClip;
-  const auto paintVisible = [&](const std::vector<CDrawOp>& ops) {
-    for (const CDrawOp& op : ops) {
-      const CRect box = GetDrawOpBounds(op);
-      if (box.right <= clip.left() || box.left >= clip.right() || box.bottom <= clip.top() ||
-          box.top >= clip.bottom()) {
-        continue;
-      }
+  const CRect area{static_cast<int>(std::floor(clip.left())) - kClipMargin,
+                   static_cast<int>(std::floor(clip.top())) - kClipMargin,
+                   static_cast<int>(std::ceil(clip.right())) + kClipMargin,
+                   static_cast<int>(std::ceil(clip.bottom())) + kClipMargin};
+  std::vector<int> visible;
+  m_pImpl->KeptIndex().FindMeeting(m_keptPicture, area, &visible);
+  for (const int pos : visible) PaintOp(painter, m_keptPicture[static_cast<std::size_t>(pos)], smooth);
+  for (const CDrawOp& op : m_overlayPicture) {
+    const CRect box = GetDrawOpBounds(op);
+    if (box.right > area.left && box.left < area.right && box.bottom > area.top && box.top < area.bottom) {
       PaintOp(painter, op, smooth);
     }
-  };
-  paintVisible(m_keptPicture);
-  paintVisible(m_overlayPicture);
+  }
 }
 
 void CWnd::SetOverlayPicture(std::vector<CDrawOp> ops) {
   m_overlayPicture = std::move(ops);
+  if (m_pImpl != nullptr) ++m_pImpl->m_nOverlayVersion;
   Invalidate(false);
+}
+
+const CPictureIndex& CWndImpl::KeptIndex() {
+  if (!m_bKeptIndexed || m_nIndexedVersion != m_nKeptVersion) {
+    m_keptIndex.Build(m_pOwner->GetKeptPicture());
+    m_bKeptIndexed = true;
+    m_nIndexedVersion = m_nKeptVersion;
+  }
+  return m_keptIndex;
 }
 
 CRect GetWorkArea(const CWnd* pWnd) {

@@ -31,6 +31,7 @@ class QLabel;
 #include "winlib/Accelerators.h"
 #include "winlib/DC.h"
 #include "winlib/Menu.h"
+#include "winlib/PictureIndex.h"
 #include "winlib/Resources.h"
 
 class QEventLoop;
@@ -105,10 +106,8 @@ struct CViewState {
   QPointer<QScrollBar> hBar, vBar;
   bool syncing = false;          // the bars are being set by the view itself
   // What the extent was measured from: the kept and overlay pictures'
-  // sizes and storage.  A change measures it again.
-  std::size_t keptSize = 0, overlaySize = 0;
-  const void* keptData = nullptr;
-  const void* overlayData = nullptr;
+  // versions (CWndImpl).  A change measures it again.
+  unsigned keptVersion = 0, overlayVersion = 0;
   bool measured = false;
   // Painted over the view in client pixels, neither scrolled nor zoomed
   // (CScrollDialog::SetViewPanel); no part of the picture.
@@ -191,6 +190,13 @@ class CWndImpl {
   bool m_bClipPicture = false;
   QRectF m_pictureClip;
   bool m_bSmoothPaint = false;
+  // Bumped whenever the kept or the overlay picture changes, so what was
+  // worked out from them (the index, a view's extent) is known to be stale.
+  unsigned m_nKeptVersion = 0;
+  unsigned m_nOverlayVersion = 0;
+
+  // The kept picture's index, built on first use after the picture changed.
+  const CPictureIndex& KeptIndex();
 
   // Runs the command of the menu item with this id as choosing it would.
   bool TriggerMenuCommand(int id);
@@ -199,6 +205,11 @@ class CWndImpl {
   static void Attach(CWnd* pWnd, std::unique_ptr<CWndImpl> impl);
   static void Detach(CWnd* pWnd);
   static void SetParent(CWnd* pWnd, CWnd* pParent);
+
+ private:
+  CPictureIndex m_keptIndex;
+  bool m_bKeptIndexed = false;
+  unsigned m_nIndexedVersion = 0;  // m_nKeptVersion when m_keptIndex was built
 };
 
 // Builds the window of `pWnd` from `tmpl` with `pOwner` as owner (may be
@@ -221,6 +232,10 @@ bool TranslateAccelerator(CWnd* pWnd, const QKeyEvent* event);
 // Ops captured by RecordPaint (null when not capturing), and the window
 // being captured.
 std::vector<CDrawOp>* PaintCaptureFor(const CWnd* pWnd);
+// RecordPaint leaving out the kept picture (whose bounds the window's index
+// already knows); PaintCaptureSkipsKept tells CWnd::OnPaint to leave it out.
+std::vector<CDrawOp> RecordPaintWithoutKept(CWnd* pWnd);
+bool PaintCaptureSkipsKept();
 
 // The bytes of a registered icon (null when not registered).
 const std::vector<unsigned char>* FindIconBytes(int id);

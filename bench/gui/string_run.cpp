@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <type_traits>
 
 #include "BenchSupport.h"
 #include "support/PeakMemory.h"
@@ -26,6 +27,7 @@
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
 #include "winlib/Resources.h"
+#include "winlib/ScrollDialog.h"
 #include "winlib/Testing.h"
 
 namespace {
@@ -113,10 +115,13 @@ BENCHMARK(BM_StepLargeDfa)->Arg(1)->Arg(150)->Arg(300)->Unit(benchmark::kMillise
 
 // A real (headless) window holding the crowded NFA's picture: each step
 // hands it a new overlay and the whole client area is painted again, kept
-// picture and overlay, as the screen would be.
-void BM_StepAndPaintCrowdedNfa(benchmark::State& state) {
+// picture and overlay, as the screen would be.  Run on a plain dialog and
+// on a scrolling one (the automaton windows' kind), scrolled into the
+// middle of the picture when `scrolled`.
+template <class Window>
+void StepAndPaintCrowdedNfa(benchmark::State& state, bool scrolled) {
   RegisterDialogTemplate(CDialogTemplate{9001, "bench", 0, 0, 505, 157, WS::POPUP | WS::CAPTION, 0, {}});
-  CDialog window(9001);
+  Window window(9001);
   if (!window.Create()) std::abort();
   window.ShowWindow(SW_SHOW);
   CNfa nfa;
@@ -127,6 +132,12 @@ void BM_StepAndPaintCrowdedNfa(benchmark::State& state) {
   const CStringRun run(automaton, CString(300, 'a'));
   CRect client;
   window.GetClientRect(&client);
+  if constexpr (std::is_base_of_v<CScrollDialog, Window>) {
+    if (scrolled) {
+      const CRect extent = window.GetPictureExtent();
+      window.ScrollToCentre(CPoint{(extent.left + extent.right) / 2, (extent.top + extent.bottom) / 2});
+    }
+  }
   int step = 0;
   for (auto _ : state) {
     step = step % 250 + 1;
@@ -140,7 +151,15 @@ void BM_StepAndPaintCrowdedNfa(benchmark::State& state) {
   ReportPeakMemory(state);
   window.DestroyWindow();
 }
+
+void BM_StepAndPaintCrowdedNfa(benchmark::State& state) { StepAndPaintCrowdedNfa<CDialog>(state, false); }
 BENCHMARK(BM_StepAndPaintCrowdedNfa)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the view at the scroll origin; 1: scrolled to the picture's middle.
+void BM_StepAndPaintCrowdedNfaScrolling(benchmark::State& state) {
+  StepAndPaintCrowdedNfa<CScrollDialog>(state, state.range(0) != 0);
+}
+BENCHMARK(BM_StepAndPaintCrowdedNfaScrolling)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
