@@ -21,6 +21,9 @@
 #include "winlib/ImageDC.h"
 #include "grammar/Grammar.h"
 #include "winlib/App.h"
+#include "winlib/Resources.h"
+#include "winlib/ScrollDialog.h"
+#include "winlib/Testing.h"
 
 namespace {
 
@@ -130,6 +133,39 @@ void BM_RepaintScrolledView(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 BENCHMARK(BM_RepaintScrolledView)->Arg(0)->Arg(-20000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// One repaint of a real (headless) scrolling window keeping the whole
+// picture: the 959-state DFA (range(0) = 0) or the largest NFA (1), with
+// the view's left edge at range(1) picture pixels (clamped to the picture).
+void BM_RepaintScrolledWindow(benchmark::State& state) {
+  RegisterDialogTemplate(CDialogTemplate{9002, "bench", 0, 0, 505, 157, WS::POPUP | WS::CAPTION, 0, {}});
+  CScrollDialog window(9002);
+  if (!window.Create()) std::abort();
+  window.ShowWindow(SW_SHOW);
+  if (state.range(0) == 0) {
+    BuildDfa(8, 8, false).Draw(&window);
+  } else {
+    CNfa nfa;
+    LargestGrammar().BuildNfa(nfa);
+    nfa.Draw(&window);
+  }
+  window.ScrollTo(CPoint{static_cast<int>(state.range(1)), 0});
+  for (auto _ : state) {
+    window.Invalidate();
+    const CPixelImage image = GrabClientArea(&window);
+    benchmark::DoNotOptimize(image.pixels.data());
+  }
+  state.counters["kept_ops"] = static_cast<double>(window.GetKeptPicture().size());
+  state.counters["left"] = window.GetScrollPosition().x;
+  ReportPeakMemory(state);
+  window.DestroyWindow();
+}
+BENCHMARK(BM_RepaintScrolledWindow)
+    ->Args({0, 0})
+    ->Args({0, 30000})
+    ->Args({1, 0})
+    ->Args({1, 400000})
+    ->Unit(benchmark::kMillisecond);
 
 // Graphviz's layered layout and its drawing, for DFAs of the blow-up family
 // from about ten to about a thousand states.
