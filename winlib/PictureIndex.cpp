@@ -12,7 +12,7 @@
 // Departure: the calls are found by position and then sorted back into
 // drawing order, since later calls paint over earlier ones.
 //
-// Cost: building, O(n log n) for n calls and 4 bytes per call plus 24 per
+// Cost: building, O(n log n) for n calls and 12 bytes per call plus 24 per
 // leaf; a query, one box test per leaf plus one per call in a meeting leaf,
 // plus sorting what it found.  A long call (an edge across the picture)
 // widens only its own leaf.
@@ -47,28 +47,28 @@ void Extend(CRect* bounds, const CRect& box, bool* any) {
 }  // namespace
 
 void CPictureIndex::Clear() {
-  std::vector<int>().swap(m_order);
+  std::vector<Item>().swap(m_items);
   std::vector<Leaf>().swap(m_leaves);
   m_bounds = CRect{};
 }
 
 void CPictureIndex::Build(const std::vector<CDrawOp>& ops) {
   Clear();
-  // Box centres, doubled so they stay whole numbers; calls that draw
-  // nothing are left out.
-  struct Item {
-    long long cx, cy;
-    int pos;
-  };
-  std::vector<Item> items;
-  items.reserve(ops.size());
+  // Box centres (halves rounded: they only order the calls); calls that
+  // draw nothing are left out.
+  std::vector<Item>& items = m_items;
+  std::size_t drawing = 0;
+  for (const CDrawOp& op : ops) {
+    const CRect box = GetDrawOpBounds(op);
+    if (box.Width() > 0 && box.Height() > 0) ++drawing;
+  }
+  items.reserve(drawing);
   bool any = false;
   for (std::size_t i = 0; i < ops.size(); ++i) {
     const CRect box = GetDrawOpBounds(ops[i]);
     if (box.Width() <= 0 || box.Height() <= 0) continue;
     Extend(&m_bounds, box, &any);
-    items.push_back(Item{static_cast<long long>(box.left) + box.right, static_cast<long long>(box.top) + box.bottom,
-                         static_cast<int>(i)});
+    items.push_back(Item{box.left / 2 + box.right / 2, box.top / 2 + box.bottom / 2, static_cast<int>(i)});
   }
   const std::size_t n = items.size();
   if (n == 0) return;
@@ -77,9 +77,9 @@ void CPictureIndex::Build(const std::vector<CDrawOp>& ops) {
   const std::size_t slices = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(leaves))));
   const std::size_t perSlice = slices * kLeafSize;
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.cx < b.cx; });
-  m_order.reserve(n);
   m_leaves.reserve(leaves + slices);
-  // Invariant: m_order holds the calls of the slices done, leaf by leaf.
+  // Invariant: the items of the slices done are in their leaves, and every
+  // leaf so far has its box.
   for (std::size_t s = 0; s < n; s += perSlice) {
     const auto first = items.begin() + static_cast<std::ptrdiff_t>(s);
     const auto last = items.begin() + static_cast<std::ptrdiff_t>(std::min(n, s + perSlice));
@@ -87,13 +87,12 @@ void CPictureIndex::Build(const std::vector<CDrawOp>& ops) {
     for (auto leafFirst = first; leafFirst < last; leafFirst += std::min<std::ptrdiff_t>(kLeafSize, last - leafFirst)) {
       const auto leafLast = leafFirst + std::min<std::ptrdiff_t>(kLeafSize, last - leafFirst);
       Leaf leaf;
-      leaf.begin = static_cast<int>(m_order.size());
+      leaf.begin = static_cast<int>(leafFirst - items.begin());
+      leaf.end = static_cast<int>(leafLast - items.begin());
       bool some = false;
       for (auto it = leafFirst; it != leafLast; ++it) {
         Extend(&leaf.box, GetDrawOpBounds(ops[static_cast<std::size_t>(it->pos)]), &some);
-        m_order.push_back(it->pos);
       }
-      leaf.end = static_cast<int>(m_order.size());
       m_leaves.push_back(leaf);
     }
   }
@@ -105,7 +104,7 @@ void CPictureIndex::FindMeeting(const std::vector<CDrawOp>& ops, const CRect& ar
   for (const Leaf& leaf : m_leaves) {
     if (!Meets(leaf.box, area)) continue;
     for (int k = leaf.begin; k < leaf.end; ++k) {
-      const int pos = m_order[static_cast<std::size_t>(k)];
+      const int pos = m_items[static_cast<std::size_t>(k)].pos;
       if (Meets(GetDrawOpBounds(ops[static_cast<std::size_t>(pos)]), area)) found->push_back(pos);
     }
   }

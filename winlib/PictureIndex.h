@@ -26,12 +26,20 @@ class CPictureIndex {
   void FindMeeting(const std::vector<CDrawOp>& ops, const CRect& area, std::vector<int>* found) const;
 
  private:
-  // A run of m_order that lies close together: its calls' bounding box.
+  // A call that can draw: the centre of its box (for sorting) and its
+  // position in the picture.
+  struct Item {
+    int cx, cy, pos;
+  };
+  // A run of m_items that lies close together: its calls' bounding box.
   struct Leaf {
     CRect box;
-    int begin = 0, end = 0;  // [begin, end) in m_order
+    int begin = 0, end = 0;  // [begin, end) in m_items
   };
-  std::vector<int> m_order;  // positions of the calls that can draw, leaf by leaf
+  // The calls that can draw, leaf by leaf.  Sorted in place and kept, so
+  // building makes no large temporary block: freeing one would make the
+  // C library keep later large blocks in the heap, where they fragment.
+  std::vector<Item> m_items;
   std::vector<Leaf> m_leaves;
   CRect m_bounds;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "TestDialogs.h"
 #include "winlib/App.h"
@@ -31,11 +32,7 @@ std::vector<int> ScanAll(const std::vector<CDrawOp>& ops, const CRect& area) {
 CDrawOp Op(CDrawOp::Kind kind, int x1, int y1, int x2, int y2, int penWidth = 1) {
   CDrawOp op;
   op.kind = kind;
-  op.x1 = x1;
-  op.y1 = y1;
-  op.x2 = x2;
-  op.y2 = y2;
-  op.penWidth = penWidth;
+  std::tie(op.x1, op.y1, op.x2, op.y2, op.penWidth) = std::tie(x1, y1, x2, y2, penWidth);
   return op;
 }
 
