@@ -3,8 +3,6 @@
 // that would use the key itself (Ctrl+L, for one) never sees it.
 #include "winlib/Accelerators.h"
 
-#include <QKeyEvent>
-
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -12,18 +10,15 @@ void SetAccelerators(CWnd& wnd, const std::vector<ACCEL>& table) {
   if (CWndImpl* impl = wnd.GetImpl()) impl->m_accelerators = table;
 }
 
-bool TranslateAccelerator(CWnd* pWnd, const QKeyEvent* event) {
+bool TranslateAccelerator(CWnd* pWnd, unsigned vk, unsigned modifiers) {
   CWndImpl* impl = pWnd != nullptr ? pWnd->GetImpl() : nullptr;
-  if (impl == nullptr) return false;
-  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (impl == nullptr || vk == VK_UNKNOWN) return false;
   unsigned fVirt = 0;
-  if (mods & Qt::ShiftModifier) fVirt |= FSHIFT;
-  if (mods & Qt::ControlModifier) fVirt |= FCONTROL;
-  if (mods & Qt::AltModifier) fVirt |= FALT;
+  if (modifiers & MOD_SHIFT) fVirt |= FSHIFT;
+  if (modifiers & MOD_CONTROL) fVirt |= FCONTROL;
+  if (modifiers & MOD_ALT) fVirt |= FALT;
   for (const ACCEL& accel : impl->m_accelerators) {
-    // Qt's key codes for letters and digits are their ASCII capitals, as
-    // the virtual key codes are.
-    if (accel.fVirt == fVirt && accel.key == event->key()) {
+    if (accel.fVirt == fVirt && accel.key == static_cast<int>(vk)) {
       const int cmd = accel.cmd;
       pWnd->OnCommand(cmd);
       return true;

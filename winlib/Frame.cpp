@@ -189,11 +189,10 @@ class CFrameWidget : public QWidget {
     }
   }
 
-  // Enter and Escape reach the dialog from every control, as in a dialog
-  // box: no push button takes Enter for itself.
   // Every key goes to the window's OnKeyDown first; then the context-menu
   // keys (outside edit fields, which have their own menu), the window's
-  // accelerators, and Enter and Escape.
+  // accelerators, and Enter and Escape, which reach the dialog from every
+  // control, as in a dialog box: no push button takes Enter for itself.
   bool RouteKey(QKeyEvent* event, bool inEditField = false) {
     CWnd* pWnd = *m_pTarget;
     if (pWnd == nullptr) return false;
@@ -209,7 +208,7 @@ class CFrameWidget : public QWidget {
       return true;
     }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-      return TranslateAccelerator(pWnd, event);
+      return TranslateAccelerator(pWnd, vk, modifiers);
     }
     CDialog* pDlg = dynamic_cast<CDialog*>(*m_pTarget);
     if (pDlg == nullptr) return false;

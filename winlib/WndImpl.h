@@ -225,9 +225,9 @@ std::unique_ptr<CWndImpl> MakeControlImpl(CWnd* pWrapper, const std::shared_ptr<
 // `id` to the dialog behind `target` (see CListCtrl).
 QWidget* MakeListView(QWidget* client, const std::shared_ptr<CWnd*>& target, int id);
 
-// Runs the command of the window's accelerator that `event` presses; false
-// when none matches.
-bool TranslateAccelerator(CWnd* pWnd, const QKeyEvent* event);
+// Runs the command of the window's accelerator for the key `vk` (a VK_ code)
+// with `modifiers` (MOD_ flags) held; false when none matches.
+bool TranslateAccelerator(CWnd* pWnd, unsigned vk, unsigned modifiers);
 
 // Ops captured by RecordPaint (null when not capturing), and the window
 // being captured.
