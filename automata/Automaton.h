@@ -25,6 +25,12 @@ class CAutomaton : public CObject {
 
   CAutomaton() = default;
   ~CAutomaton() override = default;
+  // Declared because the destructor is (else a move would copy): moving
+  // hands over the names' buffers.
+  CAutomaton(const CAutomaton&) = default;
+  CAutomaton(CAutomaton&&) noexcept = default;
+  CAutomaton& operator=(const CAutomaton&) = default;
+  CAutomaton& operator=(CAutomaton&&) noexcept = default;
 
   // Appends a state with this name (not final) unless one has it already.
   void AddState(const CString& name);

@@ -25,6 +25,10 @@ class CDfa : public CAutomaton {
 
   CDfa() = default;
   ~CDfa() override = default;
+  CDfa(const CDfa&) = default;
+  CDfa(CDfa&&) noexcept = default;
+  CDfa& operator=(const CDfa&) = default;
+  CDfa& operator=(CDfa&&) noexcept = default;
 
   // "q" followed by the tens (only when not 0) and the units, then advances:
   // q0 ... q9, q10 ... q99, q100, ...

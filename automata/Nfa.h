@@ -13,6 +13,10 @@ class CNfa : public CAutomaton {
  public:
   CNfa() = default;
   ~CNfa() override = default;
+  CNfa(const CNfa&) = default;
+  CNfa(CNfa&&) noexcept = default;
+  CNfa& operator=(const CNfa&) = default;
+  CNfa& operator=(CNfa&&) noexcept = default;
 
   // The states reached from a set on one symbol.  `set` holds the members
   // (the first `count` names); for each member in order, every state it

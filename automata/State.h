@@ -12,4 +12,10 @@ class CState : public CObject {
 
   CState() = default;
   ~CState() override = default;
+  // Declared because the destructor is (else a move would copy): moving
+  // hands over the names' buffers.
+  CState(const CState&) = default;
+  CState(CState&&) noexcept = default;
+  CState& operator=(const CState&) = default;
+  CState& operator=(CState&&) noexcept = default;
 };

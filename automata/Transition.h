@@ -17,6 +17,12 @@ class CTransition : public CObject {
 
   CTransition() = default;
   ~CTransition() override = default;
+  // Declared because the destructor is (else a move would copy): moving
+  // hands over the names' buffers.
+  CTransition(const CTransition&) = default;
+  CTransition(CTransition&&) noexcept = default;
+  CTransition& operator=(const CTransition&) = default;
+  CTransition& operator=(CTransition&&) noexcept = default;
 
   // Sets the three parts; the first `count` names of `targets` are copied
   // (a negative count counts as 0).

@@ -19,6 +19,10 @@ class CTransitionTable : public CObject {
 
   CTransitionTable() = default;
   ~CTransitionTable() override = default;
+  CTransitionTable(const CTransitionTable&) = default;
+  CTransitionTable(CTransitionTable&&) noexcept = default;
+  CTransitionTable& operator=(const CTransitionTable&) = default;
+  CTransitionTable& operator=(CTransitionTable&&) noexcept = default;
 
   // Appends the transition unless an entry equal to it (CTransition::IsEqual)
   // is already stored.  The mark of the new position is left as it is.
