@@ -1,8 +1,8 @@
 // The automaton windows' layouts, DOT files and string runs.
 //
-// The window keeps a copy of the automaton the owner drew, because the
-// owner's automaton dies with its command; layout switches, DOT files and
-// runs read the copy, so a run always moves on the picture the student sees,
+// The window takes over the automaton the owner drew (the owner's record
+// would die with its command; taking it over costs no copy of the largest
+// NFA's names); layout switches, DOT files and runs read it, so a run always moves on the picture the student sees,
 // even after the working grammar has changed.  A switch draws the whole
 // picture anew into the window (the kept picture), so zoom, copy and save
 // see the new layout at once, and hands the run the new layout's geometry:
@@ -20,6 +20,7 @@
 #include "diagrams/ClassicGeometry.h"
 #include "diagrams/LayeredDiagram.h"
 #include "diagrams/LayeredGeometry.h"
+#include "winlib/App.h"
 #include "winlib/FileIO.h"
 
 CAutomatonDlg::Layout CAutomatonDlg::s_layout = CAutomatonDlg::Classic;
@@ -29,8 +30,13 @@ CAutomatonDlg::CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme
 
 CAutomatonDlg::~CAutomatonDlg() = default;
 
-void CAutomatonDlg::ShowAutomaton(const CAutomaton& automaton) {
-  m_pAutomaton = std::make_unique<CAutomaton>(automaton);
+void CAutomatonDlg::TakeOver(CAutomaton&& automaton, bool finalByFlag) {
+  // A new picture: a run of the old one ends, and runs wait for the new one
+  // until asked for.
+  m_run.Forget();
+  m_pRunAutomaton.reset();
+  m_pAutomaton = std::make_unique<CAutomaton>(std::move(automaton));
+  m_bFinalByFlag = finalByFlag;
   m_shownLayout = Classic;
   m_pLayered.reset();
   if (s_layout == Layered) DrawLayered();
@@ -44,21 +50,26 @@ bool CAutomatonDlg::OnInitDialog() {
 }
 
 bool CAutomatonDlg::DestroyWindow() {
+  const bool held = m_pAutomaton != nullptr;
   m_run.Forget();
   m_pRunAutomaton.reset();
   m_pAutomaton.reset();
   m_pLayered.reset();
   m_shownLayout = Classic;
-  return CDiagramDlg::DestroyWindow();
+  const bool destroyed = CDiagramDlg::DestroyWindow();
+  // The largest NFA's names take tens of megabytes, in blocks the C library
+  // would otherwise keep after the window has gone.
+  if (held) ReturnFreedMemory();
+  return destroyed;
 }
 
-void CAutomatonDlg::KeepForRuns(const CNfa& nfa) { Keep(std::make_shared<CRunAutomaton>(nfa)); }
-
-void CAutomatonDlg::KeepForRuns(const CDfa& dfa) { Keep(std::make_shared<CRunAutomaton>(dfa)); }
-
-void CAutomatonDlg::Keep(std::shared_ptr<const CRunAutomaton> automaton) {
-  m_pRunAutomaton = std::move(automaton);
-  m_run.Keep(m_pRunAutomaton, MakeGeometry());
+bool CAutomatonDlg::PrepareRuns() {
+  if (!m_pAutomaton) return false;
+  if (!m_pRunAutomaton) {
+    m_pRunAutomaton = std::make_shared<CRunAutomaton>(*m_pAutomaton, m_bFinalByFlag);
+    m_run.Keep(m_pRunAutomaton, MakeGeometry());
+  }
+  return m_run.CanRun();
 }
 
 std::unique_ptr<CDiagramGeometry> CAutomatonDlg::MakeGeometry() const {
@@ -145,7 +156,7 @@ bool CAutomatonDlg::SaveDot() {
 }
 
 void CAutomatonDlg::OnRunString() {
-  if (!m_run.CanRun()) return;
+  if (!PrepareRuns()) return;
   CMainDlg* owner = DiagramOwner(*this);
   if (owner == nullptr) return;
   CStringDlg& strings = owner->m_dlgString;
@@ -171,7 +182,7 @@ std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
   entries.push_back({ID_LAYOUT_CLASSIC, "C&lassic Layout", m_shownLayout == Classic, have});
   entries.push_back({ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)", m_shownLayout == Layered, have});
   entries.push_back({0, CString()});
-  entries.push_back({ID_RUN_STRING, "&Run String...\tCtrl+R", false, m_run.CanRun()});
+  entries.push_back({ID_RUN_STRING, "&Run String...\tCtrl+R", false, CanRunStrings()});
   if (m_run.IsActive()) {
     const bool atEnd = m_run.GetStep() == m_run.GetRun()->GetLastStep();
     const bool atStart = m_run.GetStep() == 0;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/DiagramDlg.h"
@@ -38,17 +39,18 @@ class CAutomatonDlg : public CDiagramDlg {
   CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme);
   ~CAutomatonDlg() override;
 
-  // Called by the owner once it has drawn `automaton` into the shown
-  // window: keeps a copy and, when the session's layout is the layered one,
+  // Called by the owner once it has drawn the automaton into the shown
+  // window: takes it over (the owner's is left empty) for the other layout,
+  // DOT files and runs and, when the session's layout is the layered one,
   // draws it that way.
-  void ShowAutomaton(const CAutomaton& automaton);
+  void ShowAutomaton(CNfa&& nfa) { TakeOver(std::move(nfa), false); }
+  void ShowAutomaton(CDfa&& dfa) { TakeOver(std::move(dfa), true); }
   // The automaton shown (null before ShowAutomaton).
   const CAutomaton* GetAutomaton() const { return m_pAutomaton.get(); }
 
-  // Keeps the automaton just drawn into the window, for runs.
-  void KeepForRuns(const CNfa& nfa);
-  void KeepForRuns(const CDfa& dfa);
   CDiagramRun& GetDiagramRun() { return m_run; }
+  // A string can be run on the automaton shown.
+  bool CanRunStrings() const { return m_pAutomaton != nullptr; }
   // "Run String...": runs the last accepted string, or asks for one.
   void OnRunString();
 
@@ -78,17 +80,23 @@ class CAutomatonDlg : public CDiagramDlg {
  private:
   bool DrawLayered();
   void DrawClassic();
-  void Keep(std::shared_ptr<const CRunAutomaton> automaton);
+  void TakeOver(CAutomaton&& automaton, bool finalByFlag);
+  // Makes the automaton shown ready for runs, the first time one is asked
+  // for; false when there is none.
+  bool PrepareRuns();
   // Where the shown layout put the states of the automaton kept for runs.
   std::unique_ptr<CDiagramGeometry> MakeGeometry() const;
 
   CDiagramScheme m_scheme;
-  std::unique_ptr<CAutomaton> m_pAutomaton;  // a copy of the automaton shown
+  std::unique_ptr<CAutomaton> m_pAutomaton;  // the automaton shown, taken over from the owner
+  bool m_bFinalByFlag = false;  // it is a DFA: its states' own flags mark the final ones
   Layout m_shownLayout = Classic;
   // Where the layered picture shown put the states and edges (null while
   // the classic one is shown).
   std::unique_ptr<CLayeredGeometry> m_pLayered;
-  std::shared_ptr<const CRunAutomaton> m_pRunAutomaton;  // the same automaton, ready for runs
+  // The same automaton, ready for runs: made when the first run is asked for
+  // (most windows never run a string, and the largest NFA takes milliseconds).
+  std::shared_ptr<const CRunAutomaton> m_pRunAutomaton;
   CDiagramRun m_run{*this};
   static Layout s_layout;  // the session's choice
 };

@@ -2,6 +2,8 @@
 // parent window.
 #pragma once
 
+#include <utility>
+
 #include "grammar/Grammar.h"
 
 class CMainDlg;
@@ -34,7 +36,6 @@ void DrawAutomatonOnInit(Window& window, const Automaton* handedOver, Build buil
   Automaton automaton;
   if (grammar != nullptr && build(*grammar, automaton)) {
     automaton.Draw(&window);
-    window.ShowAutomaton(automaton);
-    window.KeepForRuns(automaton);
+    window.ShowAutomaton(std::move(automaton));
   }
 }

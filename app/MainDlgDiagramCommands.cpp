@@ -32,6 +32,7 @@
 // as soon as they have drawn them; a large picture goes back with its window.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/ChildWindows.h"
 #include "app/MainDlg.h"
@@ -105,8 +106,7 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   }
   OpenAutomatonWindow(main, main.m_dlgDfa, &dfa);
   dfa.Draw(&main.m_dlgDfa);
-  main.m_dlgDfa.ShowAutomaton(dfa);
-  main.m_dlgDfa.KeepForRuns(dfa);
+  main.m_dlgDfa.ShowAutomaton(std::move(dfa));
 }
 
 }  // namespace
@@ -120,8 +120,7 @@ void CMainDlg::OnNfaShow() {
     m_grammar.BuildNfa(nfa);
     OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
     nfa.Draw(&m_dlgNfa);
-    m_dlgNfa.ShowAutomaton(nfa);
-    m_dlgNfa.KeepForRuns(nfa);
+    m_dlgNfa.ShowAutomaton(std::move(nfa));
   }
   // The automaton is gone; the window keeps its picture and its copies.
   ReturnFreedMemory();

@@ -30,6 +30,9 @@ class CRunAutomaton {
   // them by, so the run never contradicts the picture.
   explicit CRunAutomaton(const CNfa& nfa);
   explicit CRunAutomaton(const CDfa& dfa);
+  // The same for a record kept by its base: `finalByFlag` chooses the DFA's
+  // test (true) or the NFA's (false).
+  CRunAutomaton(const CAutomaton& automaton, bool finalByFlag) { Load(automaton, finalByFlag); }
 
   int GetStateCount() const { return static_cast<int>(m_strNames.size()); }
   const CString& GetStateName(int state) const { return m_strNames[static_cast<std::size_t>(state)]; }
