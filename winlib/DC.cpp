@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <unordered_map>
 #include <QWidget>
 
 #include "winlib/Wnd.h"
@@ -205,14 +206,43 @@ bool CDC::TextOut(int x, int y, const CString& text) {
   return true;
 }
 
+namespace {
+
+// The width of `text` in the drawing font.  Measuring shapes the text
+// (HarfBuzz), a few microseconds a call, and a large diagram measures the
+// same state names and edge labels tens of thousands of times; the font never
+// changes, so the widths of short texts are remembered for the program's
+// life.  Long texts (the longest chain names) are rarely measured twice and
+// are not kept.
+int TextWidth(const CString& text) {
+  constexpr std::size_t kRememberedLength = 64;
+  constexpr std::size_t kMostRemembered = std::size_t{1} << 16;
+  const QFontMetrics& fm = WinlibFontMetrics();
+  if (text.size() > kRememberedLength) {
+    return fm.horizontalAdvance(ToQString(text));
+  }
+  static std::unordered_map<CString, int> widths;
+  const auto found = widths.find(text);
+  if (found != widths.end()) {
+    return found->second;
+  }
+  if (widths.size() >= kMostRemembered) {
+    widths.clear();
+  }
+  const int width = fm.horizontalAdvance(ToQString(text));
+  widths.emplace(text, width);
+  return width;
+}
+
+}  // namespace
+
 CSize CDC::GetTextExtent(const CString& text) const {
   if (!HaveGuiApplication()) {
     // No window system started (not the case in the program or the GUI
     // tests): the template font's base units are the best guess.
     return CSize{static_cast<int>(text.size()) * 6, 13};
   }
-  const QFontMetrics& fm = WinlibFontMetrics();
-  return CSize{fm.horizontalAdvance(ToQString(text)), fm.height()};
+  return CSize{TextWidth(text), WinlibFontMetrics().height()};
 }
 
 bool CDC::CreateCompatibleDC(CDC* pDC) {
