@@ -21,7 +21,8 @@
 //   symbol) triple;
 // - the label groups are found through a hash of their key while the group
 //   list keeps the order of creation; groups and their symbol lists grow as
-//   needed, there is no capacity to overrun;
+//   needed, there is no capacity to overrun, and a group is made a CEdgeLabel
+//   record only when it is drawn;
 // - calls that cannot touch the client area are left out (CVisibleArea):
 //   the shade counter, the label groups and the state positions still run
 //   over everything, so every visible pixel is the one described.
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 
 #include "diagrams/EdgeLabel.h"
 #include "diagrams/VisibleArea.h"
@@ -50,30 +50,99 @@ constexpr int kStateSpacing = 70; // horizontal distance of two neighbours
 constexpr int kShadeStep = 50;    // shade counter step per forward or backward edge
 constexpr int kShadeAppend = 30;  // added to a later symbol's shade in a group
 
-// The label groups of one drawing, in order of creation, found by key.
+// The label groups of one drawing, in order of creation, found by key.  A
+// large NFA makes tens of thousands of groups, most of them off the client
+// area, so the table is flat: one record per group and one per symbol,
+// linked, with an open-addressed index of the keys.  A group becomes a
+// CEdgeLabel record only when it is drawn.
 class CLabelTable {
  public:
+  struct Group {
+    int m_x;
+    int m_y;
+    int m_nLabels;  // symbols in the group
+    int m_nFirst;   // its first entry in m_entries
+    int m_nLast;    // its last entry
+  };
+
   explicit CLabelTable(std::size_t expected) {
     m_groups.reserve(expected);
-    m_index.reserve(expected);
+    m_entries.reserve(expected);
+    std::size_t slots = 16;
+    while (slots < expected * 2) slots *= 2;
+    m_slots.assign(slots, -1);
   }
+
   void Add(int kx, int ky, char symbol, int firstShade, int laterShade) {
     const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(kx)) << 32) |
                               static_cast<std::uint32_t>(ky);
-    auto found = m_index.find(key);
-    if (found == m_index.end()) {
-      m_index.emplace(key, m_groups.size());
-      m_groups.emplace_back(kx, ky);
-      m_groups.back().Add(symbol, firstShade);
-    } else {
-      m_groups[found->second].Add(symbol, laterShade);
+    // Invariant: the slots from the key's home to `at` hold other groups.
+    std::size_t at = Home(key);
+    for (; m_slots[at] >= 0; at = (at + 1) & (m_slots.size() - 1)) {
+      Group& group = m_groups[static_cast<std::size_t>(m_slots[at])];
+      if (group.m_x == kx && group.m_y == ky) {
+        const int entry = Append(symbol, laterShade);
+        m_entries[static_cast<std::size_t>(group.m_nLast)].m_nNext = entry;
+        group.m_nLast = entry;
+        ++group.m_nLabels;
+        return;
+      }
+    }
+    const int entry = Append(symbol, firstShade);
+    m_slots[at] = static_cast<int>(m_groups.size());
+    m_groups.push_back(Group{kx, ky, 1, entry, entry});
+    if (m_groups.size() * 2 > m_slots.size()) Grow();
+  }
+
+  const std::vector<Group>& Groups() const { return m_groups; }
+
+  // The group's symbols in order, separated by commas, into `text`.
+  void Text(const Group& group, CString& text) const {
+    text.clear();
+    for (int e = group.m_nFirst; e >= 0; e = m_entries[static_cast<std::size_t>(e)].m_nNext) {
+      if (e != group.m_nFirst) text += ',';
+      text += m_entries[static_cast<std::size_t>(e)].m_chSymbol;
     }
   }
-  const std::vector<CEdgeLabel>& Groups() const { return m_groups; }
+
+  // The group as a label record.
+  CEdgeLabel Label(const Group& group) const {
+    CEdgeLabel label(group.m_x, group.m_y);
+    for (int e = group.m_nFirst; e >= 0; e = m_entries[static_cast<std::size_t>(e)].m_nNext) {
+      label.Add(m_entries[static_cast<std::size_t>(e)].m_chSymbol, m_entries[static_cast<std::size_t>(e)].m_nShade);
+    }
+    return label;
+  }
 
  private:
-  std::vector<CEdgeLabel> m_groups;
-  std::unordered_map<std::uint64_t, std::size_t> m_index;
+  struct Entry {
+    char m_chSymbol;
+    int m_nShade;
+    int m_nNext;  // the group's next entry; -1 after its last
+  };
+
+  std::size_t Home(std::uint64_t key) const {
+    key *= 0x9e3779b97f4a7c15u;
+    return static_cast<std::size_t>(key >> 32) & (m_slots.size() - 1);
+  }
+  int Append(char symbol, int shade) {
+    m_entries.push_back(Entry{symbol, shade, -1});
+    return static_cast<int>(m_entries.size()) - 1;
+  }
+  void Grow() {
+    m_slots.assign(m_slots.size() * 2, -1);
+    for (std::size_t g = 0; g < m_groups.size(); ++g) {
+      const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_groups[g].m_x)) << 32) |
+                                static_cast<std::uint32_t>(m_groups[g].m_y);
+      std::size_t at = Home(key);
+      while (m_slots[at] >= 0) at = (at + 1) & (m_slots.size() - 1);
+      m_slots[at] = static_cast<int>(g);
+    }
+  }
+
+  std::vector<Group> m_groups;
+  std::vector<Entry> m_entries;
+  std::vector<int> m_slots;  // group numbers by key hash, -1 for a free slot; at most half used
 };
 
 // Draws a polyline segment by segment.
@@ -129,22 +198,24 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
   dc.SelectObject(&blackPen);  // the edge pens die with this function
 }
 
-void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const std::vector<CEdgeLabel>& groups) {
-  if (groups.empty()) {
+void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const CLabelTable& labels) {
+  if (labels.Groups().empty()) {
     return;
   }
   const int wa = dc.GetTextExtent("a").cx;
   const int step = wa * 3 / 2;  // 1.5 widths of "a", the fraction dropped
-  for (const CEdgeLabel& group : groups) {
-    const CString text = group.GetText();
+  CString text;
+  for (const CLabelTable::Group& placed : labels.Groups()) {
+    labels.Text(placed, text);
     // Symbol k is written at m_x - W/2 + k * step, W the text's width.
-    const int bottom = group.m_y + area.TextHeightBound();
+    const int bottom = placed.m_y + area.TextHeightBound();
     if (!area.TextMayTouch(text, [&](int bound) {
-          return area.Touches(group.m_x - bound / 2 - 1, group.m_y, group.m_x + (group.m_nLabels - 1) * step + bound,
+          return area.Touches(placed.m_x - bound / 2 - 1, placed.m_y, placed.m_x + (placed.m_nLabels - 1) * step + bound,
                               bottom);
         })) {
       continue;
     }
+    const CEdgeLabel group = labels.Label(placed);
     const int half = dc.GetTextExtent(text).cx / 2;
     for (int k = 0; k < group.m_nLabels; ++k) {
       const int shade = group.m_shades[static_cast<std::size_t>(k)];
@@ -211,7 +282,7 @@ namespace {
 // area and, around every state and label group, the widths bounded from
 // their texts' characters (never measured whole), with a margin.
 CRect WholePictureArea(CVisibleArea& bounds, const CRect& client, const std::vector<CDiagramState>& states,
-                       const std::vector<CPoint>& pos, const std::vector<CEdgeLabel>& groups, int step) {
+                       const std::vector<CPoint>& pos, const CLabelTable& labels, int step) {
   constexpr int kMargin = 20;
   CRect area = client;
   const auto include = [&](int left, int top, int right, int bottom) {
@@ -225,8 +296,10 @@ CRect WholePictureArea(CVisibleArea& bounds, const CRect& client, const std::vec
     const int w = bounds.CharacterWidthBound(*states[i].m_pName);
     include(pos[i].x - w / 2 - 16, pos[i].y - 16, pos[i].x + std::max(w / 2 + 16, w - 6), pos[i].y - 8 + textHeight);
   }
-  for (const CEdgeLabel& group : groups) {
-    const int w = bounds.CharacterWidthBound(group.GetText());
+  CString text;
+  for (const CLabelTable::Group& group : labels.Groups()) {
+    labels.Text(group, text);
+    const int w = bounds.CharacterWidthBound(text);
     include(group.m_x - w / 2 - 1, group.m_y, group.m_x + (group.m_nLabels - 1) * step + w, group.m_y + textHeight);
   }
   return area;
@@ -293,7 +366,7 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
     CLabelTable groups(edges.size());
     DrawEdges(scratch, nowhere, pos, symbols, edges, groups, blackPen);
     CVisibleArea bounds(dc, client);
-    backgroundArea = WholePictureArea(bounds, client, states, pos, groups.Groups(), dc.GetTextExtent("a").cx * 3 / 2);
+    backgroundArea = WholePictureArea(bounds, client, states, pos, groups, dc.GetTextExtent("a").cx * 3 / 2);
     drawnArea = backgroundArea;
   }
 
@@ -305,7 +378,7 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
   CVisibleArea area(dc, drawnArea);
   CLabelTable labels(edges.size());
   DrawEdges(dc, area, pos, symbols, edges, labels, blackPen);
-  DrawLabels(dc, area, scheme, labels.Groups());
+  DrawLabels(dc, area, scheme, labels);
   DrawStates(dc, area, states, pos, blackPen);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
