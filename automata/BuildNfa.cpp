@@ -24,21 +24,45 @@
 // construction read outside it: such a side yields nothing it cannot read.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <utility>
 
+#include "automata/IntegerNfa.h"
 #include "automata/Nfa.h"
 #include "grammar/Grammar.h"
 
 namespace {
 
+// The moves in integer form, collected beside the records (positions are
+// ids: the construction's names are distinct).  `usable` falls when a move's
+// target is not a state yet, which the form cannot express; ToDfa then reads
+// the records.
+struct CMoveCollector {
+  CIntegerNfa form;
+  int symbolIndex[256];
+  bool usable = true;
+
+  void Add(int from, char symbol, int to) {
+    const int c = symbolIndex[static_cast<unsigned char>(symbol)];
+    if (to < 0) {
+      usable = false;
+    } else if (from >= 0 && c >= 0) {
+      form.AddMove(from, c, to);
+    }
+  }
+};
+
 // Reads right[0 .. reads) from `from`: chain states right[k ..] for
 // k = 1 .. reads-1, then the last read into `last`.  Each chain name is made
 // and hashed once, and moves into its state; the transitions read it there.
-void AddChain(CNfa& nfa, const CString& from, const CString& right, int reads, const CString& last) {
+void AddChain(CNfa& nfa, CMoveCollector& moves, const CString& from, const CString& right, int reads,
+              const CString& last) {
   if (reads < 1) {
     return;
   }
   int currentAt = -1;  // the position of the state read from; -1 while it is `from`
+  const int fromAt = nfa.FindState(from);
   std::uint64_t currentHash = CAutomaton::NameHash(from);
   const auto current = [&]() -> const CString& {
     return currentAt < 0 ? from : nfa.m_states[static_cast<std::size_t>(currentAt)].m_strName;
@@ -47,12 +71,17 @@ void AddChain(CNfa& nfa, const CString& from, const CString& right, int reads, c
     CString rest = right.substr(static_cast<std::size_t>(k));
     const std::uint64_t hash = CAutomaton::NameHash(rest);
     const int at = nfa.AddState(std::move(rest), hash);
-    nfa.AddTransition(current(), currentHash, right[k - 1], nfa.m_states[static_cast<std::size_t>(at)].m_strName,
-                      hash);
+    if (nfa.AddTransition(current(), currentHash, right[k - 1], nfa.m_states[static_cast<std::size_t>(at)].m_strName,
+                          hash)) {
+      moves.Add(currentAt < 0 ? fromAt : currentAt, right[k - 1], at);
+    }
     currentAt = at;
     currentHash = hash;
   }
-  nfa.AddTransition(current(), currentHash, right[reads - 1], last, CAutomaton::NameHash(last));
+  const std::uint64_t lastHash = CAutomaton::NameHash(last);
+  if (nfa.AddTransition(current(), currentHash, right[reads - 1], last, lastHash)) {
+    moves.Add(currentAt < 0 ? fromAt : currentAt, right[reads - 1], nfa.FindState(last));
+  }
 }
 
 }  // namespace
@@ -72,9 +101,20 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
     letters += static_cast<int>(m_productions[i].m_strRight.size());
   }
   nfa.Reserve(variables + 1 + letters, letters);
+  // The integer form is kept only for an NFA built from nothing, whose
+  // positions are then exactly the distinct names.
+  const bool fresh = nfa.m_nStates == 0 && nfa.m_states.empty() && nfa.m_transitions.m_nCount == 0 &&
+                     nfa.m_transitions.m_items.empty();
+  nfa.KeepIntegerForm(nullptr);
+  CMoveCollector moves;
+  moves.form.Begin(letters);
 
   for (int i = 0; i < terminals; ++i) {
     nfa.AddSymbol(m_terminals[i]);
+  }
+  std::fill(std::begin(moves.symbolIndex), std::end(moves.symbolIndex), -1);
+  for (int c = std::clamp(nfa.m_nSymbols, 0, static_cast<int>(nfa.m_symbols.size())); c-- > 0;) {
+    moves.symbolIndex[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
   }
   for (int i = 0; i < variables; ++i) {
     nfa.AddState(CString(1, m_variables[i]));
@@ -90,7 +130,7 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
     } else if (production.IsTerminating()) {
       nfa.AddState(accepting);
       nfa.SetFinalState(accepting);
-      AddChain(nfa, left, right, static_cast<int>(right.size()), accepting);
+      AddChain(nfa, moves, left, right, static_cast<int>(right.size()), accepting);
     }
   }
   nfa.SetStartState(CString(1, m_chStart));
@@ -102,6 +142,11 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
     }
     const CString right = production.GetRight();
     const int length = static_cast<int>(right.size());
-    AddChain(nfa, production.GetLeft(), right, length - 1, right.substr(length - 1));
+    AddChain(nfa, moves, production.GetLeft(), right, length - 1, right.substr(length - 1));
+  }
+  if (fresh && moves.usable) {
+    moves.form.Finish(nfa.m_nStates, nfa.m_nSymbols, nfa.FindState(nfa.m_strStart));
+    moves.form.Fingerprint(nfa);
+    nfa.KeepIntegerForm(std::make_shared<const CIntegerNfa>(std::move(moves.form)));
   }
 }

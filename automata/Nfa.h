@@ -1,12 +1,15 @@
 // The nondeterministic automaton built from a right-linear grammar.
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "automata/Automaton.h"
 #include "grammar/Types.h"
 
 class CDfa;
+class CIntegerNfa;
 class CWnd;
 
 class CNfa : public CAutomaton {
@@ -36,4 +39,16 @@ class CNfa : public CAutomaton {
 
   // Paints the automaton into the window (defined with the diagrams).
   void Draw(CWnd* pWnd);
+
+  // Keeps the moves in integer form as the construction that filled these
+  // records knew them (already fingerprinted against them), so that ToDfa
+  // need not read the names again; an empty pointer drops it.  ToDfa uses
+  // it only while the records keep the shape they had (CIntegerNfa::
+  // Describes) and reads the records otherwise.
+  void KeepIntegerForm(std::shared_ptr<const CIntegerNfa> form) { m_integerForm = std::move(form); }
+
+ private:
+  // Shared, not copied, by copies of the automaton (a copy's own arrays do
+  // not match the fingerprint, so it reads its records).
+  std::shared_ptr<const CIntegerNfa> m_integerForm;
 };
