@@ -42,6 +42,9 @@ struct CMoveCollector {
   CIntegerNfa form;
   int symbolIndex[256];
   bool usable = true;
+  // The NFA was empty when the construction began: a state it makes has no
+  // transition leaving it until the construction adds one.
+  bool fresh = false;
 
   void Add(int from, char symbol, int to) {
     const int c = symbolIndex[static_cast<unsigned char>(symbol)];
@@ -56,32 +59,40 @@ struct CMoveCollector {
 // Reads right[0 .. reads) from `from`: chain states right[k ..] for
 // k = 1 .. reads-1, then the last read into `last`.  Each chain name is made
 // and hashed once, and moves into its state; the transitions read it there.
+// The state read from is known by position, so it is not looked up again;
+// and a chain state this call has just made (in an NFA built from nothing)
+// has no transition leaving it yet, so its one transition is appended
+// without the duplicate test.
 void AddChain(CNfa& nfa, CMoveCollector& moves, const CString& from, const CString& right, int reads,
               const CString& last) {
-  if (reads < 1) {
-    return;
-  }
-  int currentAt = -1;  // the position of the state read from; -1 while it is `from`
   const int fromAt = nfa.FindState(from);
+  if (reads < 1 || fromAt < 0) {
+    return;  // AddTransition would refuse every transition of the chain
+  }
+  int currentAt = fromAt;  // the position of the state read from
+  bool currentMade = false;  // made by this call
   std::uint64_t currentHash = CAutomaton::NameHash(from);
-  const auto current = [&]() -> const CString& {
-    return currentAt < 0 ? from : nfa.m_states[static_cast<std::size_t>(currentAt)].m_strName;
+  const auto name = [&](int at) -> const CString& { return nfa.m_states[static_cast<std::size_t>(at)].m_strName; };
+  const auto add = [&](char symbol, const CString& to, std::uint64_t toHash) {
+    if (currentMade && moves.fresh) {
+      nfa.m_transitions.AppendSingle(name(currentAt), currentHash, symbol, to, toHash);
+    } else {
+      nfa.m_transitions.AddSingle(name(currentAt), currentHash, symbol, to, toHash);
+    }
   };
   for (int k = 1; k < reads; ++k) {
     CString rest = right.substr(static_cast<std::size_t>(k));
     const std::uint64_t hash = CAutomaton::NameHash(rest);
+    const int states = nfa.m_nStates;
     const int at = nfa.AddState(std::move(rest), hash);
-    if (nfa.AddTransition(current(), currentHash, right[k - 1], nfa.m_states[static_cast<std::size_t>(at)].m_strName,
-                          hash)) {
-      moves.Add(currentAt < 0 ? fromAt : currentAt, right[k - 1], at);
-    }
+    add(right[k - 1], name(at), hash);
+    moves.Add(currentAt, right[k - 1], at);
     currentAt = at;
+    currentMade = nfa.m_nStates != states;
     currentHash = hash;
   }
-  const std::uint64_t lastHash = CAutomaton::NameHash(last);
-  if (nfa.AddTransition(current(), currentHash, right[reads - 1], last, lastHash)) {
-    moves.Add(currentAt < 0 ? fromAt : currentAt, right[reads - 1], nfa.FindState(last));
-  }
+  add(right[reads - 1], last, CAutomaton::NameHash(last));
+  moves.Add(currentAt, right[reads - 1], nfa.FindState(last));
 }
 
 }  // namespace
@@ -107,6 +118,7 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
                      nfa.m_transitions.m_items.empty();
   nfa.KeepIntegerForm(nullptr);
   CMoveCollector moves;
+  moves.fresh = fresh;
   moves.form.Begin(letters);
 
   for (int i = 0; i < terminals; ++i) {
