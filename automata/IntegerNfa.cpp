@@ -15,9 +15,11 @@
 // kept beside the records it was built with and used only while they keep
 // that shape (Describes).
 //
-// Laying out: a counting sort by from-id, then by symbol to number the
-// slots, O(ids + symbols + moves); the order of moves within an id carries
-// no meaning.
+// Laying out: the ids are renumbered in breadth-first order from the start
+// (for locality; ids are the form's own business), the moves grouped by
+// from-id and then by symbol to number the slots, each by a counting sort:
+// O(ids + symbols + moves).  The order of moves within an id carries no
+// meaning.
 #include "automata/IntegerNfa.h"
 
 #include <algorithm>
@@ -76,7 +78,6 @@ void CIntegerNfa::Begin(int moves) {
 void CIntegerNfa::Finish(int ids, int symbols, int start) {
   m_nIds = std::max(ids, 0);
   m_nSymbols = std::max(symbols, 0);
-  m_startId = start >= 0 && start < m_nIds ? start : -1;
   const auto idCount = static_cast<std::size_t>(m_nIds);
   // Moves naming an id or symbol out of range are dropped.
   m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
@@ -86,59 +87,109 @@ void CIntegerNfa::Finish(int ids, int symbols, int start) {
                                  }),
                   m_pending.end());
 
-  // Slots: symbol by symbol, each distinct target once.  `slotOf` holds, per
-  // id, its slot within the symbol being numbered; it is reset from the
-  // symbol's own moves, so the whole pass stays O(ids + symbols + moves).
-  std::vector<int> bySymbol(static_cast<std::size_t>(m_nSymbols) + 1, 0);
+  // The moves grouped by the given from-ids.
+  std::vector<int> begin(idCount + 1, 0);
   for (const Pending& p : m_pending) {
-    ++bySymbol[static_cast<std::size_t>(p.symbol) + 1];
+    ++begin[static_cast<std::size_t>(p.from) + 1];
+  }
+  for (std::size_t i = 1; i < begin.size(); ++i) {
+    begin[i] += begin[i - 1];
+  }
+  std::vector<const Pending*> byFrom(m_pending.size());
+  {
+    std::vector<int> next(begin.begin(), begin.end() - 1);
+    for (const Pending& p : m_pending) {
+      byFrom[static_cast<std::size_t>(next[static_cast<std::size_t>(p.from)]++)] = &p;
+    }
+  }
+
+  // New ids in breadth-first order from the start, then the ids it does not
+  // reach in their given order.  A set of the subset construction is mostly
+  // a frontier of that search, so its members' moves and stamps then lie
+  // close together instead of all over the arrays.
+  m_newId.assign(idCount, -1);
+  std::vector<int> order;
+  order.reserve(idCount);
+  const auto visit = [&](int id) {
+    if (m_newId[static_cast<std::size_t>(id)] < 0) {
+      m_newId[static_cast<std::size_t>(id)] = static_cast<int>(order.size());
+      order.push_back(id);
+    }
+  };
+  if (start >= 0 && start < m_nIds) {
+    visit(start);
+  }
+  // Invariant: order[0 .. done) have had their targets visited, and every
+  // id below `unseen` has a new id.
+  std::size_t unseen = 0;
+  for (std::size_t done = 0;; ++done) {
+    if (done == order.size()) {
+      // The search is exhausted: continue from the lowest id not reached.
+      while (unseen < idCount && m_newId[unseen] >= 0) {
+        ++unseen;
+      }
+      if (unseen == idCount) {
+        break;
+      }
+      visit(static_cast<int>(unseen));
+    }
+    const auto old = static_cast<std::size_t>(order[done]);
+    for (int k = begin[old]; k < begin[old + 1]; ++k) {
+      visit(byFrom[static_cast<std::size_t>(k)]->to);
+    }
+  }
+  m_startId = start >= 0 && start < m_nIds ? m_newId[static_cast<std::size_t>(start)] : -1;
+
+  // The moves by new from-id, targets renamed.
+  m_start.assign(idCount + 1, 0);
+  m_moves.clear();
+  m_moves.reserve(m_pending.size());
+  for (std::size_t n = 0; n < idCount; ++n) {
+    const auto old = static_cast<std::size_t>(order[n]);
+    for (int k = begin[old]; k < begin[old + 1]; ++k) {
+      const Pending& p = *byFrom[static_cast<std::size_t>(k)];
+      m_moves.push_back({m_newId[static_cast<std::size_t>(p.to)], p.symbol, -1});
+    }
+    m_start[n + 1] = static_cast<int>(m_moves.size());
+  }
+
+  // Slots: symbol by symbol, each distinct target once, in the order of the
+  // moves.  `slotOf` holds, per id, its slot within the symbol being
+  // numbered; it is reset from the symbol's own moves, so the whole pass
+  // stays O(ids + symbols + moves).
+  std::vector<int> bySymbol(static_cast<std::size_t>(m_nSymbols) + 1, 0);
+  for (const Move& move : m_moves) {
+    ++bySymbol[static_cast<std::size_t>(move.symbol) + 1];
   }
   for (std::size_t c = 1; c < bySymbol.size(); ++c) {
     bySymbol[c] += bySymbol[c - 1];
   }
-  std::vector<int> order(m_pending.size());
+  std::vector<Move*> bySlotOrder(m_moves.size());
   {
     std::vector<int> next(bySymbol.begin(), bySymbol.end() - 1);
-    for (std::size_t k = 0; k < m_pending.size(); ++k) {
-      order[static_cast<std::size_t>(next[static_cast<std::size_t>(m_pending[k].symbol)]++)] = static_cast<int>(k);
+    for (Move& move : m_moves) {
+      bySlotOrder[static_cast<std::size_t>(next[static_cast<std::size_t>(move.symbol)]++)] = &move;
     }
   }
-  std::vector<int> slot(m_pending.size());
   std::vector<int> slotOf(idCount, -1);
   m_firstSlot.assign(static_cast<std::size_t>(m_nSymbols) + 1, 0);
   int slots = 0;
   for (int c = 0; c < m_nSymbols; ++c) {
     m_firstSlot[static_cast<std::size_t>(c)] = slots;
-    const int begin = bySymbol[static_cast<std::size_t>(c)];
-    const int end = bySymbol[static_cast<std::size_t>(c) + 1];
-    for (int k = begin; k < end; ++k) {
-      const int move = order[static_cast<std::size_t>(k)];
-      int& at = slotOf[static_cast<std::size_t>(m_pending[static_cast<std::size_t>(move)].to)];
+    const auto from = static_cast<std::size_t>(bySymbol[static_cast<std::size_t>(c)]);
+    const auto to = static_cast<std::size_t>(bySymbol[static_cast<std::size_t>(c) + 1]);
+    for (std::size_t k = from; k < to; ++k) {
+      int& at = slotOf[static_cast<std::size_t>(bySlotOrder[k]->to)];
       if (at < 0) {
         at = slots++;
       }
-      slot[static_cast<std::size_t>(move)] = at;
+      bySlotOrder[k]->slot = at;
     }
-    for (int k = begin; k < end; ++k) {
-      slotOf[static_cast<std::size_t>(m_pending[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])].to)] = -1;
+    for (std::size_t k = from; k < to; ++k) {
+      slotOf[static_cast<std::size_t>(bySlotOrder[k]->to)] = -1;
     }
   }
   m_firstSlot[static_cast<std::size_t>(m_nSymbols)] = slots;
-
-  // Grouped by from-id.
-  m_start.assign(idCount + 1, 0);
-  for (const Pending& p : m_pending) {
-    ++m_start[static_cast<std::size_t>(p.from) + 1];
-  }
-  for (std::size_t i = 1; i < m_start.size(); ++i) {
-    m_start[i] += m_start[i - 1];
-  }
-  m_moves.resize(m_pending.size());
-  std::vector<int> next(m_start.begin(), m_start.end() - 1);
-  for (std::size_t k = 0; k < m_pending.size(); ++k) {
-    const Pending& p = m_pending[k];
-    m_moves[static_cast<std::size_t>(next[static_cast<std::size_t>(p.from)]++)] = {p.to, p.symbol, slot[k]};
-  }
   m_pending.clear();
   m_pending.shrink_to_fit();
 }
@@ -149,7 +200,7 @@ std::vector<char> CIntegerNfa::Finals(const CAutomaton& nfa) const {
   for (int i = 0; i < states; ++i) {
     const int id = m_bByPosition ? i : m_firstId[static_cast<std::size_t>(i)];
     if (id < m_nIds && nfa.m_states[static_cast<std::size_t>(i)].m_bFinal) {
-      finals[static_cast<std::size_t>(id)] = 1;
+      finals[static_cast<std::size_t>(m_newId[static_cast<std::size_t>(id)])] = 1;
     }
   }
   return finals;

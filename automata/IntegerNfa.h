@@ -1,6 +1,7 @@
 // An NFA's moves in integer form, for the subset construction: every
-// distinct state name is an id, every symbol of the alphabet an index, and
-// each id's moves lie together in one flat array.
+// distinct state name is an id (numbered in the form's own order: the start
+// is 0), every symbol of the alphabet an index, and each id's moves lie
+// together in one flat array.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +54,7 @@ class CIntegerNfa {
   int FirstSlot(int symbol) const { return m_firstSlot[static_cast<std::size_t>(symbol)]; }
   const Move* MovesBegin(int id) const { return m_moves.data() + m_start[static_cast<std::size_t>(id)]; }
   const Move* MovesEnd(int id) const { return m_moves.data() + m_start[static_cast<std::size_t>(id) + 1]; }
-  // Per id, whether a state of that name is final, read from the records
-  // (ids of FromRecords, or positions for a form built by hand).
+  // Per id, whether a state of that name is final, read from the records.
   std::vector<char> Finals(const CAutomaton& nfa) const;
 
  private:
@@ -67,7 +67,8 @@ class CIntegerNfa {
   int m_nSymbols = 0;
   int m_startId = -1;
   bool m_bByPosition = true;        // ids are positions (built by hand), not first positions of names
-  std::vector<int> m_firstId;       // FromRecords: per position, the id of its name
+  std::vector<int> m_firstId;       // FromRecords: per position, the id of its name as read
+  std::vector<int> m_newId;         // per id as read (or position), the id used here
   std::vector<Pending> m_pending;   // moves not yet laid out
   std::vector<int> m_start;         // per id: where its moves begin in m_moves
   std::vector<Move> m_moves;        // grouped by from-id

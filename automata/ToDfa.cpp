@@ -129,8 +129,8 @@ bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool sta
     sets.Add(&start, size, SetHash(start >= 0 ? MemberHash(start) : 0, size));
   }
 
-  // Symbol c's successor set is built in buffer[first[c] .. first[c] +
-  // length[c]).  stamp[slot] is the number (plus
+  // Symbol c's successor set is built from buffer[first[c]] up to (not
+  // including) write[c].  stamp[slot] is the number (plus
   // one) of the last state whose move reached that slot.
   std::vector<int> first(static_cast<std::size_t>(symbols));
   for (int c = 0; c < symbols; ++c) {
@@ -138,8 +138,13 @@ bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool sta
   }
   std::vector<int> buffer(static_cast<std::size_t>(nfa.Slots()));
   std::vector<int> stamp(static_cast<std::size_t>(nfa.Slots()), 0);
-  std::vector<int> length(static_cast<std::size_t>(symbols));
+  std::vector<int*> write(static_cast<std::size_t>(symbols));
   std::vector<int> mark(static_cast<std::size_t>(nfa.Ids()), 0);
+  // Each id's share of a set's hash, worked out once.
+  std::vector<std::uint64_t> shares(static_cast<std::size_t>(nfa.Ids()));
+  for (int id = 0; id < nfa.Ids(); ++id) {
+    shares[static_cast<std::size_t>(id)] = MemberHash(id);
+  }
   int token = 0;
 
   // reached[i * symbols + c]: the state that state i moves to on symbol c,
@@ -149,28 +154,35 @@ bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool sta
   // Invariant: every (state, symbol) pair scanned so far leads to the empty
   // set or to a state of `sets`.
   for (int i = 0; i < sets.Count() && complete; ++i) {
-    std::fill(length.begin(), length.end(), 0);
+    for (int c = 0; c < symbols; ++c) {
+      write[static_cast<std::size_t>(c)] = buffer.data() + first[static_cast<std::size_t>(c)];
+    }
     const int current = i + 1;
     for (int member : sets.Members(i)) {
-      for (const CIntegerNfa::Move* move = nfa.MovesBegin(member); move != nfa.MovesEnd(member); ++move) {
-        int& seen = stamp[static_cast<std::size_t>(move->slot)];
+      const CIntegerNfa::Move* const end = nfa.MovesEnd(member);
+      for (const CIntegerNfa::Move* move = nfa.MovesBegin(member); move != end; ++move) {
+        const CIntegerNfa::Move m = *move;
+        int& seen = stamp[static_cast<std::size_t>(m.slot)];
         if (seen != current) {
           seen = current;
-          const auto c = static_cast<std::size_t>(move->symbol);
-          buffer[static_cast<std::size_t>(first[c] + length[c]++)] = move->to;
+          int*& out = write[static_cast<std::size_t>(m.symbol)];
+          *out++ = m.to;
         }
       }
     }
     for (int c = 0; c < symbols; ++c) {
-      const auto size = static_cast<std::size_t>(length[static_cast<std::size_t>(c)]);
+      const int* members = buffer.data() + first[static_cast<std::size_t>(c)];
+      const auto size = static_cast<std::size_t>(write[static_cast<std::size_t>(c)] - members);
       if (size == 0) {
         reached.push_back(-1);
         continue;
       }
-      const int* members = buffer.data() + first[static_cast<std::size_t>(c)];
       std::uint64_t sum = 0;
+      bool final = false;
       for (std::size_t k = 0; k < size; ++k) {
-        sum += MemberHash(members[k]);
+        const auto id = static_cast<std::size_t>(members[k]);
+        sum += shares[id];
+        final = final || finals[id] != 0;
       }
       const std::uint64_t hash = SetHash(sum, size);
       int at = sets.Find(members, size, hash, mark, token);
@@ -179,8 +191,6 @@ bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool sta
           complete = false;
           break;
         }
-        const bool final =
-            std::any_of(members, members + size, [&](int id) { return finals[static_cast<std::size_t>(id)] != 0; });
         names.push_back(dfa.NextStateName());
         const CString& newName = names.back();
         dfa.AppendState(newName, final);
