@@ -52,6 +52,8 @@ class CIntegerNfa {
   // The slots of symbol c are m_firstSlot[c] .. m_firstSlot[c + 1] - 1: as
   // many as there are distinct targets on c.
   int FirstSlot(int symbol) const { return m_firstSlot[static_cast<std::size_t>(symbol)]; }
+  // The moves of ids low .. high - 1 are MovesBegin(low) .. MovesBegin(high);
+  // MovesBegin(Ids()) ends the array.
   const Move* MovesBegin(int id) const { return m_moves.data() + m_start[static_cast<std::size_t>(id)]; }
   const Move* MovesEnd(int id) const { return m_moves.data() + m_start[static_cast<std::size_t>(id) + 1]; }
   // Per id, whether a state of that name is final, read from the records.
