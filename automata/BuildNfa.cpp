@@ -22,6 +22,15 @@
 // every right side "@", terminals, or terminals and one closing variable; a
 // side that is none of these (a lone variable, say) cannot make the
 // construction read outside it: such a side yields nothing it cannot read.
+//
+// Beside the records, the construction hands the NFA its moves in integer
+// form (automata/IntegerNfa.h): it knows the position of every state it
+// reads from and into, so the subset construction that usually follows need
+// not find ~25000 long names again through a hash map.  The form is kept only
+// for an NFA built from nothing (its positions are then its distinct names)
+// and only while the records keep the shape they had; ToDfa reads the
+// records otherwise.  Building the form costs an array of moves and one
+// linear layout pass.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>

@@ -43,11 +43,15 @@ CSubsetStore::CSubsetStore(const std::vector<char>& finals)
 void CSubsetStore::Take(const int* members, std::size_t size) {
   m_members = members;
   m_nMembers = size;
-  m_code.clear();
-  m_hash = static_cast<std::uint64_t>(size) * 0xd6e8feb86659fd93u;
-  m_bFinal = false;
   m_token = 0;
-  // Invariant: members[0 .. k) are coded, hashed and checked for finality.
+  // A run of one member takes one int, a longer run two: never more ints
+  // than members.
+  m_code.resize(size);
+  std::size_t coded = 0;
+  std::uint64_t hash = static_cast<std::uint64_t>(size) * 0xd6e8feb86659fd93u;
+  bool final = false;
+  // Invariant: members[0 .. k) are coded into m_code[0 .. coded), hashed and
+  // checked for finality.
   for (std::size_t k = 0; k < size;) {
     const int low = members[k];
     std::size_t end = k + 1;
@@ -55,14 +59,17 @@ void CSubsetStore::Take(const int* members, std::size_t size) {
       ++end;
     }
     const auto high = static_cast<std::size_t>(low) + (end - k);
-    m_code.push_back(low);
+    m_code[coded++] = low;
     if (end - k > 1) {
-      m_code.push_back(-static_cast<int>(end - k - 1));
+      m_code[coded++] = -static_cast<int>(end - k - 1);
     }
-    m_hash += m_share[high] - m_share[static_cast<std::size_t>(low)];
-    m_bFinal = m_bFinal || m_finalsBelow[high] != m_finalsBelow[static_cast<std::size_t>(low)];
+    hash += m_share[high] - m_share[static_cast<std::size_t>(low)];
+    final = final || m_finalsBelow[high] != m_finalsBelow[static_cast<std::size_t>(low)];
     k = end;
   }
+  m_code.resize(coded);
+  m_hash = hash;
+  m_bFinal = final;
 }
 
 bool CSubsetStore::Equal(const Set& set) {
