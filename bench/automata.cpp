@@ -108,19 +108,23 @@ BENCHMARK(BM_Minimize1000StatesAllDistinct)->Unit(benchmark::kMillisecond);
 
 // DFA > Show (argument 2: 0) and DFA > Minimize (1): NFA, DFA and
 // minimisation of LongChainGrammar(99, range(0)).
-void BM_DfaLongChains(benchmark::State& state) {
-  const CGrammar grammar = LongChainGrammar(99, static_cast<int>(state.range(0)));
+// The model's part of DFA > Show (or of DFA > Minimize) on the grammar.
+void TimeDfaCommand(benchmark::State& state, const CGrammar& grammar, bool minimize) {
   for (auto _ : state) {
     CNfa nfa;
     grammar.BuildNfa(nfa);
     CDfa dfa;
     nfa.ToDfa(dfa);
-    if (state.range(1) != 0) {
+    if (minimize) {
       dfa.Minimize();
     }
     state.counters["dfa_states"] = dfa.m_nStates;
   }
   ReportPeakMemory(state);
+}
+
+void BM_DfaLongChains(benchmark::State& state) {
+  TimeDfaCommand(state, LongChainGrammar(99, static_cast<int>(state.range(0))), state.range(1) != 0);
 }
 BENCHMARK(BM_DfaLongChains)
     ->ArgNames({"length", "minimize"})
@@ -170,16 +174,7 @@ CGrammar AlternatingChainGrammar(int count, int length) {
 
 // DFA > Show on AlternatingChainGrammar(98, range(0)): NFA and DFA.
 void BM_DfaAlternatingChains(benchmark::State& state) {
-  const CGrammar grammar = AlternatingChainGrammar(98, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    CNfa nfa;
-    grammar.BuildNfa(nfa);
-    CDfa dfa;
-    nfa.ToDfa(dfa);
-    state.counters["dfa_states"] = dfa.m_nStates;
-    state.counters["truncated"] = dfa.m_bTruncated ? 1 : 0;
-  }
-  ReportPeakMemory(state);
+  TimeDfaCommand(state, AlternatingChainGrammar(98, static_cast<int>(state.range(0))), false);
 }
 BENCHMARK(BM_DfaAlternatingChains)->Arg(50)->Arg(100)->Arg(246)->Unit(benchmark::kMillisecond);
 
