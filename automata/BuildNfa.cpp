@@ -23,17 +23,15 @@
 // side that is none of these (a lone variable, say) cannot make the
 // construction read outside it: such a side yields nothing it cannot read.
 //
-// Beside the records, the construction hands the NFA its moves in integer
-// form (automata/IntegerNfa.h): it knows the position of every state it
-// reads from and into, so the subset construction that usually follows need
-// not find ~25000 long names again through a hash map.  The form is kept only
-// for an NFA built from nothing (its positions are then its distinct names)
-// and only while the records keep the shape they had; ToDfa reads the
-// records otherwise.  Building the form costs an array of moves and one
-// linear layout pass.
+// Beside the records, the construction leaves the NFA the positions of each
+// stored transition's two states (automata/IntegerNfa.h, CEntryPositions):
+// it knows them as it goes, so the subset construction that usually follows
+// need not find ~25000 long names again through a hash map.  They are kept
+// only for an NFA built from nothing, whose positions are then its distinct
+// names; ToDfa checks that the records still agree before it uses them.
+// They cost two ints per transition.
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -43,25 +41,27 @@
 
 namespace {
 
-// The moves in integer form, collected beside the records (positions are
-// ids: the construction's names are distinct).  `usable` falls when a move's
-// target is not a state yet, which the form cannot express; ToDfa then reads
-// the records.
+// The positions of each stored entry's two states, noted beside the
+// records.  `usable` falls when an entry's target is not a state, which the
+// positions cannot express; ToDfa then reads the records.
 struct CMoveCollector {
-  CIntegerNfa form;
-  int symbolIndex[256];
+  CEntryPositions positions;
   bool usable = true;
   // The NFA was empty when the construction began: a state it makes has no
   // transition leaving it until the construction adds one.
   bool fresh = false;
 
-  void Add(int from, char symbol, int to) {
-    const int c = symbolIndex[static_cast<unsigned char>(symbol)];
+  // Notes the entry just stored, if one was: the table held `before`
+  // entries, and ignores a repeat.
+  void Add(const CNfa& nfa, int before, int from, int to) {
+    if (nfa.m_transitions.m_nCount == before) {
+      return;
+    }
     if (to < 0) {
       usable = false;
-    } else if (from >= 0 && c >= 0) {
-      form.AddMove(from, c, to);
     }
+    positions.from.push_back(from);
+    positions.to.push_back(to);
   }
 };
 
@@ -94,14 +94,16 @@ void AddChain(CNfa& nfa, CMoveCollector& moves, const CString& from, const CStri
     const std::uint64_t hash = CAutomaton::NameHash(rest);
     const int states = nfa.m_nStates;
     const int at = nfa.AddState(std::move(rest), hash);
+    const int before = nfa.m_transitions.m_nCount;
     add(right[k - 1], name(at), hash);
-    moves.Add(currentAt, right[k - 1], at);
+    moves.Add(nfa, before, currentAt, at);
     currentAt = at;
     currentMade = nfa.m_nStates != states;
     currentHash = hash;
   }
+  const int before = nfa.m_transitions.m_nCount;
   add(right[reads - 1], last, CAutomaton::NameHash(last));
-  moves.Add(currentAt, right[reads - 1], nfa.FindState(last));
+  moves.Add(nfa, before, currentAt, nfa.FindState(last));
 }
 
 }  // namespace
@@ -125,17 +127,14 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
   // positions are then exactly the distinct names.
   const bool fresh = nfa.m_nStates == 0 && nfa.m_states.empty() && nfa.m_transitions.m_nCount == 0 &&
                      nfa.m_transitions.m_items.empty();
-  nfa.KeepIntegerForm(nullptr);
+  nfa.KeepEntryPositions(nullptr);
   CMoveCollector moves;
   moves.fresh = fresh;
-  moves.form.Begin(letters);
+  moves.positions.from.reserve(static_cast<std::size_t>(letters));
+  moves.positions.to.reserve(static_cast<std::size_t>(letters));
 
   for (int i = 0; i < terminals; ++i) {
     nfa.AddSymbol(m_terminals[i]);
-  }
-  std::fill(std::begin(moves.symbolIndex), std::end(moves.symbolIndex), -1);
-  for (int c = std::clamp(nfa.m_nSymbols, 0, static_cast<int>(nfa.m_symbols.size())); c-- > 0;) {
-    moves.symbolIndex[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
   }
   for (int i = 0; i < variables; ++i) {
     nfa.AddState(CString(1, m_variables[i]));
@@ -166,8 +165,7 @@ void CGrammar::BuildNfa(CNfa& nfa) const {
     AddChain(nfa, moves, production.GetLeft(), right, length - 1, right.substr(length - 1));
   }
   if (fresh && moves.usable) {
-    moves.form.Finish(nfa.m_nStates, nfa.m_nSymbols, nfa.FindState(nfa.m_strStart));
-    moves.form.Fingerprint(nfa);
-    nfa.KeepIntegerForm(std::make_shared<const CIntegerNfa>(std::move(moves.form)));
+    moves.positions.states = nfa.m_nStates;
+    nfa.KeepEntryPositions(std::make_shared<const CEntryPositions>(std::move(moves.positions)));
   }
 }

@@ -9,11 +9,15 @@
 // hold more than its number of slots.
 //
 // Two ways in.  FromRecords reads any automaton's names through one hash map
-// of views (no name copied): O(N + T) hashes of names.  A construction that
-// knows each state's position as it creates it (the grammar's NFA) hands the
-// moves over by position instead and hashes nothing here; such a form is
-// kept beside the records it was built with and used only while they keep
-// that shape (Describes).
+// of views (no name copied): O(N + T) hashes of names, most of them looked
+// up twice.  A construction that knows each state's position as it creates
+// it (the grammar's NFA) notes, per table entry, the positions of its two
+// states (CEntryPositions); FromPositions then only confirms that the
+// records still say so: every state's name is found at its own position
+// (one hash per state, so the names are distinct and ids are positions), and
+// every entry still has one target and names the states at its two
+// positions (two comparisons of equal names).  Any edit of the records since
+// fails that test, and FromRecords reads them instead.
 //
 // Laying out: the ids are renumbered in breadth-first order from the start
 // (for locality; ids are the form's own business), the moves grouped by
@@ -23,6 +27,7 @@
 #include "automata/IntegerNfa.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
@@ -64,19 +69,58 @@ CIntegerNfa CIntegerNfa::FromRecords(const CAutomaton& nfa) {
     }
   }
   const auto start = idOf.find(nfa.m_strStart);
-  form.Finish(form.m_nIds, symbols, start == idOf.end() ? -1 : start->second);
+  form.Finish(symbols, start == idOf.end() ? -1 : start->second);
   return form;
 }
 
-void CIntegerNfa::Begin(int moves) {
-  m_bByPosition = true;
-  m_firstId.clear();
-  m_pending.clear();
-  m_pending.reserve(static_cast<std::size_t>(std::max(moves, 0)));
+bool CIntegerNfa::FromPositions(const CAutomaton& nfa, const CEntryPositions& positions, CIntegerNfa& form) {
+  const int states = positions.states;
+  if (nfa.m_nStates != states || static_cast<int>(nfa.m_states.size()) < states) {
+    return false;
+  }
+  // Distinct names, each still found where it was: ids are positions.
+  for (int i = 0; i < states; ++i) {
+    if (nfa.FindState(nfa.m_states[static_cast<std::size_t>(i)].m_strName) != i) {
+      return false;
+    }
+  }
+  const CTransitionTable& table = nfa.m_transitions;
+  const std::size_t count = positions.from.size();
+  if (table.m_nCount < 0 || static_cast<std::size_t>(table.m_nCount) != count || table.m_items.size() < count ||
+      positions.to.size() != count) {
+    return false;
+  }
+  const auto name = [&](int at) -> const CString& { return nfa.m_states[static_cast<std::size_t>(at)].m_strName; };
+  for (std::size_t e = 0; e < count; ++e) {
+    const CTransition& entry = table.m_items[e];
+    const int from = positions.from[e];
+    const int to = positions.to[e];
+    if (from < 0 || from >= states || to < 0 || to >= states || entry.m_nTargets != 1 ||
+        entry.m_strTargets.empty() || entry.m_strFrom != name(from) || entry.m_strTargets[0] != name(to)) {
+      return false;
+    }
+  }
+  form = CIntegerNfa();
+  form.m_nIds = states;
+  form.m_bByPosition = true;
+  const int symbols = std::clamp(nfa.m_nSymbols, 0, static_cast<int>(nfa.m_symbols.size()));
+  int symbolIndex[256];
+  std::fill(std::begin(symbolIndex), std::end(symbolIndex), -1);
+  for (int c = symbols; c-- > 0;) {
+    symbolIndex[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
+  }
+  form.m_pending.reserve(count);
+  for (std::size_t e = 0; e < count; ++e) {
+    const int symbol = symbolIndex[static_cast<unsigned char>(table.m_items[e].m_chSymbol)];
+    if (symbol >= 0) {
+      form.AddMove(positions.from[e], symbol, positions.to[e]);
+    }
+  }
+  form.Finish(symbols, nfa.FindState(nfa.m_strStart));
+  return true;
 }
 
-void CIntegerNfa::Finish(int ids, int symbols, int start) {
-  m_nIds = std::max(ids, 0);
+void CIntegerNfa::Finish(int symbols, int start) {
   m_nSymbols = std::max(symbols, 0);
   const auto idCount = static_cast<std::size_t>(m_nIds);
   // Moves naming an id or symbol out of range are dropped.
@@ -204,23 +248,4 @@ std::vector<char> CIntegerNfa::Finals(const CAutomaton& nfa) const {
     }
   }
   return finals;
-}
-
-void CIntegerNfa::Fingerprint(const CAutomaton& nfa) {
-  m_pStates = nfa.m_states.data();
-  m_nStateArray = nfa.m_states.size();
-  m_nStates = nfa.m_nStates;
-  m_pItems = nfa.m_transitions.m_items.data();
-  m_nItemArray = nfa.m_transitions.m_items.size();
-  m_nTransitions = nfa.m_transitions.m_nCount;
-  m_symbols = nfa.m_symbols;
-  m_strStart = nfa.m_strStart;
-}
-
-bool CIntegerNfa::Describes(const CAutomaton& nfa) const {
-  return m_pStates == nfa.m_states.data() && m_nStateArray == nfa.m_states.size() &&
-         m_nStates == nfa.m_nStates && m_nStates == m_nIds && m_pItems == nfa.m_transitions.m_items.data() &&
-         m_nItemArray == nfa.m_transitions.m_items.size() && m_nTransitions == nfa.m_transitions.m_nCount &&
-         nfa.m_nSymbols == m_nSymbols && m_symbols == nfa.m_symbols &&
-         m_strStart == nfa.m_strStart;
 }

@@ -10,6 +10,16 @@
 #include "automata/Automaton.h"
 #include "grammar/Types.h"
 
+// For each entry of a transition table, the positions of the state it
+// leaves and of its one target, as the construction that stored it knew
+// them; kept beside the records so that the subset construction can read
+// them without looking names up.
+struct CEntryPositions {
+  int states = 0;         // the state count the positions speak of
+  std::vector<int> from;  // per entry
+  std::vector<int> to;    // per entry
+};
+
 class CIntegerNfa {
  public:
   // One move: the target id, the symbol index, and the slot of the pair
@@ -26,24 +36,13 @@ class CIntegerNfa {
   // out.
   static CIntegerNfa FromRecords(const CAutomaton& nfa);
 
-  // Building by hand, as a construction that knows its states' positions
-  // does (ids = positions, the names being distinct): Begin with room for
-  // `moves` moves, the moves, then Finish.
-  void Begin(int moves);
-  void AddMove(int from, int symbol, int to) { m_pending.push_back({from, symbol, to}); }
-  // Lays the moves out by from-id for `ids` ids and `symbols` symbol
-  // indexes; `start` is the start id, or -1.
-  void Finish(int ids, int symbols, int start);
-
-  // Remembers the shape of the records this form was built beside (see
-  // Describes).
-  void Fingerprint(const CAutomaton& nfa);
-  // True while the records still have the shape they had at Fingerprint:
-  // the same state and transition arrays (not copies), counts, alphabet and
-  // start name.  Records changed through the automaton's operations always
-  // differ in shape; names rewritten in place behind their back do not, so
-  // a form is only kept beside records that nothing edits that way.
-  bool Describes(const CAutomaton& nfa) const;
+  // Reads the automaton through the positions that the construction which
+  // made its records noted for every table entry: no name is hashed but the
+  // states' own, once, to confirm that they are still distinct.  False, with
+  // `form` unspecified, when the records no longer say what the positions
+  // say (states or entries added, removed, renamed or retargeted since);
+  // FromRecords then reads them.
+  static bool FromPositions(const CAutomaton& nfa, const CEntryPositions& positions, CIntegerNfa& form);
 
   int Ids() const { return m_nIds; }
   int Symbols() const { return m_nSymbols; }
@@ -68,7 +67,7 @@ class CIntegerNfa {
   int m_nIds = 0;
   int m_nSymbols = 0;
   int m_startId = -1;
-  bool m_bByPosition = true;        // ids are positions (built by hand), not first positions of names
+  bool m_bByPosition = true;        // ids are positions (FromPositions), not first positions of names
   std::vector<int> m_firstId;       // FromRecords: per position, the id of its name as read
   std::vector<int> m_newId;         // per id as read (or position), the id used here
   std::vector<Pending> m_pending;   // moves not yet laid out
@@ -76,13 +75,8 @@ class CIntegerNfa {
   std::vector<Move> m_moves;        // grouped by from-id
   std::vector<int> m_firstSlot;     // per symbol index, its first slot; one more entry at the end
 
-  // The shape of the records (Fingerprint / Describes).
-  const CState* m_pStates = nullptr;
-  std::size_t m_nStateArray = 0;
-  int m_nStates = 0;
-  const CTransition* m_pItems = nullptr;
-  std::size_t m_nItemArray = 0;
-  int m_nTransitions = 0;
-  std::vector<char> m_symbols;
-  CString m_strStart;
+  // Lays the moves out by from-id for m_nIds ids and `symbols` symbol
+  // indexes; `start` is the start id, or -1.
+  void Finish(int symbols, int start);
+  void AddMove(int from, int symbol, int to) { m_pending.push_back({from, symbol, to}); }
 };

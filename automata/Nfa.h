@@ -9,7 +9,7 @@
 #include "grammar/Types.h"
 
 class CDfa;
-class CIntegerNfa;
+struct CEntryPositions;
 class CWnd;
 
 class CNfa : public CAutomaton {
@@ -40,15 +40,16 @@ class CNfa : public CAutomaton {
   // Paints the automaton into the window (defined with the diagrams).
   void Draw(CWnd* pWnd);
 
-  // Keeps the moves in integer form as the construction that filled these
-  // records knew them (already fingerprinted against them), so that ToDfa
-  // need not read the names again; an empty pointer drops it.  ToDfa uses
-  // it only while the records keep the shape they had (CIntegerNfa::
-  // Describes) and reads the records otherwise.
-  void KeepIntegerForm(std::shared_ptr<const CIntegerNfa> form) { m_integerForm = std::move(form); }
+  // Keeps, beside the records, the positions of every table entry's two
+  // states as the construction that stored the entries knew them (an empty
+  // pointer drops them).  ToDfa reads the moves through them after a quick
+  // check that the records still say the same (CIntegerNfa::FromPositions),
+  // and reads the names otherwise.
+  void KeepEntryPositions(std::shared_ptr<const CEntryPositions> positions) {
+    m_entryPositions = std::move(positions);
+  }
 
  private:
-  // Shared, not copied, by copies of the automaton (a copy's own arrays do
-  // not match the fingerprint, so it reads its records).
-  std::shared_ptr<const CIntegerNfa> m_integerForm;
+  // Shared by copies, whose records say the same until they are changed.
+  std::shared_ptr<const CEntryPositions> m_entryPositions;
 };

@@ -18,8 +18,9 @@
 //
 // Where it departs from the textbook: the construction works on integers
 // (automata/IntegerNfa.h: ids for the NFA's distinct names, symbol indexes,
-// each id's moves in one flat array); the grammar's NFA hands over that form
-// as it is built, any other NFA is read into it once.  Names are never
+// each id's moves in one flat array).  The grammar's NFA keeps the positions
+// of its entries' states from its construction, which spares looking its
+// long names up again; any other NFA is read by name, once.  Names are never
 // copied, compared or hashed while the sets are built: only the DFA's own
 // names (q0, q1, ...) are made, once per state.
 //
@@ -157,9 +158,9 @@ bool CNfa::ToDfa(CDfa& dfa) const {
   dfa.m_symbols.assign(m_symbols.begin(), m_symbols.begin() + symbols);
   dfa.m_nSymbols = symbols;
   const bool startFinal = IsFinalState(m_strStart);
-  if (m_integerForm != nullptr && m_integerForm->Describes(*this) && m_integerForm->Symbols() == symbols) {
-    return Construct(*m_integerForm, m_integerForm->Finals(*this), startFinal, dfa);
+  CIntegerNfa form;
+  if (m_entryPositions == nullptr || !CIntegerNfa::FromPositions(*this, *m_entryPositions, form)) {
+    form = CIntegerNfa::FromRecords(*this);
   }
-  const CIntegerNfa form = CIntegerNfa::FromRecords(*this);
   return Construct(form, form.Finals(*this), startFinal, dfa);
 }

@@ -1,8 +1,8 @@
 // The subset construction works on an integer form of the NFA, which the
-// grammar's NFA keeps from its construction and any other NFA gets from its
-// records.  Both must give exactly the DFA of the classic construction on
-// names (Move and the set list), and the kept form must give way to the
-// records as soon as they have changed.
+// grammar's NFA reads through the positions noted by its construction and
+// any other NFA through its names.  Both must give exactly the DFA of the
+// classic construction on names (Move and the set list), and the positions
+// must give way to the names as soon as the records have changed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,26 +76,31 @@ CString ClassicDfaText(const CNfa& nfa) {
   return ToText(dfa);
 }
 
+// The same records without the noted positions: read by name.
+CNfa RecordsOnly(const CNfa& nfa) {
+  CNfa copy;
+  static_cast<CAutomaton&>(copy) = nfa;
+  return copy;
+}
+
 CString DfaText(const CNfa& nfa) {
   CDfa dfa;
   EXPECT_TRUE(nfa.ToDfa(dfa));
   return ToText(dfa);
 }
 
-// Random grammars: the kept form (the NFA as built), the records (a copy,
-// whose arrays the kept form does not describe) and the classic
-// construction give the same DFA, state for state and transition for
-// transition.
+// Random grammars: the NFA as built (read through its positions), its
+// records alone (read by name) and the classic construction give the same
+// DFA, state for state and transition for transition.
 TEST(IntegerNfa, KeptFormRecordsAndClassicConstructionAgree) {
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
     const CGrammar grammar = RandomGrammar(random, true);
     CNfa nfa;
     grammar.BuildNfa(nfa);
-    const CNfa copy = nfa;
     const CString expected = ClassicDfaText(nfa);
     ASSERT_EQ(DfaText(nfa), expected) << ToText(nfa);
-    ASSERT_EQ(DfaText(copy), expected) << ToText(nfa);
+    ASSERT_EQ(DfaText(RecordsOnly(nfa)), expected) << ToText(nfa);
   }
 }
 
@@ -107,16 +112,16 @@ TEST(IntegerNfa, SharedChainsAgreeWithTheClassicConstruction) {
       {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"});
   CNfa nfa;
   grammar.BuildNfa(nfa);
-  const CNfa copy = nfa;
   const CString expected = ClassicDfaText(nfa);
   EXPECT_EQ(DfaText(nfa), expected);
-  EXPECT_EQ(DfaText(copy), expected);
+  EXPECT_EQ(DfaText(RecordsOnly(nfa)), expected);
 }
 
-// After an edit the NFA's DFA is that of its records as they now are: the
-// same as a copy's, which always reads its records.
+// After an edit, through the operations or straight into the fields, the
+// NFA's DFA is that of its records as they now are.
 TEST(IntegerNfa, EditedRecordsAreReadAgain) {
-  const CGrammar grammar = MakeGrammar("SA", "ab", 'S', {"S->aS", "S->abA", "A->b", "A->aS"});
+  // States S, A, B (final, no transition), @, bA.
+  const CGrammar grammar = MakeGrammar("SAB", "ab", 'S', {"S->aS", "S->abA", "A->b", "A->aS", "B->@"});
   const struct {
     const char* title;
     std::function<void(CNfa&)> edit;
@@ -131,16 +136,26 @@ TEST(IntegerNfa, EditedRecordsAreReadAgain) {
       {"another start", [](CNfa& nfa) { nfa.SetStartState("A"); }},
       {"a state made final through its flag", [](CNfa& nfa) { nfa.m_states[1].m_bFinal = true; }},
       {"a state made final", [](CNfa& nfa) { nfa.SetFinalState("bA"); }},
-      {"the states replaced", [](CNfa& nfa) { nfa.m_states = std::vector<CState>(nfa.m_states); }},
       {"a stray state count", [](CNfa& nfa) { nfa.m_nStates = 1; }},
+      {"a stray transition count", [](CNfa& nfa) { nfa.m_transitions.m_nCount = 2; }},
+      // Names rewritten in place: the same counts, the same arrays.
+      {"a state renamed", [](CNfa& nfa) { nfa.m_states[1].m_strName = "X"; }},
+      {"a state named as another", [](CNfa& nfa) { nfa.m_states[2].m_strName = "A"; }},
+      {"a state named as the start", [](CNfa& nfa) { nfa.m_states[2].m_strName = "S"; }},
+      {"a target renamed", [](CNfa& nfa) { nfa.m_transitions.m_items[0].m_strTargets[0] = "A"; }},
+      {"a from-name renamed", [](CNfa& nfa) { nfa.m_transitions.m_items[1].m_strFrom = "A"; }},
+      {"a symbol changed", [](CNfa& nfa) { nfa.m_transitions.m_items[0].m_chSymbol = 'a'; }},
+      {"a second target", [](CNfa& nfa) {
+         nfa.m_transitions.m_items[0].m_strTargets.push_back("A");
+         nfa.m_transitions.m_items[0].m_nTargets = 2;
+       }},
   };
   for (const auto& e : edits) {
     CNfa nfa;
     grammar.BuildNfa(nfa);
     e.edit(nfa);
-    const CNfa copy = nfa;
-    EXPECT_EQ(DfaText(nfa), DfaText(copy)) << e.title;
-    EXPECT_EQ(DfaText(nfa), ClassicDfaText(copy)) << e.title;
+    EXPECT_EQ(DfaText(nfa), DfaText(RecordsOnly(nfa))) << e.title;
+    EXPECT_EQ(DfaText(nfa), ClassicDfaText(nfa)) << e.title;
   }
 }
 
