@@ -131,7 +131,22 @@ void CIntegerNfa::Finish(int symbols, int start) {
                                  }),
                   m_pending.end());
 
-  // The moves grouped by the given from-ids.
+  // The moves grouped by the given from-ids and, within one, by symbol:
+  // a counting sort by symbol, then a stable one by from-id.
+  std::vector<const Pending*> symbolOrder;
+  {
+    std::vector<int> next(static_cast<std::size_t>(m_nSymbols) + 1, 0);
+    for (const Pending& p : m_pending) {
+      ++next[static_cast<std::size_t>(p.symbol) + 1];
+    }
+    for (std::size_t c = 1; c < next.size(); ++c) {
+      next[c] += next[c - 1];
+    }
+    symbolOrder.resize(m_pending.size());
+    for (const Pending& p : m_pending) {
+      symbolOrder[static_cast<std::size_t>(next[static_cast<std::size_t>(p.symbol)]++)] = &p;
+    }
+  }
   std::vector<int> begin(idCount + 1, 0);
   for (const Pending& p : m_pending) {
     ++begin[static_cast<std::size_t>(p.from) + 1];
@@ -142,15 +157,16 @@ void CIntegerNfa::Finish(int symbols, int start) {
   std::vector<const Pending*> byFrom(m_pending.size());
   {
     std::vector<int> next(begin.begin(), begin.end() - 1);
-    for (const Pending& p : m_pending) {
-      byFrom[static_cast<std::size_t>(next[static_cast<std::size_t>(p.from)]++)] = &p;
+    for (const Pending* p : symbolOrder) {
+      byFrom[static_cast<std::size_t>(next[static_cast<std::size_t>(p->from)]++)] = p;
     }
   }
 
-  // New ids in breadth-first order from the start, then the ids it does not
-  // reach in their given order.  A set of the subset construction is mostly
-  // a frontier of that search, so its members' moves and stamps then lie
-  // close together instead of all over the arrays.
+  // New ids in breadth-first order from the start, each id's targets taken
+  // symbol by symbol, then the ids it does not reach in their given order.
+  // A set of the subset construction is mostly the targets on one symbol of
+  // a frontier of that search, so its members tend to be runs of
+  // consecutive ids (CSubsetStore), whose moves lie together.
   m_newId.assign(idCount, -1);
   std::vector<int> order;
   order.reserve(idCount);
