@@ -19,17 +19,35 @@
 // positions (two comparisons of equal names).  Any edit of the records since
 // fails that test, and FromRecords reads them instead.
 //
-// Laying out: the ids are renumbered in breadth-first order from the start
-// (for locality; ids are the form's own business), the moves grouped by
-// from-id and then by symbol to number the slots, each by a counting sort:
-// O(ids + symbols + moves).  The order of moves within an id carries no
-// meaning.
+// Laying out: the ids are renumbered in breadth-first order from the start,
+// each state's targets taken symbol by symbol (ids are the form's own
+// business), so that the construction's sets come out as runs of
+// consecutive ids (automata/SubsetStore.h) whose moves lie together; then
+// the moves are grouped by from-id and by symbol to number the slots.  Each
+// step is a counting sort or a linear pass: O(ids + symbols + moves).  The
+// order of moves within an id carries no meaning.
 #include "automata/IntegerNfa.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
+
+namespace {
+
+// Fills index[c] with the alphabet position of symbol c (its first, should
+// the alphabet repeat it), -1 for a symbol not in it; returns the number of
+// symbols in use.
+int SymbolIndexes(const CAutomaton& nfa, int (&index)[256]) {
+  const int symbols = std::clamp(nfa.m_nSymbols, 0, static_cast<int>(nfa.m_symbols.size()));
+  std::fill(std::begin(index), std::end(index), -1);
+  for (int c = symbols; c-- > 0;) {
+    index[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
+  }
+  return symbols;
+}
+
+}  // namespace
 
 CIntegerNfa CIntegerNfa::FromRecords(const CAutomaton& nfa) {
   CIntegerNfa form;
@@ -44,12 +62,8 @@ CIntegerNfa CIntegerNfa::FromRecords(const CAutomaton& nfa) {
     form.m_firstId.push_back(at->second);
     form.m_nIds += added ? 1 : 0;
   }
-  const int symbols = std::clamp(nfa.m_nSymbols, 0, static_cast<int>(nfa.m_symbols.size()));
   int symbolIndex[256];
-  std::fill(std::begin(symbolIndex), std::end(symbolIndex), -1);
-  for (int c = symbols; c-- > 0;) {
-    symbolIndex[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
-  }
+  const int symbols = SymbolIndexes(nfa, symbolIndex);
   const CTransitionTable& table = nfa.m_transitions;
   const int count = std::clamp(table.m_nCount, 0, static_cast<int>(table.m_items.size()));
   form.m_pending.reserve(static_cast<std::size_t>(count));
@@ -103,12 +117,8 @@ bool CIntegerNfa::FromPositions(const CAutomaton& nfa, const CEntryPositions& po
   form = CIntegerNfa();
   form.m_nIds = states;
   form.m_bByPosition = true;
-  const int symbols = std::clamp(nfa.m_nSymbols, 0, static_cast<int>(nfa.m_symbols.size()));
   int symbolIndex[256];
-  std::fill(std::begin(symbolIndex), std::end(symbolIndex), -1);
-  for (int c = symbols; c-- > 0;) {
-    symbolIndex[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
-  }
+  const int symbols = SymbolIndexes(nfa, symbolIndex);
   form.m_pending.reserve(count);
   for (std::size_t e = 0; e < count; ++e) {
     const int symbol = symbolIndex[static_cast<unsigned char>(table.m_items[e].m_chSymbol)];
