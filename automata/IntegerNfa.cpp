@@ -13,10 +13,11 @@
 // up twice.  A construction that knows each state's position as it creates
 // it (the grammar's NFA) notes, per table entry, the positions of its two
 // states (CEntryPositions); FromPositions then only confirms that the
-// records still say so: every state's name is found at its own position
-// (one hash per state, so the names are distinct and ids are positions), and
-// every entry still has one target and names the states at its two
-// positions (two comparisons of equal names).  Any edit of the records since
+// records still say so: the state names are pairwise distinct, so that ids
+// are positions (checked under a hash of each name's length and ends, which
+// costs O(1) per name, with a budget of full comparisons), and every entry
+// still has one target and names the states at its two positions (two
+// comparisons of equal names).  Any edit of the records since
 // fails that test, and FromRecords reads them instead.
 //
 // Laying out: the ids are renumbered in breadth-first order from the start,
@@ -29,9 +30,13 @@
 #include "automata/IntegerNfa.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
+
+#include "automata/HashSlots.h"
 
 namespace {
 
@@ -45,6 +50,51 @@ int SymbolIndexes(const CAutomaton& nfa, int (&index)[256]) {
     index[static_cast<unsigned char>(nfa.m_symbols[static_cast<std::size_t>(c)])] = c;
   }
   return symbols;
+}
+
+// A hash of a name's length and of its first and last eight bytes: O(1)
+// however long the name, and enough to tell apart the chain names of a
+// grammar's NFA, which differ in length or near their ends.
+std::uint64_t EndsHash(const CString& name) {
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+  const std::size_t part = std::min<std::size_t>(name.size(), 8);
+  std::memcpy(&head, name.data(), part);
+  std::memcpy(&tail, name.data() + name.size() - part, part);
+  // Each part is mixed through the whole word before the next comes in, so
+  // that every input bit reaches the low bits the table indexes by.
+  std::uint64_t h = name.size();
+  for (const std::uint64_t part_bits : {head, tail}) {
+    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdu;
+    h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53u;
+    h ^= part_bits;
+  }
+  h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdu;
+  h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53u;
+  return h ^ (h >> 33);
+}
+
+// True when the first `states` names are pairwise distinct.  Names with the
+// same EndsHash are compared in full; names alike in length and both ends
+// could make that quadratic, so past a budget of comparisons the answer is
+// false (the caller then reads the names in the general way).
+bool DistinctNames(const CAutomaton& nfa, int states) {
+  CHashSlots filed;
+  filed.Reserve(states);
+  long budget = 4L * states + 64;
+  for (int i = 0; i < states; ++i) {
+    const CString& name = nfa.m_states[static_cast<std::size_t>(i)].m_strName;
+    const std::uint64_t hash = EndsHash(name);
+    bool distinct = true;
+    filed.ForEachMatch(hash, [&](int j) {
+      distinct = distinct && --budget >= 0 && nfa.m_states[static_cast<std::size_t>(j)].m_strName != name;
+    });
+    if (!distinct) {
+      return false;
+    }
+    filed.Insert(hash, i);
+  }
+  return true;
 }
 
 }  // namespace
@@ -92,11 +142,8 @@ bool CIntegerNfa::FromPositions(const CAutomaton& nfa, const CEntryPositions& po
   if (nfa.m_nStates != states || static_cast<int>(nfa.m_states.size()) < states) {
     return false;
   }
-  // Distinct names, each still found where it was: ids are positions.
-  for (int i = 0; i < states; ++i) {
-    if (nfa.FindState(nfa.m_states[static_cast<std::size_t>(i)].m_strName) != i) {
-      return false;
-    }
+  if (!DistinctNames(nfa, states)) {
+    return false;  // ids would not be positions
   }
   const CTransitionTable& table = nfa.m_transitions;
   const std::size_t count = positions.from.size();

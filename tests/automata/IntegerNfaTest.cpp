@@ -117,6 +117,24 @@ TEST(IntegerNfa, SharedChainsAgreeWithTheClassicConstruction) {
   EXPECT_EQ(DfaText(RecordsOnly(nfa)), expected);
 }
 
+// Ninety-nine chains whose names of one length agree in their first and last
+// characters and differ only in the middle: the check that the names are
+// distinct compares them in full, or gives up and reads them by name; the
+// DFA is the same either way.
+TEST(IntegerNfa, NamesAlikeAtBothEnds) {
+  std::vector<std::string> productions;
+  const std::string middle = "bcdefghijklmnopqrstuvwxyz";
+  for (int p = 0; p < 99; ++p) {
+    productions.push_back("S->" + std::string(100, 'a') + middle[p % 25] + std::string(100, 'a') + "ABCD"[p / 25]);
+  }
+  productions.push_back("A->@");
+  const CGrammar grammar = MakeGrammar("SABCD", "a" + middle, 'S', productions);
+  CNfa nfa;
+  grammar.BuildNfa(nfa);
+  ASSERT_GT(nfa.m_nStates, 10000);
+  EXPECT_EQ(DfaText(nfa), DfaText(RecordsOnly(nfa)));
+}
+
 // After an edit, through the operations or straight into the fields, the
 // NFA's DFA is that of its records as they now are.
 TEST(IntegerNfa, EditedRecordsAreReadAgain) {
