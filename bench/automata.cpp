@@ -50,6 +50,7 @@ void BM_BuildNfaLargestGrammar(benchmark::State& state) {
     state.counters["states"] = nfa.m_nStates;
     state.counters["transitions"] = nfa.m_transitions.m_nCount;
   }
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_BuildNfaLargestGrammar)->Unit(benchmark::kMillisecond);
 
@@ -65,6 +66,7 @@ void BM_ToDfaNearlyLargest(benchmark::State& state) {
     }
     state.counters["dfa_states"] = dfa.m_nStates;
   }
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_ToDfaNearlyLargest)->ArgName("minimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
