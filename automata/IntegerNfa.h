@@ -4,7 +4,6 @@
 // together in one flat array.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "automata/Automaton.h"

@@ -85,9 +85,9 @@ bool CSubsetStore::Equal(const Set& set) {
       m_mark[static_cast<std::size_t>(m_members[k])] = m_token;
     }
   }
-  const int set_number = static_cast<int>(&set - m_sets.data());
+  const int setNumber = static_cast<int>(&set - m_sets.data());
   bool equal = true;
-  ForEachRun(set_number, [&](int low, int high) {
+  ForEachRun(setNumber, [&](int low, int high) {
     for (int id = low; id < high && equal; ++id) {
       equal = m_mark[static_cast<std::size_t>(id)] == m_token;
     }
