@@ -1,12 +1,15 @@
 // The nondeterministic automaton built from a right-linear grammar.
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "automata/Automaton.h"
 #include "grammar/Types.h"
 
 class CDfa;
+struct CEntryPositions;
 class CWnd;
 
 class CNfa : public CAutomaton {
@@ -36,4 +39,17 @@ class CNfa : public CAutomaton {
 
   // Paints the automaton into the window (defined with the diagrams).
   void Draw(CWnd* pWnd);
+
+  // Keeps, beside the records, the positions of every table entry's two
+  // states as the construction that stored the entries knew them (an empty
+  // pointer drops them).  ToDfa reads the moves through them after a quick
+  // check that the records still say the same (CIntegerNfa::FromPositions),
+  // and reads the names otherwise.
+  void KeepEntryPositions(std::shared_ptr<const CEntryPositions> positions) {
+    m_entryPositions = std::move(positions);
+  }
+
+ private:
+  // Shared by copies, whose records say the same until they are changed.
+  std::shared_ptr<const CEntryPositions> m_entryPositions;
 };

@@ -16,226 +16,111 @@
 // becomes a state: there is no dead state, and no transition where the NFA
 // cannot move.
 //
-// Where it departs from the textbook: the construction works on integers.
-// Every distinct NFA state name gets an id (its first position), a set is the
-// sorted vector of its members' ids without repetition (the canonical form of
-// a set compared as a set), and the sets are found through a hash of those
-// vectors.  A step reads each member's outgoing transitions once, grouped by
-// symbol in a flat table, and drops them into one bucket per symbol, so all
-// the symbols of a state cost one pass over its members.  Names are never
+// Where it departs from the textbook: the construction works on integers
+// (automata/IntegerNfa.h: ids for the NFA's distinct names, symbol indexes,
+// each id's moves in one flat array).  The grammar's NFA keeps the positions
+// of its entries' states from its construction, which spares looking its
+// long names up again; any other NFA is read by name, once.  Names are never
 // copied, compared or hashed while the sets are built: only the DFA's own
 // names (q0, q1, ...) are made, once per state.
 //
-// Cost: O(T + N) to read the NFA's table (T transitions, N states), then for
-// each DFA state its members' out-degrees plus a sort of each bucket.  Memory:
-// one vector of ids per DFA state, kept once (the table of known sets holds
-// only hashes and state numbers).
+// One step moves a whole state on every symbol in a single pass over its
+// members' moves.  Each move's (symbol, target) pair has a slot; a stamp per
+// slot (the number of the state being moved) keeps each target once per
+// symbol, and the targets go straight into that symbol's part of one flat
+// buffer, sized once for good from the slots.  A set is kept in the order
+// its members were found, without repetition and without sorting, as runs of
+// consecutive ids (automata/SubsetStore.h), and found again through a hash
+// that does not depend on that order; equal sets are recognised exactly.
+// Since the ids are numbered breadth-first, the sets of long chains are a
+// few long runs, whose moves are read as whole stretches of the move array.
+//
+// Cost: O(T + N) to have the integer form (T transitions, N states), then for
+// each DFA state the sum of its members' out-degrees, plus, for a successor
+// set met before with the same hash but another order, its size once more
+// to confirm it.  Memory: the runs of every set (at most one int per
+// member), a stamp per slot, a mark per id, and a buffer of one entry per
+// slot.
 //
 // The construction stops before creating state MAX_DFA_STATES + 1 and
 // reports it (result false, m_bTruncated); what it built so far stays in the
 // DFA, which is then not the grammar's automaton.
 #include <algorithm>
-#include <cstdint>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "automata/Dfa.h"
-#include "automata/HashSlots.h"
+#include "automata/IntegerNfa.h"
 #include "automata/Nfa.h"
+#include "automata/SubsetStore.h"
 
 namespace {
 
-// A hash of a set's member ids, for the table of known sets.
-struct SetHash {
-  std::uint64_t operator()(const std::vector<int>& set) const {
-    std::uint64_t h = 0x9e3779b97f4a7c15u ^ set.size();
-    for (int id : set) {
-      h = (h ^ static_cast<std::uint64_t>(id)) * 0xbf58476d1ce4e5b9u;
-      h ^= h >> 29;
-    }
-    return h;
-  }
-};
-
-// The NFA read into integers: ids of distinct state names, their finality,
-// and per id its moves grouped by symbol index.
-class CIntegerNfa {
- public:
-  CIntegerNfa(const CAutomaton& nfa, const std::vector<char>& symbols) {
-    const int states = std::clamp(nfa.m_nStates, 0, static_cast<int>(nfa.m_states.size()));
-    // Views of the NFA's own names: no name is copied.
-    std::unordered_map<std::string_view, int> idOf;
-    idOf.reserve(static_cast<std::size_t>(states));
-    for (int i = 0; i < states; ++i) {
-      const CState& state = nfa.m_states[static_cast<std::size_t>(i)];
-      const auto [at, added] = idOf.emplace(state.m_strName, static_cast<int>(m_final.size()));
-      if (added) {
-        m_final.push_back(state.m_bFinal);
-      } else if (state.m_bFinal) {
-        m_final[static_cast<std::size_t>(at->second)] = true;
-      }
-    }
-    int symbolIndex[256];
-    std::fill(std::begin(symbolIndex), std::end(symbolIndex), -1);
-    for (std::size_t c = symbols.size(); c-- > 0;) {
-      symbolIndex[static_cast<unsigned char>(symbols[c])] = static_cast<int>(c);
-    }
-    // (from id, symbol index, target id) for every stored target naming a state.
-    struct Move {
-      int from;
-      int symbol;
-      int to;
-    };
-    std::vector<Move> moves;
-    const CTransitionTable& table = nfa.m_transitions;
-    const int count = std::clamp(table.m_nCount, 0, static_cast<int>(table.m_items.size()));
-    moves.reserve(static_cast<std::size_t>(count));
-    for (int e = 0; e < count; ++e) {
-      const CTransition& entry = table.m_items[static_cast<std::size_t>(e)];
-      const auto from = idOf.find(entry.m_strFrom);
-      const int symbol = symbolIndex[static_cast<unsigned char>(entry.m_chSymbol)];
-      if (from == idOf.end() || symbol < 0) {
-        continue;
-      }
-      const int targets = std::clamp(entry.m_nTargets, 0, static_cast<int>(entry.m_strTargets.size()));
-      for (int t = 0; t < targets; ++t) {
-        const auto to = idOf.find(entry.m_strTargets[static_cast<std::size_t>(t)]);
-        if (to != idOf.end()) {
-          moves.push_back({from->second, symbol, to->second});
-        }
-      }
-    }
-    std::sort(moves.begin(), moves.end(), [](const Move& x, const Move& y) {
-      return x.from != y.from ? x.from < y.from : x.symbol != y.symbol ? x.symbol < y.symbol : x.to < y.to;
-    });
-    m_start.assign(m_final.size() + 1, 0);
-    for (const Move& move : moves) {
-      ++m_start[static_cast<std::size_t>(move.from) + 1];
-    }
-    for (std::size_t i = 1; i < m_start.size(); ++i) {
-      m_start[i] += m_start[i - 1];
-    }
-    m_symbol.reserve(moves.size());
-    m_to.reserve(moves.size());
-    for (const Move& move : moves) {
-      m_symbol.push_back(move.symbol);
-      m_to.push_back(move.to);
-    }
-    m_startId = -1;
-    const auto start = idOf.find(nfa.m_strStart);
-    if (start != idOf.end()) {
-      m_startId = start->second;
-    }
-  }
-
-  int StartId() const { return m_startId; }
-  int Ids() const { return static_cast<int>(m_final.size()); }
-  bool IsFinal(int id) const { return m_final[static_cast<std::size_t>(id)]; }
-  // Drops the moves of every member of `set` into buckets[symbol index].
-  void Move(const std::vector<int>& set, std::vector<std::vector<int>>& buckets) const {
-    for (int member : set) {
-      const int end = m_start[static_cast<std::size_t>(member) + 1];
-      for (int k = m_start[static_cast<std::size_t>(member)]; k < end; ++k) {
-        buckets[static_cast<std::size_t>(m_symbol[static_cast<std::size_t>(k)])].push_back(
-            m_to[static_cast<std::size_t>(k)]);
-      }
-    }
-  }
-
- private:
-  std::vector<bool> m_final;   // per id: some state of that name is final
-  std::vector<int> m_start;    // per id: where its moves begin in m_symbol/m_to
-  std::vector<int> m_symbol;   // moves sorted by (from, symbol, to)
-  std::vector<int> m_to;
-  int m_startId = -1;
-};
-
-// Puts `set` in increasing order without repetition, using `bits` (all clear,
-// one per possible member) as scratch space, which it leaves clear.
-void SortDistinct(std::vector<int>& set, std::vector<std::uint64_t>& bits) {
-  std::size_t low = bits.size();
-  std::size_t high = 0;
-  for (int id : set) {
-    const auto word = static_cast<std::size_t>(id) / 64;
-    bits[word] |= std::uint64_t{1} << (id % 64);
-    low = std::min(low, word);
-    high = std::max(high, word);
-  }
-  set.clear();
-  for (std::size_t word = low; word <= high; ++word) {
-    // Invariant: `set` holds, in order, the members below bit 0 of `word`.
-    for (std::uint64_t w = bits[word]; w != 0; w &= w - 1) {
-      set.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
-    }
-    bits[word] = 0;
-  }
-}
-
-}  // namespace
-
-bool CNfa::ToDfa(CDfa& dfa) const {
-  const int symbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
-  dfa.m_symbols.assign(m_symbols.begin(), m_symbols.begin() + symbols);
-  dfa.m_nSymbols = symbols;
-  const CIntegerNfa nfa(*this, dfa.m_symbols);
-
-  // sets[i]: the member ids of DFA state i; known: each set's first state.
-  // q0's set holds the start state; with no start state it is empty, which
-  // no move reaches (empty moves make no state).
-  std::vector<std::vector<int>> sets;
-  // Set hash -> the states of sets with that hash; each set is stored once,
-  // in `sets`, and candidates are compared with it there.
-  CHashSlots known;
-  const auto find = [&](const std::vector<int>& set, std::uint64_t hash) {
-    int found = -1;
-    known.ForEachMatch(hash, [&](int at) {
-      if (found < 0 && sets[static_cast<std::size_t>(at)] == set) {
-        found = at;
-      }
-    });
-    return found;
-  };
+// The subset construction on the integer form; `finals` per id.
+bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa) {
+  const int symbols = nfa.Symbols();
+  CSubsetStore sets(finals);
   std::vector<CString> names;
   names.push_back(dfa.NextStateName());
-  dfa.AppendState(names[0], IsFinalState(m_strStart));
+  dfa.AppendState(names[0], startFinal);
   dfa.m_strStart = names[0];
-  sets.emplace_back();
-  if (nfa.StartId() >= 0) {
-    sets[0].push_back(nfa.StartId());
+  // q0's set holds the start state; with no start state it is empty, which
+  // no move reaches (empty moves make no state).
+  {
+    const int start = nfa.StartId();
+    sets.Take(&start, start >= 0 ? 1 : 0);
+    sets.Add();
   }
-  known.Insert(SetHash()(sets[0]), 0);
+
+  // Symbol c's successor set is built from buffer[first[c]] up to (not
+  // including) write[c].  stamp[slot] is the number (plus one) of the last
+  // state whose move reached that slot.
+  std::vector<int> first(static_cast<std::size_t>(symbols));
+  for (int c = 0; c < symbols; ++c) {
+    first[static_cast<std::size_t>(c)] = nfa.FirstSlot(c);
+  }
+  std::vector<int> buffer(static_cast<std::size_t>(nfa.Slots()));
+  std::vector<int> stamp(static_cast<std::size_t>(nfa.Slots()), 0);
+  std::vector<int*> write(static_cast<std::size_t>(symbols));
 
   // reached[i * symbols + c]: the state that state i moves to on symbol c,
   // -1 for the empty set; filled in scan order.
   std::vector<int> reached;
   bool complete = true;
-  std::vector<std::vector<int>> buckets(static_cast<std::size_t>(symbols));
-  // One bit per id: a bucket is put in order and rid of repetition by setting
-  // its members' bits and reading them back, in O(bucket + ids / 64) rather
-  // than sorting sets of tens of thousands of members.
-  std::vector<std::uint64_t> bits((static_cast<std::size_t>(nfa.Ids()) + 63) / 64, 0);
   // Invariant: every (state, symbol) pair scanned so far leads to the empty
   // set or to a state of `sets`.
-  for (std::size_t i = 0; i < sets.size() && complete; ++i) {
-    for (std::vector<int>& bucket : buckets) {
-      bucket.clear();
-    }
-    nfa.Move(sets[i], buckets);
+  for (int i = 0; i < sets.Count() && complete; ++i) {
     for (int c = 0; c < symbols; ++c) {
-      std::vector<int>& set = buckets[static_cast<std::size_t>(c)];
-      if (set.empty()) {
+      write[static_cast<std::size_t>(c)] = buffer.data() + first[static_cast<std::size_t>(c)];
+    }
+    const int current = i + 1;
+    // A run of consecutive members has its moves in one stretch.
+    sets.ForEachRun(i, [&](int low, int high) {
+      const CIntegerNfa::Move* const end = nfa.MovesBegin(high);
+      for (const CIntegerNfa::Move* move = nfa.MovesBegin(low); move != end; ++move) {
+        const CIntegerNfa::Move m = *move;
+        int& seen = stamp[static_cast<std::size_t>(m.slot)];
+        if (seen != current) {
+          seen = current;
+          int*& out = write[static_cast<std::size_t>(m.symbol)];
+          *out++ = m.to;
+        }
+      }
+    });
+    for (int c = 0; c < symbols; ++c) {
+      const int* members = buffer.data() + first[static_cast<std::size_t>(c)];
+      const auto size = static_cast<std::size_t>(write[static_cast<std::size_t>(c)] - members);
+      if (size == 0) {
         reached.push_back(-1);
         continue;
       }
-      SortDistinct(set, bits);
-      const std::uint64_t hash = SetHash()(set);
-      int at = find(set, hash);
+      sets.Take(members, size);
+      int at = sets.Find();
       if (at < 0) {
         if (dfa.m_nStates >= MAX_DFA_STATES) {
           complete = false;
           break;
         }
-        const bool final = std::any_of(set.begin(), set.end(), [&](int id) { return nfa.IsFinal(id); });
+        const bool final = sets.Final();
         names.push_back(dfa.NextStateName());
         const CString& newName = names.back();
         dfa.AppendState(newName, final);
@@ -244,11 +129,10 @@ bool CNfa::ToDfa(CDfa& dfa) const {
           dfa.m_strFinals.push_back(newName);
           dfa.m_nFinals = static_cast<int>(dfa.m_strFinals.size());
         }
-        at = static_cast<int>(sets.size());
-        known.Insert(hash, at);
-        // The bucket is refilled from empty at the next state.
-        sets.push_back(std::move(set));
-        dfa.m_transitions.Add(names[i], dfa.m_symbols[static_cast<std::size_t>(c)], 1, &names.back());
+        at = sets.Count();
+        sets.Add();
+        dfa.m_transitions.Add(names[static_cast<std::size_t>(i)], dfa.m_symbols[static_cast<std::size_t>(c)], 1,
+                              &names.back());
       }
       reached.push_back(at);
     }
@@ -265,4 +149,18 @@ bool CNfa::ToDfa(CDfa& dfa) const {
   }
   dfa.m_bTruncated = !complete;
   return complete;
+}
+
+}  // namespace
+
+bool CNfa::ToDfa(CDfa& dfa) const {
+  const int symbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
+  dfa.m_symbols.assign(m_symbols.begin(), m_symbols.begin() + symbols);
+  dfa.m_nSymbols = symbols;
+  const bool startFinal = IsFinalState(m_strStart);
+  CIntegerNfa form;
+  if (m_entryPositions == nullptr || !CIntegerNfa::FromPositions(*this, *m_entryPositions, form)) {
+    form = CIntegerNfa::FromRecords(*this);
+  }
+  return Construct(form, form.Finals(*this), startFinal, dfa);
 }

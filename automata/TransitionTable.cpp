@@ -138,6 +138,14 @@ void CTransitionTable::AddSingle(const CString& from, std::uint64_t fromHash, ch
   }
 }
 
+void CTransitionTable::AppendSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
+                                    std::uint64_t toHash) {
+  const std::uint64_t hash = TripleHash(fromHash, symbol, toHash);
+  CTransition transition;
+  transition.Set(from, symbol, 1, &to);
+  Append(std::move(transition), &hash);
+}
+
 bool CTransitionTable::Contains(const CString& from, char symbol, const CString& to) const {
   EnsureIndex();
   bool found = false;

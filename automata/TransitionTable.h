@@ -31,6 +31,10 @@ class CTransitionTable : public CObject {
   // (std::hash of each) given, so that long names are not hashed again.
   void AddSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
                  std::uint64_t toHash);
+  // AddSingle without the duplicate test, for a caller that knows no entry
+  // equal to (from, symbol, {to}) is stored (no entry leaves `from` yet).
+  void AppendSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
+                    std::uint64_t toHash);
   // Some entry leaves `from` on `symbol` and has `to` among its targets.
   bool Contains(const CString& from, char symbol, const CString& to) const;
   // Deletes the first entry equal to the one-target transition (from,

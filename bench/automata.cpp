@@ -50,6 +50,7 @@ void BM_BuildNfaLargestGrammar(benchmark::State& state) {
     state.counters["states"] = nfa.m_nStates;
     state.counters["transitions"] = nfa.m_transitions.m_nCount;
   }
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_BuildNfaLargestGrammar)->Unit(benchmark::kMillisecond);
 
@@ -65,6 +66,7 @@ void BM_ToDfaNearlyLargest(benchmark::State& state) {
     }
     state.counters["dfa_states"] = dfa.m_nStates;
   }
+  ReportPeakMemory(state);
 }
 BENCHMARK(BM_ToDfaNearlyLargest)->ArgName("minimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -108,19 +110,23 @@ BENCHMARK(BM_Minimize1000StatesAllDistinct)->Unit(benchmark::kMillisecond);
 
 // DFA > Show (argument 2: 0) and DFA > Minimize (1): NFA, DFA and
 // minimisation of LongChainGrammar(99, range(0)).
-void BM_DfaLongChains(benchmark::State& state) {
-  const CGrammar grammar = LongChainGrammar(99, static_cast<int>(state.range(0)));
+// The model's part of DFA > Show (or of DFA > Minimize) on the grammar.
+void TimeDfaCommand(benchmark::State& state, const CGrammar& grammar, bool minimize) {
   for (auto _ : state) {
     CNfa nfa;
     grammar.BuildNfa(nfa);
     CDfa dfa;
     nfa.ToDfa(dfa);
-    if (state.range(1) != 0) {
+    if (minimize) {
       dfa.Minimize();
     }
     state.counters["dfa_states"] = dfa.m_nStates;
   }
   ReportPeakMemory(state);
+}
+
+void BM_DfaLongChains(benchmark::State& state) {
+  TimeDfaCommand(state, LongChainGrammar(99, static_cast<int>(state.range(0))), state.range(1) != 0);
 }
 BENCHMARK(BM_DfaLongChains)
     ->ArgNames({"length", "minimize"})
@@ -130,6 +136,49 @@ BENCHMARK(BM_DfaLongChains)
     ->Args({246, 0})
     ->Args({246, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The subset construction alone on LongChainGrammar(99, range(0)): once on
+// the NFA as built, which hands over its moves in integer form, and once on a
+// copy of it, which reads its names (argument 1).
+void BM_ToDfaLongChains(benchmark::State& state) {
+  CNfa built;
+  LongChainGrammar(99, static_cast<int>(state.range(0))).BuildNfa(built);
+  const CNfa copy = built;
+  const CNfa& nfa = state.range(1) != 0 ? copy : built;
+  for (auto _ : state) {
+    CDfa dfa;
+    nfa.ToDfa(dfa);
+    state.counters["dfa_states"] = dfa.m_nStates;
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_ToDfaLongChains)
+    ->ArgNames({"length", "records"})
+    ->Args({100, 0})
+    ->Args({246, 0})
+    ->Args({246, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// S->aS, S->bS and `count` chains S->a^length t V or S->b^length t V in turn:
+// after a^j or b^j the set holds S and every other chain's states, so its
+// members are not neighbours in any numbering by depth, the worst case for
+// keeping sets as runs of consecutive states.
+CGrammar AlternatingChainGrammar(int count, int length) {
+  const std::string variables = "SABCDEFGHIJKLMNOPQRTUVWXYZ";
+  const std::string terminals = "abcdefghijklmnopqrstuvwxyz";
+  std::vector<std::string> productions = {"S->aS", "S->bS"};
+  for (int p = 0; p < count; ++p) {
+    productions.push_back("S->" + std::string(static_cast<std::size_t>(length), p % 2 == 0 ? 'a' : 'b') +
+                          terminals[2 + p % 24] + variables[p / 24 % 26]);
+  }
+  return Build(variables, terminals, 'S', productions);
+}
+
+// DFA > Show on AlternatingChainGrammar(98, range(0)): NFA and DFA.
+void BM_DfaAlternatingChains(benchmark::State& state) {
+  TimeDfaCommand(state, AlternatingChainGrammar(98, static_cast<int>(state.range(0))), false);
+}
+BENCHMARK(BM_DfaAlternatingChains)->Arg(50)->Arg(100)->Arg(246)->Unit(benchmark::kMillisecond);
 
 // A complete DFA of `states` states over a-z: state i moves on the c-th
 // symbol to (i + 1 + c * 37) mod states.  With only q0 final no two states
