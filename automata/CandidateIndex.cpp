@@ -14,19 +14,24 @@
 
 #include <cstring>
 
-CCandidateIndex::CCandidateIndex(const std::vector<CString>& list) : m_list(list) {
+CCandidateIndex::CCandidateIndex(const std::vector<CString>& list) : m_strings(&list) { Build(); }
+
+CCandidateIndex::CCandidateIndex(const CTextArena& list) : m_arena(&list) { Build(); }
+
+void CCandidateIndex::Build() {
+  const std::size_t entries = ListSize();
   std::size_t slots = 1024;
-  while (slots < 2 * list.size()) {
+  while (slots < 2 * entries) {
     slots *= 2;
   }
   m_slots.assign(slots, 0);
-  for (std::size_t number = 1; number <= list.size(); ++number) {
-    Place(number);
+  for (std::size_t position = 0; position < entries; ++position) {
+    const std::string_view entry = Entry(position);
+    PlaceValue((Hash(entry.data(), entry.size()) >> 32) << 32 | (position + 1));
   }
 }
 
-std::size_t CCandidateIndex::Find(const char* text, std::size_t length) const {
-  const std::uint64_t hash = Hash(text, length);
+std::size_t CCandidateIndex::Find(const char* text, std::size_t length, std::uint64_t hash) const {
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t slot = static_cast<std::size_t>(hash >> 32) & mask;; slot = (slot + 1) & mask) {
     const std::uint64_t value = m_slots[slot];
@@ -35,7 +40,7 @@ std::size_t CCandidateIndex::Find(const char* text, std::size_t length) const {
     }
     if (value >> 32 == hash >> 32) {
       const std::size_t position = (value & 0xffffffffu) - 1;
-      const CString& entry = m_list[position];
+      const std::string_view entry = Entry(position);
       if (entry.size() == length && std::memcmp(entry.data(), text, length) == 0) {
         return position;
       }
@@ -44,8 +49,13 @@ std::size_t CCandidateIndex::Find(const char* text, std::size_t length) const {
 }
 
 void CCandidateIndex::AddLast() {
-  Place(m_list.size());
-  if (2 * m_list.size() > m_slots.size()) {
+  const std::string_view entry = Entry(ListSize() - 1);
+  AddLast(Hash(entry.data(), entry.size()));
+}
+
+void CCandidateIndex::AddLast(std::uint64_t hash) {
+  PlaceValue((hash >> 32) << 32 | ListSize());
+  if (2 * ListSize() > m_slots.size()) {
     // A slot's upper half is its entry's home, so growing moves slots
     // without reading (or hashing) any entry again.
     std::vector<std::uint64_t> old(2 * m_slots.size(), 0);
@@ -72,12 +82,6 @@ std::uint64_t CCandidateIndex::Hash(const char* text, std::size_t length) {
   h ^= h >> 29;
   h *= 0xbf58476d1ce4e5b9u;
   return h ^ (h >> 32);
-}
-
-void CCandidateIndex::Place(std::size_t number) {
-  const CString& entry = m_list[number - 1];
-  const std::uint64_t hash = Hash(entry.data(), entry.size());
-  PlaceValue((hash >> 32) << 32 | number);
 }
 
 void CCandidateIndex::PlaceValue(std::uint64_t value) {

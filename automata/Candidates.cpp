@@ -58,7 +58,7 @@ namespace {
 
 class CCandidateCollector {
  public:
-  CCandidateCollector(std::size_t limit, std::vector<CString>& list, CCandidateIndex& listed)
+  CCandidateCollector(std::size_t limit, CTextArena& list, CCandidateIndex& listed)
       : m_limit(limit), m_list(list), m_listed(listed) {}
 
   // Collects the candidates of a non-empty `text`; returns whether the list
@@ -76,7 +76,7 @@ class CCandidateCollector {
     // A text of n characters has fewer than 2^n candidates; room for them (up
     // to the limit, and within reason) is reserved so that the list is
     // seldom copied.
-    m_list.reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
+    m_list.Reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
     m_levels.assign(n + 1, CString());
     m_frames.assign(n + 1, CFrame());
     m_positions.assign(n + 1, std::vector<std::uint32_t>());
@@ -93,15 +93,16 @@ class CCandidateCollector {
   // (which a string never met before cannot be); false when they would be
   // one more than the limit.
   bool List(const char* text, std::size_t length, bool neverMet) {
-    if (!neverMet && m_listed.Find(text, length) != CCandidateIndex::kNone) {
+    const std::uint64_t hash = CCandidateIndex::Hash(text, length);
+    if (!neverMet && m_listed.Find(text, length, hash) != CCandidateIndex::kNone) {
       return true;
     }
     if (m_list.size() >= m_limit) {
       m_bTruncated = true;
       return false;
     }
-    m_list.emplace_back(text, length);
-    m_listed.AddLast();
+    m_list.Add(text, length);
+    m_listed.AddLast(hash);
     return true;
   }
 
@@ -206,7 +207,7 @@ class CCandidateCollector {
   }
 
   const std::size_t m_limit;
-  std::vector<CString>& m_list;
+  CTextArena& m_list;
   bool m_bTruncated = false;
   std::size_t m_nLength = 0;  // of the entered text
   // m_nextSame[q]: the next position after q holding the same character as
@@ -222,8 +223,7 @@ class CCandidateCollector {
 
 }  // namespace
 
-bool CollectCandidatesInto(const CString& text, std::size_t limit, std::vector<CString>& list,
-                           CCandidateIndex& index) {
+bool CollectCandidatesInto(const CString& text, std::size_t limit, CTextArena& list, CCandidateIndex& index) {
   if (text.empty()) {
     return false;
   }
@@ -232,11 +232,16 @@ bool CollectCandidatesInto(const CString& text, std::size_t limit, std::vector<C
 }
 
 std::vector<CString> CollectCandidates(const CString& text, std::size_t limit, bool* truncated) {
-  std::vector<CString> list;
+  CTextArena list;
   CCandidateIndex index(list);
   const bool cut = CollectCandidatesInto(text, limit, list, index);
   if (truncated != nullptr) {
     *truncated = cut;
   }
-  return list;
+  std::vector<CString> texts;
+  texts.reserve(list.size());
+  for (std::size_t c = 0; c < list.size(); ++c) {
+    texts.push_back(list.Text(c));
+  }
+  return texts;
 }

@@ -147,9 +147,10 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
   m_store->m_nVariables = compact;
 }
 
-void CDerivationSearch::ShareResults(const std::vector<CString>& list, const CCandidateIndex& index) {
+void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals) {
   m_list = &list;
   m_listIndex = &index;
+  m_bListTerminal = onlyTerminals;
   m_ownedIndex = std::make_unique<CCandidateIndex>(m_owned);
   m_tail.assign(list.size(), -2);
   m_head.assign(list.size(), -2);
@@ -159,7 +160,7 @@ void CDerivationSearch::ShareResults(const std::vector<CString>& list, const CCa
 
 std::shared_ptr<CDerivationStore> CDerivationSearch::TakeStore() { return std::move(m_store); }
 
-bool CDerivationSearch::HasOnlyTerminals(const CString& text) const {
+bool CDerivationSearch::HasOnlyTerminals(std::string_view text) const {
   if (text.size() == 1 && text[0] == EMPTY_SYMBOL) {
     return true;
   }
@@ -177,17 +178,17 @@ std::int64_t CDerivationSearch::NewPiece() {
 }
 
 std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size) {
-  std::size_t found = m_listIndex->Find(data, size);
+  const std::uint64_t hash = CCandidateIndex::Hash(data, size);
+  std::size_t found = m_listIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(found);
   }
-  found = m_ownedIndex->Find(data, size);
+  found = m_ownedIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(m_list->size() + found);
   }
-  CString copy(data, size);  // `data` may point into m_owned, which may move
-  m_owned.push_back(std::move(copy));
-  m_ownedIndex->AddLast();
+  m_owned.Add(data, size);  // `data` may lie in m_owned, whose texts never move
+  m_ownedIndex->AddLast(hash);
   return NewPiece();
 }
 
@@ -209,7 +210,7 @@ CDerivationSearch::View CDerivationSearch::ViewOf(std::int64_t piece) const {
     return {m_text.data() + begin, end - begin};
   }
   const auto at = static_cast<std::size_t>(piece);
-  const CString& text = at < m_list->size() ? (*m_list)[at] : m_owned[at - m_list->size()];
+  const std::string_view text = at < m_list->size() ? (*m_list)[at] : m_owned[at - m_list->size()];
   return {text.data(), text.size()};
 }
 
@@ -347,7 +348,7 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
 
 bool CDerivationSearch::DeriveListed(std::size_t position, char variable, std::int64_t& piece) {
   piece = static_cast<std::int64_t>(position);
-  return HasOnlyTerminals((*m_list)[position]) && Resolve(piece, VariableIndex(variable));
+  return (m_bListTerminal || HasOnlyTerminals((*m_list)[position])) && Resolve(piece, VariableIndex(variable));
 }
 
 bool CDerivationSearch::DeriveText(const CString& text, char variable, std::int64_t& piece) {
