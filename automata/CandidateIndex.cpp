@@ -4,7 +4,7 @@
 // that meet another entry are settled without touching its characters, and
 // the entry's position in the list.  That upper half also chooses the home
 // slot, so the table grows without hashing any entry again.  The index keeps no characters of its
-// own, only the slots (16 to 32 bytes per entry), which matters when it holds
+// own, only the slots (16 to 64 bytes per entry), which matters when it holds
 // a hundred thousand entries: fresh memory is what such a command pays for
 // most.  Linear probing at a load of at most one half: about 1.5 probes per
 // hit and 2.5 per miss.  The hash mixes eight bytes at a time; a poor spread
@@ -57,8 +57,10 @@ void CCandidateIndex::AddLast(std::uint64_t hash) {
   PlaceValue((hash >> 32) << 32 | ListSize());
   if (2 * ListSize() > m_slots.size()) {
     // A slot's upper half is its entry's home, so growing moves slots
-    // without reading (or hashing) any entry again.
-    std::vector<std::uint64_t> old(2 * m_slots.size(), 0);
+    // without reading (or hashing) any entry again.  Growing fourfold moves
+    // each entry a third of a time on average rather than once: every move
+    // is a jump to a random slot.
+    std::vector<std::uint64_t> old(4 * m_slots.size(), 0);
     old.swap(m_slots);
     for (const std::uint64_t value : old) {
       if (value != 0) {

@@ -13,6 +13,15 @@
 #include "automata/TextArena.h"
 #include "grammar/Types.h"
 
+// What the collector learns about its list beside the index, for the
+// derivation search that follows: for entry k, the entry holding its tail
+// (k's text without its first character) and its head (without its last), or
+// -2 where it did not learn it.  Entries past the end of a vector have none.
+struct CCandidateLinks {
+  std::vector<std::int64_t> m_tail;
+  std::vector<std::int64_t> m_head;
+};
+
 class CCandidateIndex {
  public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -32,6 +41,9 @@ class CCandidateIndex {
   // (given their Hash, when known).
   void AddLast();
   void AddLast(std::uint64_t hash);
+
+  // Links the collector filling the list has learnt; they go with the index.
+  CCandidateLinks m_links;
 
  private:
   std::size_t ListSize() const { return m_strings != nullptr ? m_strings->size() : m_arena->size(); }

@@ -147,13 +147,16 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
   m_store->m_nVariables = compact;
 }
 
-void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals) {
+void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals,
+                                     CCandidateLinks links) {
   m_list = &list;
   m_listIndex = &index;
   m_bListTerminal = onlyTerminals;
   m_ownedIndex = std::make_unique<CCandidateIndex>(m_owned);
-  m_tail.assign(list.size(), -2);
-  m_head.assign(list.size(), -2);
+  m_tail = std::move(links.m_tail);
+  m_head = std::move(links.m_head);
+  m_tail.resize(list.size(), -2);
+  m_head.resize(list.size(), -2);
   m_store->m_entries.assign(list.size() * static_cast<std::size_t>(m_store->m_nVariables),
                             CDerivationStore::kUnknown);
 }

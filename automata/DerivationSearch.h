@@ -28,7 +28,11 @@ class CDerivationSearch {
   // `onlyTerminals`: the caller knows that every string of the list holds
   // only terminals of the grammar (they are pieces of a text that does), so
   // DeriveListed need not look.
-  void ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals);
+  // `links` are the tails and heads of list strings that the collector of
+  // the list learnt (CCandidateLinks), taken over so that they need no
+  // look-up.
+  void ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals,
+                    CCandidateLinks links = {});
 
   // What CGrammar::DeriveFrom answers: whether `variable` derives `text`; on
   // success `depth` is the index of the last step and path[depth on entry ..

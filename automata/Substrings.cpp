@@ -55,10 +55,12 @@ struct CFoundAll {
 // search's store, which the records share.
 CFoundAll TestInto(const CGrammar& grammar, const CString& text, CTextList& candidates, bool ofText) {
   const CTextArena& arena = candidates.Arena();
-  const CCandidateIndex& index = candidates.KeepIndex();
+  CCandidateIndex& index = candidates.KeepIndex();
   CDerivationSearch search(grammar);
   const char start = grammar.GetStart();
-  search.ShareResults(arena, index, ofText && search.HasOnlyTerminals(text));
+  // The links serve this one search, which takes them over.
+  search.ShareResults(arena, index, ofText && search.HasOnlyTerminals(text), std::move(index.m_links));
+  index.m_links = CCandidateLinks();
   CFoundAll all;
   all.variable = search.VariableIndex(start);
   const CString empty(1, EMPTY_SYMBOL);

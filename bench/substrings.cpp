@@ -113,7 +113,9 @@ BENCHMARK(BM_WholeRunLeftLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 // every candidate is accepted with a derivation as long as itself: range(0)
 // letters as blocks a^(n/3) b^(n/3) c^(n/3) (range(1) = 0) or drawn at random
 // from a-c (range(1) = 1).  The growth from n = 30 to n = 300 is the run's
-// cost per candidate.
+// cost per candidate.  The run is the command's model part: the compact
+// collection and tests (CollectCandidateList, TestCandidateList), whose
+// results the main window keeps as they are.
 CString BlockOrRandomText(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   if (state.range(1) != 0) {
@@ -132,7 +134,8 @@ void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
   const CString text = BlockOrRandomText(state);
   std::size_t accepted = 0;
   for (auto _ : state) {
-    const CSubstringRun run = FindAcceptedSubstrings(grammar, text);
+    CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, nullptr);
+    const CSubstringTable run = TestCandidateList(grammar, text, candidates);
     accepted = run.m_accepted.size();
   }
   state.counters["accepted"] = static_cast<double>(accepted);
