@@ -70,9 +70,42 @@ void CCandidateIndex::AddLast(std::uint64_t hash) {
   }
 }
 
+namespace {
+
+std::uint64_t Word(const char* text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, 8);
+  return word;
+}
+
+// One word into one lane: a multiply spreads its low bits upwards, the shift
+// brings the high bits back down for the next word.
+std::uint64_t Mix(std::uint64_t lane, std::uint64_t word) {
+  lane = (lane ^ word) * 0xbf58476d1ce4e5b9u;
+  return lane ^ (lane >> 31);
+}
+
+}  // namespace
+
 std::uint64_t CCandidateIndex::Hash(const char* text, std::size_t length) {
   std::uint64_t h = 0x9e3779b97f4a7c15u * (length + 1);
   std::uint64_t word = 0;
+  if (length >= 32) {
+    // Four lanes side by side, independent of one another, so that their
+    // multiplications overlap: a candidate of 150 characters then costs
+    // about what one of 40 costs in a single lane.
+    std::uint64_t a = h;
+    std::uint64_t b = h ^ 0x94d049bb133111ebu;
+    std::uint64_t c = h ^ 0x2545f4914f6cdd1du;
+    std::uint64_t d = h ^ 0xd6e8feb86659fd93u;
+    for (; length >= 32; text += 32, length -= 32) {
+      a = Mix(a, Word(text));
+      b = Mix(b, Word(text + 8));
+      c = Mix(c, Word(text + 16));
+      d = Mix(d, Word(text + 24));
+    }
+    h = Mix(Mix(Mix(a, b), c), d);
+  }
   for (; length >= 8; text += 8, length -= 8) {
     std::memcpy(&word, text, 8);
     h = (h ^ word) * 0xbf58476d1ce4e5b9u;

@@ -180,7 +180,7 @@ std::int64_t CDerivationSearch::NewPiece() {
   return static_cast<std::int64_t>(m_list != nullptr ? m_tail.size() : m_bounds.size()) - 1;
 }
 
-std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size) {
+std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size, bool inPiece) {
   const std::uint64_t hash = CCandidateIndex::Hash(data, size);
   std::size_t found = m_listIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
@@ -190,7 +190,14 @@ std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size) {
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(m_list->size() + found);
   }
-  m_owned.Add(data, size);  // `data` may lie in m_owned, whose texts never move
+  // A piece cut from a piece lies in the list or in m_owned, which never
+  // move while the search lasts: it is kept as a view.  Only a text handed
+  // to DeriveText is copied.
+  if (inPiece) {
+    m_owned.AddView(std::string_view(data, size));
+  } else {
+    m_owned.Add(data, size);
+  }
   m_ownedIndex->AddLast(hash);
   return NewPiece();
 }
@@ -226,7 +233,7 @@ std::int64_t CDerivationSearch::Cut(std::int64_t piece, std::size_t front, std::
   for (; front > 0; --front) {
     if (m_tail[static_cast<std::size_t>(piece)] == -2) {
       const View view = ViewOf(piece);
-      const std::int64_t tail = PieceOf(view.data + 1, view.size - 1);
+      const std::int64_t tail = PieceOf(view.data + 1, view.size - 1, true);
       m_tail[static_cast<std::size_t>(piece)] = tail;
     }
     piece = m_tail[static_cast<std::size_t>(piece)];
@@ -234,7 +241,7 @@ std::int64_t CDerivationSearch::Cut(std::int64_t piece, std::size_t front, std::
   for (; back > 0; --back) {
     if (m_head[static_cast<std::size_t>(piece)] == -2) {
       const View view = ViewOf(piece);
-      const std::int64_t head = PieceOf(view.data, view.size - 1);
+      const std::int64_t head = PieceOf(view.data, view.size - 1, true);
       m_head[static_cast<std::size_t>(piece)] = head;
     }
     piece = m_head[static_cast<std::size_t>(piece)];
@@ -325,7 +332,7 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
   }
   std::int64_t piece = -1;
   if (m_list != nullptr) {
-    piece = PieceOf(text.data(), text.size());
+    piece = PieceOf(text.data(), text.size(), false);
   } else {
     // A new text: what was learnt about the last one does not apply.
     m_text = text;
@@ -358,6 +365,6 @@ bool CDerivationSearch::DeriveText(const CString& text, char variable, std::int6
   if (!HasOnlyTerminals(text)) {
     return false;
   }
-  piece = PieceOf(text.data(), text.size());
+  piece = PieceOf(text.data(), text.size(), false);
   return Resolve(piece, VariableIndex(variable));
 }

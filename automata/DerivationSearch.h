@@ -66,8 +66,9 @@ class CDerivationSearch {
   // The piece of `piece` without `front` characters at its start and `back`
   // at its end.
   std::int64_t Cut(std::int64_t piece, std::size_t front, std::size_t back);
-  // The piece holding these characters, entered when new (shared mode).
-  std::int64_t PieceOf(const char* data, std::size_t size);
+  // The piece holding these characters, entered when new (shared mode);
+  // `inPiece`: they lie in a piece's text.
+  std::int64_t PieceOf(const char* data, std::size_t size, bool inPiece);
   // The piece text[begin, end) of the single text (single mode).
   std::int64_t PieceOf(std::size_t begin, std::size_t end);
   std::int64_t NewPiece();

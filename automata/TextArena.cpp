@@ -45,6 +45,15 @@ std::size_t CTextArena::Add(const char* text, std::size_t length) {
   return m_starts.size() - 1;
 }
 
+std::size_t CTextArena::AddView(std::string_view text) {
+  if (text.size() > UINT32_MAX) {
+    throw std::length_error("CTextArena: text too long");
+  }
+  m_starts.push_back(text.data());
+  m_lengths.push_back(static_cast<std::uint32_t>(text.size()));
+  return m_starts.size() - 1;
+}
+
 void CTextArena::Reserve(std::size_t count) {
   m_starts.reserve(m_starts.size() + count);
   m_lengths.reserve(m_lengths.size() + count);

@@ -31,6 +31,10 @@ class CTextArena {
   // and returns their number.
   std::size_t Add(const char* text, std::size_t length);
   std::size_t Add(std::string_view text) { return Add(text.data(), text.size()); }
+  // Appends, without copying, a text that lies in memory that stays valid
+  // and unchanged as long as the arena is used (another arena's text, or a
+  // piece of one); returns its number.
+  std::size_t AddView(std::string_view text);
   // Room for `count` more numbers, so that adding them copies no table.
   void Reserve(std::size_t count);
 
