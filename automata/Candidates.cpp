@@ -47,6 +47,22 @@
 // deletion, beside the strings of those levels: the model's API takes a text
 // of any length (the program itself allows 300 characters), and the depth of
 // its exploration must not be that of the call stack.
+//
+// The list goes into one arena of texts (no allocation per candidate), and
+// the hash of a text is computed once for the look-up and the insertion.
+// Only the starts of runs are deletions that matter, so an explored string
+// steps over each of its runs: eight characters at a time, since the runs of
+// a block string such as a^100 b^100 c^100 are a hundred long.
+//
+// Links for the derivation search.  A string explored right after it was
+// listed (as its parent's tail or head) knows its place in the list, and its
+// own tail and head are listed or found at its first deletion and at the
+// first deletion of its last run.  The collector notes both in the index's
+// CCandidateLinks, so that the search, whose rests are a candidate's tail
+// (right-linear) or head (left-linear), follows a link instead of hashing
+// the rest.  With a 300-letter block string 99% of the candidates get both;
+// the others are mostly the last ones listed, never explored before the
+// limit.
 
 #include <algorithm>
 #include <cstdint>

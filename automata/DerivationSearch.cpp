@@ -29,9 +29,14 @@
 //   a string known by its content: the list's strings by their position,
 //   others by their place in a list of their own; each piece links to the
 //   pieces one character shorter at either end, looked up (hashing the
-//   characters once) the first time they are asked for.  A candidate's rests
-//   are its tails or heads, which are mostly candidates themselves, so most
-//   candidates are settled one step deep by the memo of their rest.
+//   characters once) the first time they are asked for, unless the collector
+//   of the list already knew them (CCandidateLinks).  A candidate's rests are
+//   its tails or heads, which are mostly candidates themselves, so most
+//   candidates are settled one step deep by the memo of their rest.  A rest
+//   that is no candidate is kept as a view of the text it was cut from (the
+//   list's texts never move), not as a copy.
+// - A list whose texts are all pieces of one text that holds only terminals
+//   is not checked for other characters string by string.
 // - No recursion: the pairs being searched are frames of an explicit stack,
 //   so a text of any length is searched within the heap.
 //
@@ -40,7 +45,8 @@
 // searched once, trying its variable's productions on the rest in place (one
 // comparison of the right side with the rest's end, no copies), so one text
 // costs O(P·n) steps for a right- or left-linear grammar of P productions; the
-// run costs O(P) per candidate plus one hash of each piece's tail or head.
+// run costs O(P) per candidate plus one hash of each piece's tail or head
+// that no link gives.
 // The memo holds one 8-byte entry per piece and variable.
 //
 // Characters that are not terminals: a text holding one is never derived.

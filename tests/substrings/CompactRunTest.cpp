@@ -28,42 +28,46 @@ std::vector<std::pair<CString, std::vector<CString>>> Shown(const CSubstringTabl
   return shown;
 }
 
-void ExpectSameRun(const CGrammar& grammar, const CString& text, std::size_t limit) {
+// Returns how many strings the compact run accepted.
+std::size_t ExpectSameRun(const CGrammar& grammar, const CString& text, std::size_t limit) {
   bool truncated = false;
   const std::vector<CString> expected = CollectCandidates(text, limit, &truncated);
   bool compactTruncated = false;
   CTextList candidates = CollectCandidateList(text, limit, &compactTruncated);
-  ASSERT_EQ(candidates, expected) << text;
+  EXPECT_EQ(candidates, expected) << text;
   EXPECT_EQ(compactTruncated, truncated) << text;
   const CSubstringTable table = TestCandidateList(grammar, text, candidates);
   EXPECT_EQ(Shown(table), Shown(TestSubstrings(grammar, text, expected))) << text << " limit " << limit;
   // The candidates' list is what it was; the accepted strings that are not
   // candidates went into the arena only.
   EXPECT_EQ(candidates, expected) << text;
+  return table.m_accepted.size();
 }
 
 TEST(CompactRunTest, AgreesWithTheRunOfRecordsAtEveryLimit) {
   const CGrammar grammars[] = {
-      MakeGrammar({"S->aS", "S->bA", "A->aA", "A->b", "S->@"}),
-      MakeGrammar({"S->Sa", "S->Ab", "A->Ab", "A->a", "A->@"}),
-      // Ambiguous, so that first derivations differ from other ones.
-      MakeGrammar({"S->aS", "S->aA", "A->aS", "A->aA", "A->b", "S->ab", "A->bbS"}),
-      MakeGrammar({"S->Sa", "S->Aa", "A->Sa", "A->Aa", "A->b", "S->ba", "A->Sbb"}),
+      MakeGrammar({"S->aA", "S->b", "A->bS", "A->c", "A->@"}),
+      MakeGrammar({"S->Ab", "S->a", "A->Sa", "A->c", "S->@"}),
+      // Ambiguous, with right sides of several terminals.
+      MakeGrammar({"S->abS", "S->aA", "A->bS", "A->bc", "S->a", "A->cA"}),
+      MakeGrammar({"S->Sab", "S->Aa", "A->Sb", "A->cb", "S->a", "A->Ac"}),
       // Every string: each candidate's tail (right) or head (left) is its rest.
       MakeGrammar({"S->aS", "S->bS", "S->cS", "S->@"}),
       MakeGrammar({"S->Sa", "S->Sb", "S->Sc", "S->@"}),
   };
   std::mt19937 random(7);
   for (const CGrammar& grammar : grammars) {
+    std::size_t accepted = 0;  // so that the agreement is not that of empty runs
     for (int round = 0; round < 8; ++round) {
       CString text;
       for (int i = 0; i < 12; ++i) text += "abc"[random() % 3];
       for (const std::size_t limit : {std::size_t{1}, std::size_t{5}, std::size_t{37}, std::size_t{400}, MAX_CANDIDATES}) {
-        ExpectSameRun(grammar, text, limit);
+        accepted += ExpectSameRun(grammar, text, limit);
       }
     }
+    EXPECT_GT(accepted, 100u);
     // Blocks, whose runs the collector steps over eight characters at a time.
-    ExpectSameRun(grammar, CString(20, 'a') + CString(19, 'b') + CString(21, 'c'), 3000);
+    EXPECT_GT(ExpectSameRun(grammar, CString(20, 'a') + CString(19, 'b') + CString(21, 'c'), 3000), 0u);
   }
 }
 
