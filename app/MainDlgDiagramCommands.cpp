@@ -25,10 +25,12 @@
 // and derivations of the new run under the old picture.
 //
 // A run of a long string holds a hundred thousand candidates, as many accepted
-// strings and their derivations.  Once the browser and the tree window are
-// both closed nothing can show them again (a new run collects afresh), so
-// they are freed then, and the process gives the memory back (the C library
-// would keep it).  The automaton commands give back what their automata held
+// strings and their derivations.  Each text is kept once: the candidates in
+// one arena, the browser's accepted strings as numbers of candidates in it,
+// the tree window's derivations as links into the run's derivation store.
+// Once the browser and the tree window are both closed nothing can show them
+// again (a new run collects afresh), so they are freed then, and the process
+// gives the memory back (the C library would keep it).  The automaton commands give back what their automata held
 // as soon as they have drawn them; a large picture goes back with its window.
 #include <algorithm>
 #include <string>
