@@ -163,8 +163,15 @@ void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateInd
   m_head = std::move(links.m_head);
   m_tail.resize(list.size(), -2);
   m_head.resize(list.size(), -2);
-  m_store->m_entries.assign(list.size() * static_cast<std::size_t>(m_store->m_nVariables),
-                            CDerivationStore::kUnknown);
+  // Pieces beyond the list's (rests that are no candidate) are added one by
+  // one.  Room for as many again is reserved: reserved memory is only
+  // address space until it is written, whereas growing by doubling would
+  // copy the memo, which has tens of megabytes when the grammar has many
+  // variables, and hold old and new at once.
+  const auto variables = static_cast<std::size_t>(m_store->m_nVariables);
+  m_store->m_entries.clear();
+  m_store->m_entries.reserve(2 * list.size() * variables);
+  m_store->m_entries.resize(list.size() * variables, CDerivationStore::kUnknown);
 }
 
 std::shared_ptr<CDerivationStore> CDerivationSearch::TakeStore() { return std::move(m_store); }

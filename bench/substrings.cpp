@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "automata/Substrings.h"
+#include "support/BenchGrammars.h"
 #include "support/PeakMemory.h"
 
 namespace {
@@ -153,5 +154,26 @@ void BM_AcceptEverythingLeftLinear(benchmark::State& state) {
 }
 BENCHMARK(BM_AcceptEverythingLeftLinear)
     ->Apply(BlockAndRandomSizes);
+
+// The blocks a^100 b^100 c^100 against bench_grammars::CyclicGrammar:
+// range(0) 0 right-linear, 1 left-linear; range(1) the number of variables.
+// The memo then resolves each candidate with many variables.
+void BM_AcceptEverythingCyclic(benchmark::State& state) {
+  const CGrammar grammar =
+      bench_grammars::CyclicGrammar(state.range(0) != 0, static_cast<int>(state.range(1)));
+  const CString text = CString(100, 'a') + CString(100, 'b') + CString(100, 'c');
+  std::size_t accepted = 0;
+  for (auto _ : state) {
+    CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, nullptr);
+    const CSubstringTable run = TestCandidateList(grammar, text, candidates);
+    accepted = run.m_accepted.size();
+  }
+  state.counters["accepted"] = static_cast<double>(accepted);
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_AcceptEverythingCyclic)
+    ->ArgNames({"left", "variables"})
+    ->ArgsProduct({{0, 1}, {5, 25}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
