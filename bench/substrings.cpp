@@ -131,8 +131,8 @@ void BlockAndRandomSizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
-  const CString text = BlockOrRandomText(state);
+// The command's model part on `text`, with the accepted count and the peak.
+void RunCompact(benchmark::State& state, const CGrammar& grammar, const CString& text) {
   std::size_t accepted = 0;
   for (auto _ : state) {
     CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, nullptr);
@@ -141,6 +141,10 @@ void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
   }
   state.counters["accepted"] = static_cast<double>(accepted);
   ReportPeakMemory(state);
+}
+
+void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
+  RunCompact(state, grammar, BlockOrRandomText(state));
 }
 
 void BM_AcceptEverythingRightLinear(benchmark::State& state) {
@@ -161,15 +165,7 @@ BENCHMARK(BM_AcceptEverythingLeftLinear)
 void BM_AcceptEverythingCyclic(benchmark::State& state) {
   const CGrammar grammar =
       bench_grammars::CyclicGrammar(state.range(0) != 0, static_cast<int>(state.range(1)));
-  const CString text = CString(100, 'a') + CString(100, 'b') + CString(100, 'c');
-  std::size_t accepted = 0;
-  for (auto _ : state) {
-    CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, nullptr);
-    const CSubstringTable run = TestCandidateList(grammar, text, candidates);
-    accepted = run.m_accepted.size();
-  }
-  state.counters["accepted"] = static_cast<double>(accepted);
-  ReportPeakMemory(state);
+  RunCompact(state, grammar, CString(100, 'a') + CString(100, 'b') + CString(100, 'c'));
 }
 BENCHMARK(BM_AcceptEverythingCyclic)
     ->ArgNames({"left", "variables"})
