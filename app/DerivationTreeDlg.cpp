@@ -18,7 +18,7 @@ std::vector<CString> CDerivationTreeDlg::GetSelectedSteps() const {
       m_nSelected >= static_cast<int>(m_nLastStep.size())) {
     return {};
   }
-  const std::vector<CString>& steps = m_strSteps[static_cast<std::size_t>(m_nSelected)];
+  const std::vector<CString> steps = m_strSteps[static_cast<std::size_t>(m_nSelected)].Texts();
   const int count = std::clamp(m_nLastStep[static_cast<std::size_t>(m_nSelected)] + 1, 0,
                                static_cast<int>(steps.size()));
   return std::vector<CString>(steps.begin(), steps.begin() + count);

@@ -14,6 +14,7 @@
 #include "app/SplashWnd.h"
 #include "app/StringDlg.h"
 #include "app/SubstringsDlg.h"
+#include "automata/TextList.h"
 #include "app/SummaryDlg.h"
 #include "grammar/Grammar.h"
 #include "winlib/Dialog.h"
@@ -29,7 +30,7 @@ class CMainDlg : public CDialog {
   bool m_bNewGrammarPending = false;  // the New dialog's grammar waits to be taken over
   CSubstringsDlg m_dlgSubstrings;
   int m_nSubstrings = 0;                 // candidates in m_strSubstrings
-  std::vector<CString> m_strSubstrings;  // candidate substrings of the entered string
+  CTextList m_strSubstrings;             // candidate substrings of the entered string
   std::unordered_set<CString> m_substringIndex;  // AddCandidate's look-up of m_strSubstrings
   bool m_bSubstringsTruncated = false;   // the last collection stopped at MAX_CANDIDATES
   CStringDlg m_dlgString;

@@ -25,10 +25,12 @@
 // and derivations of the new run under the old picture.
 //
 // A run of a long string holds a hundred thousand candidates, as many accepted
-// strings and their derivations.  Once the browser and the tree window are
-// both closed nothing can show them again (a new run collects afresh), so
-// they are freed then, and the process gives the memory back (the C library
-// would keep it).  The automaton commands give back what their automata held
+// strings and their derivations.  Each text is kept once: the candidates in
+// one arena, the browser's accepted strings as numbers of candidates in it,
+// the tree window's derivations as links into the run's derivation store.
+// Once the browser and the tree window are both closed nothing can show them
+// again (a new run collects afresh), so they are freed then, and the process
+// gives the memory back (the C library would keep it).  The automaton commands give back what their automata held
 // as soon as they have drawn them; a large picture goes back with its window.
 #include <algorithm>
 #include <string>
@@ -152,30 +154,29 @@ void CMainDlg::OnSubstringsAccepted() {
 
   m_strString = m_dlgString.GetAcceptedString();
   m_nSubstrings = 0;
-  m_strSubstrings.clear();
+  m_strSubstrings = CTextList();
   m_substringIndex.clear();
-  CSubstringRun run;
+  CSubstringTable run;
   {
     CWaitCursor wait;
     CollectSubstrings(m_strString);
-    run = TestSubstrings(m_grammar, m_strString, m_strSubstrings);
+    run = TestCandidateList(m_grammar, m_strString, m_strSubstrings);
   }
-  // The index served the collection only; its memory goes back.
+  // The indexes served the collection and the tests only; their memory goes
+  // back.
+  m_strSubstrings.DropIndex();
   std::unordered_set<CString>().swap(m_substringIndex);
 
+  // The accepted strings refer to the candidates' texts, and the derivations
+  // to the run's store: nothing is copied.
   const std::size_t accepted = run.m_accepted.size();
   m_dlgSubstrings.m_nAccepted = static_cast<int>(accepted);
-  m_dlgSubstrings.m_strAccepted.assign(accepted, CString());
-  m_dlgDerivationTree.m_nLastStep.assign(accepted, -1);
-  m_dlgDerivationTree.m_strSteps.assign(accepted, {});
+  m_dlgSubstrings.m_strAccepted = std::move(run.m_accepted);
+  m_dlgDerivationTree.m_nLastStep.resize(accepted);
   for (std::size_t e = 0; e < accepted; ++e) {
-    CAcceptedSubstring& found = run.m_accepted[e];
-    // The run's texts move over rather than being copied: a long string's run
-    // holds a hundred thousand of them.
-    m_dlgSubstrings.m_strAccepted[e] = found.m_strText.empty() ? found.GetDisplayText() : std::move(found.m_strText);
-    m_dlgDerivationTree.m_nLastStep[e] = found.GetStepCount() - 1;
-    m_dlgDerivationTree.m_strSteps[e] = std::move(found.m_strSteps);
+    m_dlgDerivationTree.m_nLastStep[e] = run.m_derivations.StepCount(e) - 1;
   }
+  m_dlgDerivationTree.m_strSteps = std::move(run.m_derivations);
 
   if (m_bSubstringsTruncated) {
     MessageBox("The string has too many substrings: only the first " + std::to_string(MAX_CANDIDATES) +
@@ -193,14 +194,14 @@ void CMainDlg::OnSubstringsAccepted() {
 
 void CMainDlg::CollectSubstrings(const CString& text) {
   bool truncated = false;
-  std::vector<CString> candidates = CollectCandidates(text, MAX_CANDIDATES, &truncated);
+  CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, &truncated);
   if (m_nSubstrings <= 0 && m_strSubstrings.empty()) {
     // The collection lists each string once: nothing to compare with.
     m_strSubstrings = std::move(candidates);
     m_nSubstrings = static_cast<int>(m_strSubstrings.size());
   } else {
-    for (const CString& candidate : candidates) {
-      AddCandidate(candidate);
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+      AddCandidate(candidates[c]);
     }
   }
   m_bSubstringsTruncated = truncated;
@@ -210,7 +211,10 @@ void CMainDlg::AddCandidate(const CString& text) {
   m_nSubstrings = std::min(std::max(m_nSubstrings, 0), static_cast<int>(m_strSubstrings.size()));
   m_strSubstrings.resize(static_cast<std::size_t>(m_nSubstrings));
   if (m_substringIndex.size() != m_strSubstrings.size()) {
-    m_substringIndex = std::unordered_set<CString>(m_strSubstrings.begin(), m_strSubstrings.end());
+    m_substringIndex.clear();
+    for (std::size_t c = 0; c < m_strSubstrings.size(); ++c) {
+      m_substringIndex.insert(m_strSubstrings[c]);
+    }
   }
   if (!m_substringIndex.insert(text).second) {
     return;
@@ -226,15 +230,18 @@ void CMainDlg::ReleaseClosedSubstringRun() {
   if (m_strSubstrings.empty() && m_dlgSubstrings.m_strAccepted.empty() && m_dlgDerivationTree.m_strSteps.empty()) {
     return;
   }
-  std::vector<CString>().swap(m_strSubstrings);
+  m_strSubstrings = CTextList();
   m_nSubstrings = 0;
   std::unordered_set<CString>().swap(m_substringIndex);
   m_dlgSubstrings.m_dlgList.m_rows.SetEntries(0, nullptr, nullptr);
-  std::vector<CString>().swap(m_dlgSubstrings.m_strAccepted);
+  m_dlgSubstrings.m_strAccepted = CTextList();
   m_dlgSubstrings.m_nAccepted = 0;
   std::vector<int>().swap(m_dlgDerivationTree.m_nLastStep);
   CDerivationList().swap(m_dlgDerivationTree.m_strSteps);
-  ReturnFreedMemory();
+  // A run's texts lie mostly in large blocks, which go back on their own;
+  // what it leaves free in the heap is the rest of a run the user has
+  // closed, not room the next command will use at once.
+  ReturnFreedMemory(0);
 }
 
 void CMainDlg::ShowDerivationTree(int index) {

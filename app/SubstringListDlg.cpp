@@ -89,7 +89,7 @@ void CSubstringListDlg::ReadRun() {
     m_rows.SetEntries(0, nullptr, nullptr);
     return;
   }
-  const std::vector<CString>* texts = &browser->m_strAccepted;
+  const CTextList* texts = &browser->m_strAccepted;
   const std::vector<int>* lastSteps = &owner->m_dlgDerivationTree.m_nLastStep;
   const int count = std::clamp(browser->m_nAccepted, 0, static_cast<int>(texts->size()));
   m_rows.SetEntries(

@@ -9,6 +9,7 @@
 
 #include "app/SubstringListDlg.h"
 #include "app/res/ResourceIds.h"
+#include "automata/TextList.h"
 #include "grammar/Types.h"
 #include "winlib/Dialog.h"
 
@@ -18,7 +19,7 @@ class CSubstringsDlg : public CDialog {
 
   int m_nCurrent = 0;                   // index of the substring shown
   int m_nAccepted = 0;                  // substrings in m_strAccepted; written by the owner
-  std::vector<CString> m_strAccepted;   // in the order found, the empty string as "@"; written by the owner
+  CTextList m_strAccepted;              // in the order found, the empty string as "@"; written by the owner
   CButton m_btnPrev;                    // "<<"
   CButton m_btnNext;                    // ">>"
   CSubstringListDlg m_dlgList;          // the list of all of them, owned by this window

@@ -47,19 +47,72 @@
 // deletion, beside the strings of those levels: the model's API takes a text
 // of any length (the program itself allows 300 characters), and the depth of
 // its exploration must not be that of the call stack.
+//
+// The list goes into one arena of texts (no allocation per candidate), and
+// the hash of a text is computed once for the look-up and the insertion.
+// Only the starts of runs are deletions that matter, so an explored string
+// steps over each of its runs: eight characters at a time, since the runs of
+// a block string such as a^100 b^100 c^100 are a hundred long.
+//
+// Links for the derivation search.  A string explored right after it was
+// listed (as its parent's tail or head) knows its place in the list, and its
+// own tail and head are listed or found at its first deletion and at the
+// first deletion of its last run.  The collector notes both in the index's
+// CCandidateLinks, so that the search, whose rests are a candidate's tail
+// (right-linear) or head (left-linear), follows a link instead of hashing
+// the rest.  With a 300-letter block string 99% of the candidates get both;
+// the others are mostly the last ones listed, never explored before the
+// limit.
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "automata/CandidateIndex.h"
 #include "automata/Substrings.h"
 
 namespace {
 
+// Eight copies of the character `c`, to compare eight characters at once.
+std::uint64_t EightOf(char c) { return 0x0101010101010101u * static_cast<unsigned char>(c); }
+
+std::uint64_t EightAt(const char* text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, 8);
+  return word;
+}
+
+// The first position from `i` on (at most `m`) whose character differs from
+// `c`.  Runs of a block string are a hundred characters long, and every
+// explored string steps over each of its runs, so they are compared eight
+// characters at a time.
+std::size_t SkipRun(const char* u, std::size_t i, std::size_t m, char c) {
+  const std::uint64_t eight = EightOf(c);
+  while (i + 8 <= m && EightAt(u + i) == eight) {
+    i += 8;
+  }
+  while (i < m && u[i] == c) {
+    ++i;
+  }
+  return i;
+}
+
+// The start of the run of `c` that ends just before position `end`.
+std::size_t RunStart(const char* u, std::size_t end, char c) {
+  const std::uint64_t eight = EightOf(c);
+  while (end >= 8 && EightAt(u + end - 8) == eight) {
+    end -= 8;
+  }
+  while (end > 0 && u[end - 1] == c) {
+    --end;
+  }
+  return end;
+}
+
 class CCandidateCollector {
  public:
-  CCandidateCollector(std::size_t limit, std::vector<CString>& list, CCandidateIndex& listed)
-      : m_limit(limit), m_list(list), m_listed(listed) {}
+  CCandidateCollector(std::size_t limit, CTextArena& list, CCandidateIndex& listed)
+      : m_limit(limit), m_list(list), m_listed(listed), m_links(listed.m_links) {}
 
   // Collects the candidates of a non-empty `text`; returns whether the list
   // was cut off at the limit.
@@ -76,7 +129,7 @@ class CCandidateCollector {
     // A text of n characters has fewer than 2^n candidates; room for them (up
     // to the limit, and within reason) is reserved so that the list is
     // seldom copied.
-    m_list.reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
+    m_list.Reserve(std::min(m_limit, std::size_t{1} << std::min<std::size_t>(n, 20)));
     m_levels.assign(n + 1, CString());
     m_frames.assign(n + 1, CFrame());
     m_positions.assign(n + 1, std::vector<std::uint32_t>());
@@ -90,30 +143,48 @@ class CCandidateCollector {
 
  private:
   // Lists the `length` characters at `text` unless they are listed already
-  // (which a string never met before cannot be); false when they would be
-  // one more than the limit.
-  bool List(const char* text, std::size_t length, bool neverMet) {
-    if (!neverMet && m_listed.Find(text, length) != CCandidateIndex::kNone) {
-      return true;
+  // (which a string never met before cannot be); returns their position in
+  // the list, or -1 when they would be one more than the limit.
+  std::int64_t List(const char* text, std::size_t length, bool neverMet) {
+    const std::uint64_t hash = CCandidateIndex::Hash(text, length);
+    if (!neverMet) {
+      const std::size_t found = m_listed.Find(text, length, hash);
+      if (found != CCandidateIndex::kNone) {
+        return static_cast<std::int64_t>(found);
+      }
     }
     if (m_list.size() >= m_limit) {
       m_bTruncated = true;
-      return false;
+      return -1;
     }
-    m_list.emplace_back(text, length);
-    m_listed.AddLast();
-    return true;
+    m_list.Add(text, length);
+    m_listed.AddLast(hash);
+    return static_cast<std::int64_t>(m_list.size()) - 1;
+  }
+
+  // Notes that list entry `to` is the tail or head (`links`) of entry
+  // `from`, when `from` is known (not -2).
+  void Link(std::vector<std::int64_t>& links, std::int64_t from, std::int64_t to) {
+    if (from < 0) {
+      return;
+    }
+    if (links.size() < m_list.size()) {
+      links.resize(m_list.size(), -2);
+    }
+    links[static_cast<std::size_t>(from)] = to;
   }
 
   // Begins the exploration of m_levels[level], made by deleting position
-  // `from` of its parent (0 for the entered text).  A string of one character
-  // lists itself and has nothing to delete: its frame starts finished.
-  void Begin(std::size_t level, std::size_t from) {
+  // `from` of its parent (0 for the entered text); `number` is its position
+  // in the list when known, else -2.  A string of one character lists itself
+  // and has nothing to delete: its frame starts finished.
+  void Begin(std::size_t level, std::size_t from, std::int64_t number) {
     const CString& u = m_levels[level];
     const std::size_t m = u.size();
     CFrame& frame = m_frames[level];
     frame.from = from;
     frame.next = 0;
+    frame.number = number;
     if (m == 1) {
       List(u.data(), 1, false);
       frame.next = 1;
@@ -122,11 +193,7 @@ class CCandidateCollector {
     // Deleting any character of u's first run gives its tail u[1 ..] (listed
     // at the first deletion), deleting any of u[head .. m) its head
     // u[.. m - 1).  When u is one run, head is 0.
-    std::size_t head = m - 1;
-    while (head > 0 && u[head - 1] == u[m - 1]) {
-      --head;
-    }
-    frame.head = head;
+    frame.head = RunStart(u.data(), m - 1, u[m - 1]);
   }
 
   // Explores the entered text (m_levels[0]) depth first: the recursion of the
@@ -138,7 +205,7 @@ class CCandidateCollector {
   // before m_frames[d].next has been handled.
   void ExploreAll() {
     std::size_t level = 0;
-    Begin(0, 0);
+    Begin(0, 0, -2);
     while (!m_bTruncated) {
       CFrame& frame = m_frames[level];
       const CString& u = m_levels[level];
@@ -159,9 +226,22 @@ class CCandidateCollector {
       // `from` and leaves the rightmost occurrence of the result.
       const std::size_t after = i + 1 < m ? at[i + 1] : m_nLength;
       const bool neverMet = i >= frame.from && (i == 0 || m_nextSame[at[i - 1]] >= after);
-      if ((i == 0 && !List(u.data() + 1, m - 1, neverMet)) ||
-          (i == frame.head && i > 0 && !List(u.data(), m - 1, neverMet))) {
-        return;
+      // The child is u's tail or head when the deletion lies in u's first or
+      // last run; then its position in the list is known, and so is a link
+      // of u's for the derivation search.  (A string of one run has one
+      // child, its tail and head at once.)
+      std::int64_t listed = -2;
+      if (i == 0 || i == frame.head) {
+        listed = i == 0 ? List(u.data() + 1, m - 1, neverMet) : List(u.data(), m - 1, neverMet);
+        if (listed == -1) {
+          return;
+        }
+        if (i == 0) {
+          Link(m_links.m_tail, frame.number, listed);
+        }
+        if (i == frame.head) {
+          Link(m_links.m_head, frame.number, listed);
+        }
       }
       if (!neverMet) {
         frame.next = NextDeletion(frame, u);
@@ -174,7 +254,7 @@ class CCandidateCollector {
       tAt.assign(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(i));
       tAt.insert(tAt.end(), at.begin() + static_cast<std::ptrdiff_t>(i) + 1, at.end());
       ++level;
-      Begin(level, i);
+      Begin(level, i, listed);
     }
   }
 
@@ -185,6 +265,7 @@ class CCandidateCollector {
     std::size_t from = 0;
     std::size_t next = 0;
     std::size_t head = 0;
+    std::int64_t number = -2;  // the string's position in the list; -2 unknown
   };
 
   // The deletion after `frame.next` of `u` (the frame's string) that can do
@@ -199,14 +280,11 @@ class CCandidateCollector {
     if (i < frame.from) {
       return i <= frame.head && frame.head < frame.from ? frame.head : frame.from;
     }
-    while (i < u.size() && u[i] == u[i - 1]) {
-      ++i;
-    }
-    return i;
+    return i < u.size() ? SkipRun(u.data(), i, u.size(), u[i - 1]) : i;
   }
 
   const std::size_t m_limit;
-  std::vector<CString>& m_list;
+  CTextArena& m_list;
   bool m_bTruncated = false;
   std::size_t m_nLength = 0;  // of the entered text
   // m_nextSame[q]: the next position after q holding the same character as
@@ -218,12 +296,12 @@ class CCandidateCollector {
   std::vector<std::vector<std::uint32_t>> m_positions;
   std::vector<CFrame> m_frames;  // m_frames[d]: the exploration of m_levels[d]
   CCandidateIndex& m_listed;  // over m_list
+  CCandidateLinks& m_links;   // m_listed's
 };
 
 }  // namespace
 
-bool CollectCandidatesInto(const CString& text, std::size_t limit, std::vector<CString>& list,
-                           CCandidateIndex& index) {
+bool CollectCandidatesInto(const CString& text, std::size_t limit, CTextArena& list, CCandidateIndex& index) {
   if (text.empty()) {
     return false;
   }
@@ -232,11 +310,16 @@ bool CollectCandidatesInto(const CString& text, std::size_t limit, std::vector<C
 }
 
 std::vector<CString> CollectCandidates(const CString& text, std::size_t limit, bool* truncated) {
-  std::vector<CString> list;
+  CTextArena list;
   CCandidateIndex index(list);
   const bool cut = CollectCandidatesInto(text, limit, list, index);
   if (truncated != nullptr) {
     *truncated = cut;
   }
-  return list;
+  std::vector<CString> texts;
+  texts.reserve(list.size());
+  for (std::size_t c = 0; c < list.size(); ++c) {
+    texts.push_back(list.Text(c));
+  }
+  return texts;
 }

@@ -29,9 +29,14 @@
 //   a string known by its content: the list's strings by their position,
 //   others by their place in a list of their own; each piece links to the
 //   pieces one character shorter at either end, looked up (hashing the
-//   characters once) the first time they are asked for.  A candidate's rests
-//   are its tails or heads, which are mostly candidates themselves, so most
-//   candidates are settled one step deep by the memo of their rest.
+//   characters once) the first time they are asked for, unless the collector
+//   of the list already knew them (CCandidateLinks).  A candidate's rests are
+//   its tails or heads, which are mostly candidates themselves, so most
+//   candidates are settled one step deep by the memo of their rest.  A rest
+//   that is no candidate is kept as a view of the text it was cut from (the
+//   list's texts never move), not as a copy.
+// - A list whose texts are all pieces of one text that holds only terminals
+//   is not checked for other characters string by string.
 // - No recursion: the pairs being searched are frames of an explicit stack,
 //   so a text of any length is searched within the heap.
 //
@@ -40,7 +45,8 @@
 // searched once, trying its variable's productions on the rest in place (one
 // comparison of the right side with the rest's end, no copies), so one text
 // costs O(P·n) steps for a right- or left-linear grammar of P productions; the
-// run costs O(P) per candidate plus one hash of each piece's tail or head.
+// run costs O(P) per candidate plus one hash of each piece's tail or head
+// that no link gives.
 // The memo holds one 8-byte entry per piece and variable.
 //
 // Characters that are not terminals: a text holding one is never derived.
@@ -147,19 +153,30 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
   m_store->m_nVariables = compact;
 }
 
-void CDerivationSearch::ShareResults(const std::vector<CString>& list, const CCandidateIndex& index) {
+void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals,
+                                     CCandidateLinks links) {
   m_list = &list;
   m_listIndex = &index;
+  m_bListTerminal = onlyTerminals;
   m_ownedIndex = std::make_unique<CCandidateIndex>(m_owned);
-  m_tail.assign(list.size(), -2);
-  m_head.assign(list.size(), -2);
-  m_store->m_entries.assign(list.size() * static_cast<std::size_t>(m_store->m_nVariables),
-                            CDerivationStore::kUnknown);
+  m_tail = std::move(links.m_tail);
+  m_head = std::move(links.m_head);
+  m_tail.resize(list.size(), -2);
+  m_head.resize(list.size(), -2);
+  // Pieces beyond the list's (rests that are no candidate) are added one by
+  // one.  Room for as many again is reserved: reserved memory is only
+  // address space until it is written, whereas growing by doubling would
+  // copy the memo, which has tens of megabytes when the grammar has many
+  // variables, and hold old and new at once.
+  const auto variables = static_cast<std::size_t>(m_store->m_nVariables);
+  m_store->m_entries.clear();
+  m_store->m_entries.reserve(2 * list.size() * variables);
+  m_store->m_entries.resize(list.size() * variables, CDerivationStore::kUnknown);
 }
 
 std::shared_ptr<CDerivationStore> CDerivationSearch::TakeStore() { return std::move(m_store); }
 
-bool CDerivationSearch::HasOnlyTerminals(const CString& text) const {
+bool CDerivationSearch::HasOnlyTerminals(std::string_view text) const {
   if (text.size() == 1 && text[0] == EMPTY_SYMBOL) {
     return true;
   }
@@ -176,18 +193,25 @@ std::int64_t CDerivationSearch::NewPiece() {
   return static_cast<std::int64_t>(m_list != nullptr ? m_tail.size() : m_bounds.size()) - 1;
 }
 
-std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size) {
-  std::size_t found = m_listIndex->Find(data, size);
+std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size, bool inPiece) {
+  const std::uint64_t hash = CCandidateIndex::Hash(data, size);
+  std::size_t found = m_listIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(found);
   }
-  found = m_ownedIndex->Find(data, size);
+  found = m_ownedIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(m_list->size() + found);
   }
-  CString copy(data, size);  // `data` may point into m_owned, which may move
-  m_owned.push_back(std::move(copy));
-  m_ownedIndex->AddLast();
+  // A piece cut from a piece lies in the list or in m_owned, which never
+  // move while the search lasts: it is kept as a view.  Only a text handed
+  // to DeriveText is copied.
+  if (inPiece) {
+    m_owned.AddView(std::string_view(data, size));
+  } else {
+    m_owned.Add(data, size);
+  }
+  m_ownedIndex->AddLast(hash);
   return NewPiece();
 }
 
@@ -209,7 +233,7 @@ CDerivationSearch::View CDerivationSearch::ViewOf(std::int64_t piece) const {
     return {m_text.data() + begin, end - begin};
   }
   const auto at = static_cast<std::size_t>(piece);
-  const CString& text = at < m_list->size() ? (*m_list)[at] : m_owned[at - m_list->size()];
+  const std::string_view text = at < m_list->size() ? (*m_list)[at] : m_owned[at - m_list->size()];
   return {text.data(), text.size()};
 }
 
@@ -222,7 +246,7 @@ std::int64_t CDerivationSearch::Cut(std::int64_t piece, std::size_t front, std::
   for (; front > 0; --front) {
     if (m_tail[static_cast<std::size_t>(piece)] == -2) {
       const View view = ViewOf(piece);
-      const std::int64_t tail = PieceOf(view.data + 1, view.size - 1);
+      const std::int64_t tail = PieceOf(view.data + 1, view.size - 1, true);
       m_tail[static_cast<std::size_t>(piece)] = tail;
     }
     piece = m_tail[static_cast<std::size_t>(piece)];
@@ -230,7 +254,7 @@ std::int64_t CDerivationSearch::Cut(std::int64_t piece, std::size_t front, std::
   for (; back > 0; --back) {
     if (m_head[static_cast<std::size_t>(piece)] == -2) {
       const View view = ViewOf(piece);
-      const std::int64_t head = PieceOf(view.data, view.size - 1);
+      const std::int64_t head = PieceOf(view.data, view.size - 1, true);
       m_head[static_cast<std::size_t>(piece)] = head;
     }
     piece = m_head[static_cast<std::size_t>(piece)];
@@ -321,7 +345,7 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
   }
   std::int64_t piece = -1;
   if (m_list != nullptr) {
-    piece = PieceOf(text.data(), text.size());
+    piece = PieceOf(text.data(), text.size(), false);
   } else {
     // A new text: what was learnt about the last one does not apply.
     m_text = text;
@@ -347,13 +371,13 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
 
 bool CDerivationSearch::DeriveListed(std::size_t position, char variable, std::int64_t& piece) {
   piece = static_cast<std::int64_t>(position);
-  return HasOnlyTerminals((*m_list)[position]) && Resolve(piece, VariableIndex(variable));
+  return (m_bListTerminal || HasOnlyTerminals((*m_list)[position])) && Resolve(piece, VariableIndex(variable));
 }
 
 bool CDerivationSearch::DeriveText(const CString& text, char variable, std::int64_t& piece) {
   if (!HasOnlyTerminals(text)) {
     return false;
   }
-  piece = PieceOf(text.data(), text.size());
+  piece = PieceOf(text.data(), text.size(), false);
   return Resolve(piece, VariableIndex(variable));
 }

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "automata/CandidateIndex.h"
 #include "automata/DerivationStore.h"
+#include "automata/TextArena.h"
 #include "grammar/Grammar.h"
 
 class CDerivationSearch {
@@ -23,7 +25,14 @@ class CDerivationSearch {
   // From now on, strings are known by their content across searches, and the
   // strings of `list` (which must outlive this object, no longer growing,
   // `index` being an index over it) by their position in it.
-  void ShareResults(const std::vector<CString>& list, const CCandidateIndex& index);
+  // `onlyTerminals`: the caller knows that every string of the list holds
+  // only terminals of the grammar (they are pieces of a text that does), so
+  // DeriveListed need not look.
+  // `links` are the tails and heads of list strings that the collector of
+  // the list learnt (CCandidateLinks), taken over so that they need no
+  // look-up.
+  void ShareResults(const CTextArena& list, const CCandidateIndex& index, bool onlyTerminals,
+                    CCandidateLinks links = {});
 
   // What CGrammar::DeriveFrom answers: whether `variable` derives `text`; on
   // success `depth` is the index of the last step and path[depth on entry ..
@@ -39,6 +48,9 @@ class CDerivationSearch {
   bool DeriveText(const CString& text, char variable, std::int64_t& piece);
   // The compact index the store knows `variable` by; -1 for none.
   int VariableIndex(char variable) const { return m_variableIndex[Code(variable)]; }
+  // Whether every character of `text` is a terminal of the grammar (or
+  // `text` is "@", which stands for the empty string).
+  bool HasOnlyTerminals(std::string_view text) const;
   // Hands over what was learnt; the search must not be used afterwards.
   std::shared_ptr<CDerivationStore> TakeStore();
 
@@ -54,12 +66,12 @@ class CDerivationSearch {
   // The piece of `piece` without `front` characters at its start and `back`
   // at its end.
   std::int64_t Cut(std::int64_t piece, std::size_t front, std::size_t back);
-  // The piece holding these characters, entered when new (shared mode).
-  std::int64_t PieceOf(const char* data, std::size_t size);
+  // The piece holding these characters, entered when new (shared mode);
+  // `inPiece`: they lie in a piece's text.
+  std::int64_t PieceOf(const char* data, std::size_t size, bool inPiece);
   // The piece text[begin, end) of the single text (single mode).
   std::int64_t PieceOf(std::size_t begin, std::size_t end);
   std::int64_t NewPiece();
-  bool HasOnlyTerminals(const CString& text) const;
   // Resolves (piece, variable) and every pair its search meets, without
   // recursion; true when the variable derives the piece.
   bool Resolve(std::int64_t piece, int variable);
@@ -77,9 +89,10 @@ class CDerivationSearch {
   // strings of m_owned (indexed by m_ownedIndex).  m_tail and m_head link a
   // piece to the piece one character shorter at the front or the back (-2
   // until looked up).
-  const std::vector<CString>* m_list = nullptr;
+  const CTextArena* m_list = nullptr;
   const CCandidateIndex* m_listIndex = nullptr;
-  std::vector<CString> m_owned;
+  bool m_bListTerminal = false;  // every string of the list holds only terminals
+  CTextArena m_owned;
   std::unique_ptr<CCandidateIndex> m_ownedIndex;
   std::vector<std::int64_t> m_tail;
   std::vector<std::int64_t> m_head;

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "automata/DerivationList.h"
 #include "automata/DerivationSteps.h"
+#include "automata/TextList.h"
 #include "grammar/Grammar.h"
 
 // The most candidates one run collects and tests.
@@ -57,3 +59,26 @@ CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& tex
 // stopped early.
 CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text,
                              const std::vector<CString>& candidates);
+
+// The run in the compact form the main window keeps: the candidates as a
+// list over one arena of texts, the accepted strings as numbers in it, and
+// their derivations as links into the run's derivation store.
+
+// The candidates of `text`, as CollectCandidates gives them, in a list over
+// an arena of their own that keeps its index for the tests to come.
+CTextList CollectCandidateList(const CString& text, std::size_t limit, bool* truncated);
+
+// What one compact run found, in the order found.
+struct CSubstringTable {
+  // The accepted strings as the browser shows them (the empty string as
+  // "@"), over the candidates' arena.
+  CTextList m_accepted;
+  // Their derivations, one per accepted string.
+  CDerivationList m_derivations;
+};
+
+// The tests of TestSubstrings on `candidates`, as CollectCandidateList gave
+// them for `text` (its index is used, or built when dropped).  The texts
+// accepted that are not candidates ("@", the whole string) are added to the
+// candidates' arena, not to their list.
+CSubstringTable TestCandidateList(const CGrammar& grammar, const CString& text, CTextList& candidates);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "automata/Substrings.h"
+#include "support/BenchGrammars.h"
 #include "support/PeakMemory.h"
 
 namespace {
@@ -113,7 +114,9 @@ BENCHMARK(BM_WholeRunLeftLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 // every candidate is accepted with a derivation as long as itself: range(0)
 // letters as blocks a^(n/3) b^(n/3) c^(n/3) (range(1) = 0) or drawn at random
 // from a-c (range(1) = 1).  The growth from n = 30 to n = 300 is the run's
-// cost per candidate.
+// cost per candidate.  The run is the command's model part: the compact
+// collection and tests (CollectCandidateList, TestCandidateList), whose
+// results the main window keeps as they are.
 CString BlockOrRandomText(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   if (state.range(1) != 0) {
@@ -128,15 +131,20 @@ void BlockAndRandomSizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
-  const CString text = BlockOrRandomText(state);
+// The command's model part on `text`, with the accepted count and the peak.
+void RunCompact(benchmark::State& state, const CGrammar& grammar, const CString& text) {
   std::size_t accepted = 0;
   for (auto _ : state) {
-    const CSubstringRun run = FindAcceptedSubstrings(grammar, text);
+    CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, nullptr);
+    const CSubstringTable run = TestCandidateList(grammar, text, candidates);
     accepted = run.m_accepted.size();
   }
   state.counters["accepted"] = static_cast<double>(accepted);
   ReportPeakMemory(state);
+}
+
+void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
+  RunCompact(state, grammar, BlockOrRandomText(state));
 }
 
 void BM_AcceptEverythingRightLinear(benchmark::State& state) {
@@ -150,5 +158,18 @@ void BM_AcceptEverythingLeftLinear(benchmark::State& state) {
 }
 BENCHMARK(BM_AcceptEverythingLeftLinear)
     ->Apply(BlockAndRandomSizes);
+
+// The blocks a^100 b^100 c^100 against bench_grammars::CyclicGrammar:
+// range(0) 0 right-linear, 1 left-linear; range(1) the number of variables.
+// The memo then resolves each candidate with many variables.
+void BM_AcceptEverythingCyclic(benchmark::State& state) {
+  const CGrammar grammar =
+      bench_grammars::CyclicGrammar(state.range(0) != 0, static_cast<int>(state.range(1)));
+  RunCompact(state, grammar, CString(100, 'a') + CString(100, 'b') + CString(100, 'c'));
+}
+BENCHMARK(BM_AcceptEverythingCyclic)
+    ->ArgNames({"left", "variables"})
+    ->ArgsProduct({{0, 1}, {5, 25}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

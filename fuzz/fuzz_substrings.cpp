@@ -11,7 +11,10 @@
 //   - every kept derivation replays to its string and is the one Derives
 //     finds on its own (the run shares failures between its searches, which
 //     must not change any answer);
-//   - TestSubstrings on the collected candidates keeps the same list.
+//   - TestSubstrings on the collected candidates keeps the same list;
+//   - the compact run the command keeps (CollectCandidateList,
+//     TestCandidateList) has the same candidates, accepted strings and
+//     derivations.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -109,5 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Require(Texts(TestSubstrings(g, text, candidates)) == expected);
+
+  bool compactTruncated = false;
+  CTextList compact = CollectCandidateList(text, limit, &compactTruncated);
+  Require(compact == candidates && compactTruncated == truncated);
+  const CSubstringTable table = TestCandidateList(g, text, compact);
+  Require(table.m_accepted.size() == run.m_accepted.size() && table.m_derivations.size() == run.m_accepted.size());
+  for (std::size_t e = 0; e < run.m_accepted.size(); ++e) {
+    Require(table.m_accepted[e] == run.m_accepted[e].GetDisplayText());
+    Require(table.m_derivations[e].Texts() == run.m_accepted[e].GetStepTexts());
+    Require(table.m_derivations.StepCount(e) == run.m_accepted[e].GetStepCount());
+  }
   return 0;
 }

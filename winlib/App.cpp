@@ -116,15 +116,16 @@ void PumpEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ReturnFreedMemory() {
+void ReturnFreedMemory(std::size_t worthReturning) {
 #if defined(__GLIBC__)
   // glibc returns only the free top of its main heap on its own; the free
-  // pages among live blocks go back only through malloc_trim.  Below a few
-  // megabytes of free heap it is not worth the pages the next command would
-  // fault in again.
-  constexpr std::size_t kWorthReturning = std::size_t{4} << 20;
-  if (mallinfo2().fordblks >= kWorthReturning) {
+  // pages among live blocks go back only through malloc_trim.  By default,
+  // below a few megabytes of free heap it is not worth the pages the next
+  // command would fault in again.
+  if (mallinfo2().fordblks >= worthReturning) {
     malloc_trim(0);
   }
+#else
+  (void)worthReturning;
 #endif
 }

@@ -1,6 +1,7 @@
 // The application object and the program's clock.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "winlib/Wnd.h"
@@ -40,5 +41,7 @@ void PumpEvents();
 // the program frees for later use, so after a command has built and dropped
 // tens of megabytes of small records (automata, runs, pictures) the process
 // would stay that large; the program calls this where such a command's data
-// has gone.
-void ReturnFreedMemory();
+// has gone.  Less free heap than `worthReturning` bytes is kept for the next
+// command, unless the caller knows that what it freed will not be needed
+// again soon (0: return whatever is free).
+void ReturnFreedMemory(std::size_t worthReturning = std::size_t{4} << 20);

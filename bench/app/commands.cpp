@@ -180,6 +180,17 @@ BENCHMARK(BM_SubstringsAccepted)
     ->ArgsProduct({{0, 1}, {0, 1}, {30, 300}})
     ->Unit(benchmark::kMillisecond);
 
+// The blocks against CyclicGrammar: range(0) 0 right-linear, 1 left-linear;
+// range(1) the number of variables.
+void BM_SubstringsAcceptedCyclic(benchmark::State& state) {
+  const CString text = CString(100, 'a') + CString(100, 'b') + CString(100, 'c');
+  TimeCommand(state, CyclicGrammar(state.range(0) != 0, static_cast<int>(state.range(1))), kSubstrings, text);
+}
+BENCHMARK(BM_SubstringsAcceptedCyclic)
+    ->ArgNames({"left", "variables"})
+    ->ArgsProduct({{0, 1}, {5, 25}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunAppBenchmarks(argc, argv); }

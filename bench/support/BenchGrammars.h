@@ -115,4 +115,27 @@ inline CGrammar AcceptEverythingGrammar(bool leftLinear) {
   return Build("S", "abc", 'S', {"S->aS", "S->bS", "S->cS", "S->@"});
 }
 
+// Every string over a-c again, from every one of `variables` (at most 25)
+// variables A, B, ... that hand the rest on in a cycle: X->aY, X->bY, X->cY
+// and X->@ (four productions each, so 25 variables make 100).  The
+// derivation search remembers each (string, variable) pair it resolves, and
+// here a candidate's rests are met with every variable in turn: the worst
+// family for the substring run's memo, in time and in memory.
+inline CGrammar CyclicGrammar(bool leftLinear, int variables) {
+  std::string names;
+  for (int v = 0; v < variables; ++v) {
+    names += static_cast<char>('A' + v);
+  }
+  std::vector<std::string> productions;
+  for (int v = 0; v < variables; ++v) {
+    const std::string x(1, names[static_cast<std::size_t>(v)]);
+    const std::string y(1, names[static_cast<std::size_t>((v + 1) % variables)]);
+    for (const char* t : {"a", "b", "c"}) {
+      productions.push_back(x + "->" + (leftLinear ? y + t : t + y));
+    }
+    productions.push_back(x + "->@");
+  }
+  return Build(names, "abc", 'A', productions);
+}
+
 }  // namespace bench_grammars
