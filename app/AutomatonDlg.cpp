@@ -57,8 +57,9 @@ bool CAutomatonDlg::DestroyWindow() {
   m_pLayered.reset();
   m_shownLayout = Classic;
   const bool destroyed = CDiagramDlg::DestroyWindow();
-  // The largest NFA's names take tens of megabytes, in blocks the C library
-  // would otherwise keep after the window has gone.
+  // The automaton's names may take tens of megabytes, in blocks the C
+  // library would otherwise keep after the window has gone (up to
+  // kFreeHeapKeptForReuse stays for the next command).
   if (held) ReturnFreedMemory();
   return destroyed;
 }

@@ -30,8 +30,11 @@
 // the tree window's derivations as links into the run's derivation store.
 // Once the browser and the tree window are both closed nothing can show them
 // again (a new run collects afresh), so they are freed then, and the process
-// gives the memory back (the C library would keep it).  The automaton commands give back what their automata held
-// as soon as they have drawn them; a large picture goes back with its window.
+// gives the memory back (the C library would keep it).  The automaton
+// commands give back what their automata held as soon as they have drawn
+// them, and the windows when they close; the heap keeps up to
+// kFreeHeapKeptForReuse of it for the next command, which would otherwise
+// spend a third of its time faulting the same pages in again.
 #include <algorithm>
 #include <string>
 #include <utility>

@@ -120,8 +120,8 @@ void ReturnFreedMemory(std::size_t worthReturning) {
 #if defined(__GLIBC__)
   // glibc returns only the free top of its main heap on its own; the free
   // pages among live blocks go back only through malloc_trim.  By default,
-  // below a few megabytes of free heap it is not worth the pages the next
-  // command would fault in again.
+  // below kFreeHeapKeptForReuse of free heap it is not worth the pages the
+  // next command would fault in again.
   if (mallinfo2().fordblks >= worthReturning) {
     malloc_trim(0);
   }

@@ -37,11 +37,19 @@ std::function<int()> SetLocalTimeSource(std::function<int()> source);
 // Delivers pending window-system events (tests use it after actions).
 void PumpEvents();
 
+// Free heap kept for the next command rather than handed back: about what
+// the largest automaton command (the NFA of 25,000 long-named states)
+// builds and drops.  Handing those pages back and faulting them in again
+// would cost that command a third of its time; more free heap than this
+// goes back, so the process never stays more than this much larger than it
+// was before a command once the command's windows are closed.
+constexpr std::size_t kFreeHeapKeptForReuse = std::size_t{20} << 20;
+
 // Hands the heap's free memory back to the system.  The C library keeps what
 // the program frees for later use, so after a command has built and dropped
 // tens of megabytes of small records (automata, runs, pictures) the process
 // would stay that large; the program calls this where such a command's data
 // has gone.  Less free heap than `worthReturning` bytes is kept for the next
 // command, unless the caller knows that what it freed will not be needed
-// again soon (0: return whatever is free).
-void ReturnFreedMemory(std::size_t worthReturning = std::size_t{4} << 20);
+// again soon (0: return whatever is free).  glibc returns all or nothing.
+void ReturnFreedMemory(std::size_t worthReturning = kFreeHeapKeptForReuse);
