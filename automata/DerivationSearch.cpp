@@ -76,6 +76,21 @@ int CapitalAt(const CString& right, bool first) {
   return found;
 }
 
+// Whether the `size` characters at `a` and `b` agree.  Most right sides hold
+// a terminal or two, where a call to memcmp would cost more than the
+// comparison.
+bool Agree(const char* a, const char* b, std::size_t size) {
+  if (size > 8) {
+    return std::memcmp(a, b, size) == 0;
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (a[i] != b[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CDerivationSearch::Applies(const Shape& shape, const char* data, std::size_t size) {
@@ -85,11 +100,11 @@ bool CDerivationSearch::Applies(const Shape& shape, const char* data, std::size_
       if (size == 0) {
         return shape.size == 1 && shape.right[0] == EMPTY_SYMBOL;
       }
-      return static_cast<std::size_t>(shape.size) == size && std::memcmp(shape.right, data, size) == 0;
+      return static_cast<std::size_t>(shape.size) == size && Agree(shape.right, data, size);
     case Shape::kFront:
-      return size >= cut && std::memcmp(shape.right, data, cut) == 0;
+      return size >= cut && Agree(shape.right, data, cut);
     case Shape::kBack:
-      return size >= cut && std::memcmp(shape.right + shape.size - shape.cut, data + size - cut, cut) == 0;
+      return size >= cut && Agree(shape.right + shape.size - shape.cut, data + size - cut, cut);
     case Shape::kNever:
       break;
   }
@@ -192,12 +207,9 @@ void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateInd
   // copy the memo, which has tens of megabytes when the grammar has many
   // variables, and hold old and new at once.
   const auto variables = static_cast<std::size_t>(m_store->m_nVariables);
-  m_store->m_outcomes.clear();
-  m_store->m_outcomes.reserve(2 * list.size() * variables);
-  m_store->m_outcomes.resize(list.size() * variables, CDerivationStore::kUnknown);
-  m_store->m_steps.clear();
-  m_store->m_steps.reserve(2 * list.size() * variables);
-  m_store->m_steps.resize(list.size() * variables, 0);
+  m_store->m_entries.clear();
+  m_store->m_entries.reserve(2 * list.size() * variables);
+  m_store->m_entries.resize(list.size() * variables, CDerivationStore::kUnknown);
 }
 
 std::shared_ptr<CDerivationStore> CDerivationSearch::TakeStore() { return std::move(m_store); }
@@ -211,9 +223,8 @@ bool CDerivationSearch::HasOnlyTerminals(std::string_view text) const {
 
 std::int64_t CDerivationSearch::NewPiece() {
   CDerivationStore& store = *m_store;
-  const std::size_t entries = store.m_outcomes.size() + static_cast<std::size_t>(store.m_nVariables);
-  store.m_outcomes.resize(entries, CDerivationStore::kUnknown);
-  store.m_steps.resize(entries, 0);
+  store.m_entries.resize(store.m_entries.size() + static_cast<std::size_t>(store.m_nVariables),
+                         CDerivationStore::kUnknown);
   store.m_tail.push_back(CDerivationStore::kNoLink);
   store.m_head.push_back(CDerivationStore::kNoLink);
   return static_cast<std::int64_t>(store.m_tail.size()) - 1;
@@ -304,7 +315,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     return Store::IsSuccess(store.OutcomeAt(piece, variable));
   }
   m_stack.clear();
-  m_stack.push_back({piece, -1, variable, 0, -1});
+  m_stack.push_back({piece, -1, ViewOf(piece), variable, 0, -1});
   // 1 or 0 once the top frame's child has been answered; -1 while none has.
   int answer = -1;
   // Invariant: every frame above the first is the child being searched for
@@ -320,11 +331,10 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
       continue;
     }
     answer = -1;
-    // The frame's rest and productions do not change while it is tried.
-    const View rest = ViewOf(frame.piece);
+    const View rest = frame.text;
     const std::vector<int>& productions = m_productionsOf[static_cast<std::size_t>(frame.variable)];
     const int count = static_cast<int>(productions.size());
-    Frame child{-1, -1, -1, 0, -1};
+    Frame child{-1, -1, {nullptr, 0}, -1, 0, -1};
     for (int k = frame.next; k < count; ++k) {
       const int p = productions[static_cast<std::size_t>(k)];
       const Shape& shape = m_shapes[static_cast<std::size_t>(p)];
@@ -336,21 +346,29 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
         answer = 1;
         break;
       }
-      const std::int64_t shorter = shape.kind == Shape::kFront ? Cut(frame.piece, shape.cut, 0)
-                                                               : Cut(frame.piece, 0, shape.cut);
-      const std::uint8_t known = store.OutcomeAt(shorter, shape.next);
+      const bool front = shape.kind == Shape::kFront;
+      const std::int64_t shorter = front ? Cut(frame.piece, shape.cut, 0) : Cut(frame.piece, 0, shape.cut);
+#if defined(__GNUC__)
+      // The shorter piece's own link in the same direction is what its
+      // search will follow first: fetching it now overlaps that miss with
+      // the one on its memo entry just below.
+      __builtin_prefetch(front ? &store.m_tail[static_cast<std::size_t>(shorter)]
+                               : &store.m_head[static_cast<std::size_t>(shorter)]);
+#endif
+      const std::uint16_t known = store.EntryAt(shorter, shape.next);
       if (known == Store::kFails) {
         continue;
       }
       if (known != Store::kUnknown) {
-        store.SetSuccess(frame.piece, frame.variable, p, store.StepsAt(shorter, shape.next) + 1);
+        store.SetSuccess(frame.piece, frame.variable, p, Store::StepsOf(known) + 1);
         answer = 1;
         break;
       }
       frame.next = k + 1;
       frame.production = p;
       frame.rest = shorter;
-      child = {shorter, -1, shape.next, 0, -1};
+      const auto cut = static_cast<std::size_t>(shape.cut);
+      child = {shorter, -1, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next, 0, -1};
       break;
     }
     if (child.piece >= 0) {
@@ -378,8 +396,7 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
     m_text = text;
     m_bounds.clear();
     m_pieceOfBounds.clear();
-    m_store->m_outcomes.clear();
-    m_store->m_steps.clear();
+    m_store->m_entries.clear();
     m_store->m_tail.clear();
     m_store->m_head.clear();
     piece = PieceOf(std::size_t{0}, text.size());

@@ -96,7 +96,7 @@ class CDerivationSearch {
     Kind kind;
   };
   // Whether the production of `shape` applies to the rest at `data`.
-  static bool Applies(const Shape& shape, const char* data, std::size_t size);
+  static inline bool Applies(const Shape& shape, const char* data, std::size_t size);
 
   const CGrammar& m_grammar;
   // The grammar's terminals, by character code.  Capital letters are never
@@ -126,11 +126,15 @@ class CDerivationSearch {
   std::vector<std::pair<std::size_t, std::size_t>> m_bounds;
   std::unordered_map<std::uint64_t, std::int64_t> m_pieceOfBounds;
 
-  // The explicit stack of Resolve: a pair being searched, the next of its
-  // productions to try, and the production and rest of the child searched.
+  // The explicit stack of Resolve: a pair being searched with the piece's
+  // characters, the next of its productions to try, and the production and
+  // rest of the child searched.  The characters of a child are those of its
+  // parent less the cut, which are in the cache already, whereas looking its
+  // own up would cost a few misses for each of millions of pairs.
   struct Frame {
     std::int64_t piece;
     std::int64_t rest;
+    View text;
     int variable;
     int next;
     int production;

@@ -4,7 +4,7 @@
 // derivation.  The string the pair's variable hands on is not stored: it is
 // the string less the characters the production cuts off its front or back,
 // found by following the links from each string to its tail and head.  A
-// derivation is therefore one byte per step, each step leading to the entry
+// derivation is therefore two bytes per step, each step leading to the entry
 // of its rest, and a hundred thousand derivations that are mostly each
 // other's rests share their steps.  The production texts are made only when
 // someone asks for them.
@@ -18,24 +18,25 @@
 
 class CDerivationStore {
  public:
-  // The outcome of a (string, variable) pair, one byte: kUnknown, kFails, or
-  // a success by production p, stored as p + kFirstProduction.
+  // One entry per (string, variable) pair, two bytes: the outcome in the
+  // low 7 bits (kUnknown, kFails, or a success by production p, stored as
+  // p + kFirstProduction) and, beside a success, the derivation's number of
+  // steps in the upper 9.  A derivation in the substring run has at most 301
+  // steps; a longer one saturates at kMaxSteps and is counted by walking.
   static constexpr std::uint8_t kUnknown = 0;
   static constexpr std::uint8_t kFails = 1;
   static constexpr int kFirstProduction = 2;
-  static_assert(MAX_PRODUCTIONS + kFirstProduction <= 256, "a production index must fit an outcome byte");
+  static constexpr int kOutcomeBits = 7;
+  static_assert(MAX_PRODUCTIONS + kFirstProduction <= 1 << kOutcomeBits, "a production index must fit an outcome");
+  static constexpr int kMaxSteps = (1 << (16 - kOutcomeBits)) - 1;
   static std::uint8_t Success(int production) { return static_cast<std::uint8_t>(production + kFirstProduction); }
   static bool IsSuccess(std::uint8_t outcome) { return outcome >= kFirstProduction; }
   static int ProductionOf(std::uint8_t outcome) { return outcome - kFirstProduction; }
-  // Step counts saturate here; a saturated count is found by walking.
-  static constexpr int kMaxSteps = 0xffff;
   // A link not looked up yet.
   static constexpr std::int64_t kNoLink = -2;
 
-  // m_outcomes and m_steps [string * m_nVariables + variable]; variables by
-  // compact index.  A step count is meaningful only beside a success.
-  std::vector<std::uint8_t> m_outcomes;
-  std::vector<std::uint16_t> m_steps;
+  // m_entries[string * m_nVariables + variable]; variables by compact index.
+  std::vector<std::uint16_t> m_entries;
   int m_nVariables = 0;
   // Per string: the string one character shorter at the front (tail) and at
   // the back (head), or kNoLink.  Every string a success hands on is reached
@@ -55,13 +56,17 @@ class CDerivationStore {
     return static_cast<std::size_t>(piece) * static_cast<std::size_t>(m_nVariables) +
            static_cast<std::size_t>(variable);
   }
-  std::uint8_t OutcomeAt(std::int64_t piece, int variable) const { return m_outcomes[Index(piece, variable)]; }
-  int StepsAt(std::int64_t piece, int variable) const { return m_steps[Index(piece, variable)]; }
-  void SetFails(std::int64_t piece, int variable) { m_outcomes[Index(piece, variable)] = kFails; }
+  static std::uint8_t OutcomeOf(std::uint16_t entry) {
+    return static_cast<std::uint8_t>(entry & ((1 << kOutcomeBits) - 1));
+  }
+  static int StepsOf(std::uint16_t entry) { return entry >> kOutcomeBits; }
+  std::uint16_t EntryAt(std::int64_t piece, int variable) const { return m_entries[Index(piece, variable)]; }
+  std::uint8_t OutcomeAt(std::int64_t piece, int variable) const { return OutcomeOf(EntryAt(piece, variable)); }
+  int StepsAt(std::int64_t piece, int variable) const { return StepsOf(EntryAt(piece, variable)); }
+  void SetFails(std::int64_t piece, int variable) { m_entries[Index(piece, variable)] = kFails; }
   void SetSuccess(std::int64_t piece, int variable, int production, int steps) {
-    const std::size_t at = Index(piece, variable);
-    m_outcomes[at] = Success(production);
-    m_steps[at] = static_cast<std::uint16_t>(std::min(steps, kMaxSteps));
+    m_entries[Index(piece, variable)] =
+        static_cast<std::uint16_t>(Success(production) | std::min(steps, kMaxSteps) << kOutcomeBits);
   }
   // The string a success of `production` on `piece` hands on; the links it
   // follows must be set.
