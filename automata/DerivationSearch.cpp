@@ -95,18 +95,17 @@ bool Agree(const char* a, const char* b, std::size_t size) {
 
 bool CDerivationSearch::Applies(const Shape& shape, const char* data, std::size_t size) {
   const auto cut = static_cast<std::size_t>(shape.cut);
-  switch (shape.kind) {
-    case Shape::kCompletes:
-      if (size == 0) {
-        return shape.size == 1 && shape.right[0] == EMPTY_SYMBOL;
-      }
-      return static_cast<std::size_t>(shape.size) == size && Agree(shape.right, data, size);
-    case Shape::kFront:
-      return size >= cut && Agree(shape.right, data, cut);
-    case Shape::kBack:
-      return size >= cut && Agree(shape.right + shape.size - shape.cut, data + size - cut, cut);
-    case Shape::kNever:
-      break;
+  if (shape.kind == Shape::kBack) {
+    return size >= cut && Agree(shape.right + shape.size - shape.cut, data + size - cut, cut);
+  }
+  if (shape.kind == Shape::kFront) {
+    return size >= cut && Agree(shape.right, data, cut);
+  }
+  if (shape.kind == Shape::kCompletes) {
+    if (size == 0) {
+      return shape.size == 1 && shape.right[0] == EMPTY_SYMBOL;
+    }
+    return static_cast<std::size_t>(shape.size) == size && Agree(shape.right, data, size);
   }
   return false;
 }
@@ -121,7 +120,9 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
   for (char v = 'A'; v <= 'Z'; ++v) {
     m_variableIndex[Code(v)] = v - 'A';
   }
-  m_productionsOf.resize(26);
+  // For each variable, the indexes of its productions in grammar order;
+  // compacted below to the variables that have productions.
+  std::vector<std::vector<int>> productionsOf(26);
   const int productions = std::clamp(grammar.m_nProductions, 0, MAX_PRODUCTIONS);
   m_store->m_productionTexts.resize(static_cast<std::size_t>(productions));
   m_store->m_nextVariable.assign(static_cast<std::size_t>(productions), -1);
@@ -144,6 +145,7 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
     // which a grammar never stores; following it could loop for ever, so it
     // is not followed.
     Shape& shape = m_shapes[at];
+    shape.production = p;
     shape.right = right.data();
     shape.size = static_cast<int>(right.size());
     shape.cut = 0;
@@ -164,20 +166,20 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
     }
     const CString& left = production.m_strLeft;
     if (!left.empty() && m_variableIndex[Code(left[0])] >= 0) {
-      m_productionsOf[static_cast<std::size_t>(m_variableIndex[Code(left[0])])].push_back(p);
+      productionsOf[static_cast<std::size_t>(m_variableIndex[Code(left[0])])].push_back(p);
     }
   }
   // Only variables with productions need entries: the others fail at once.
   int compact = 0;
   for (char v = 'A'; v <= 'Z'; ++v) {
-    if (!m_productionsOf[static_cast<std::size_t>(v - 'A')].empty()) {
-      m_productionsOf[static_cast<std::size_t>(compact)].swap(m_productionsOf[static_cast<std::size_t>(v - 'A')]);
+    if (!productionsOf[static_cast<std::size_t>(v - 'A')].empty()) {
+      productionsOf[static_cast<std::size_t>(compact)].swap(productionsOf[static_cast<std::size_t>(v - 'A')]);
       m_variableIndex[Code(v)] = compact++;
     } else {
       m_variableIndex[Code(v)] = -1;
     }
   }
-  m_productionsOf.resize(static_cast<std::size_t>(compact));
+  productionsOf.resize(static_cast<std::size_t>(compact));
   for (std::size_t p = 0; p < m_shapes.size(); ++p) {
     int& next = m_store->m_nextVariable[p];
     next = next < 0 ? -1 : m_variableIndex[Code(static_cast<char>('A' + next))];
@@ -187,6 +189,15 @@ CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
     if (next < 0 && m_shapes[p].kind != Shape::kCompletes) {
       m_shapes[p].kind = Shape::kNever;
     }
+  }
+  // The shapes of each variable's productions side by side, in grammar
+  // order, so that trying them walks one short array.
+  m_firstTry.assign(1, 0);
+  for (const std::vector<int>& of : productionsOf) {
+    for (int p : of) {
+      m_tries.push_back(m_shapes[static_cast<std::size_t>(p)]);
+    }
+    m_firstTry.push_back(static_cast<int>(m_tries.size()));
   }
   m_store->m_nVariables = compact;
 }
@@ -315,7 +326,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     return Store::IsSuccess(store.OutcomeAt(piece, variable));
   }
   m_stack.clear();
-  m_stack.push_back({piece, -1, ViewOf(piece), variable, 0, -1});
+  m_stack.push_back({piece, -1, ViewOf(piece), variable, m_firstTry[static_cast<std::size_t>(variable)], -1});
   // 1 or 0 once the top frame's child has been answered; -1 while none has.
   int answer = -1;
   // Invariant: every frame above the first is the child being searched for
@@ -332,12 +343,11 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     }
     answer = -1;
     const View rest = frame.text;
-    const std::vector<int>& productions = m_productionsOf[static_cast<std::size_t>(frame.variable)];
-    const int count = static_cast<int>(productions.size());
+    const int end = m_firstTry[static_cast<std::size_t>(frame.variable) + 1];
     Frame child{-1, -1, {nullptr, 0}, -1, 0, -1};
-    for (int k = frame.next; k < count; ++k) {
-      const int p = productions[static_cast<std::size_t>(k)];
-      const Shape& shape = m_shapes[static_cast<std::size_t>(p)];
+    for (int k = frame.next; k < end; ++k) {
+      const Shape& shape = m_tries[static_cast<std::size_t>(k)];
+      const int p = shape.production;
       if (!Applies(shape, rest.data, rest.size)) {
         continue;
       }
@@ -368,7 +378,8 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
       frame.production = p;
       frame.rest = shorter;
       const auto cut = static_cast<std::size_t>(shape.cut);
-      child = {shorter, -1, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next, 0, -1};
+      child = {shorter, -1, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next,
+               m_firstTry[static_cast<std::size_t>(shape.next)], -1};
       break;
     }
     if (child.piece >= 0) {

@@ -93,6 +93,7 @@ class CDerivationSearch {
     int size;           // their number
     int cut;            // characters compared and cut (kFront, kBack)
     int next;           // compact variable handed on to, -1 for none
+    int production;     // its index in the grammar
     Kind kind;
   };
   // Whether the production of `shape` applies to the rest at `data`.
@@ -104,9 +105,12 @@ class CDerivationSearch {
   // production's shape stand for it.
   bool m_isTerminal[256] = {};
   std::vector<Shape> m_shapes;  // per production
-  // For each compact variable, the indexes of its productions in grammar
-  // order; m_variableIndex maps a character to its compact index (-1).
-  std::vector<std::vector<int>> m_productionsOf;
+  // The shapes of compact variable v's productions, in grammar order, are
+  // m_tries[m_firstTry[v] .. m_firstTry[v + 1]).
+  std::vector<Shape> m_tries;
+  std::vector<int> m_firstTry;
+  // m_variableIndex maps a character to its compact variable index (-1 for
+  // a variable without productions, and for any other character).
   int m_variableIndex[256] = {};
 
   std::shared_ptr<CDerivationStore> m_store;
@@ -127,7 +131,7 @@ class CDerivationSearch {
   std::unordered_map<std::uint64_t, std::int64_t> m_pieceOfBounds;
 
   // The explicit stack of Resolve: a pair being searched with the piece's
-  // characters, the next of its productions to try, and the production and
+  // characters, the next of its productions to try (in m_tries), and the production and
   // rest of the child searched.  The characters of a child are those of its
   // parent less the cut, which are in the cache already, whereas looking its
   // own up would cost a few misses for each of millions of pairs.
