@@ -329,6 +329,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
   m_stack.push_back({piece, -1, ViewOf(piece), variable, m_firstTry[static_cast<std::size_t>(variable)], -1});
   // 1 or 0 once the top frame's child has been answered; -1 while none has.
   int answer = -1;
+  int steps = 0;  // with answer 1: the steps of the child's derivation
   // Invariant: every frame above the first is the child being searched for
   // its parent's current production, and no pair is on the stack twice (each
   // child's rest is shorter than its parent's).
@@ -336,8 +337,8 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     Frame& frame = m_stack.back();
     if (answer == 1) {
       // The child succeeded: so does this pair, by its current production.
-      const int next = m_shapes[static_cast<std::size_t>(frame.production)].next;
-      store.SetSuccess(frame.piece, frame.variable, frame.production, store.StepsAt(frame.rest, next) + 1);
+      steps = std::min(steps + 1, Store::kMaxSteps);
+      store.SetSuccess(frame.piece, frame.variable, frame.production, steps);
       m_stack.pop_back();
       continue;
     }
@@ -352,12 +353,18 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
         continue;
       }
       if (shape.kind == Shape::kCompletes) {
-        store.SetSuccess(frame.piece, frame.variable, p, 1);
+        steps = 1;
+        store.SetSuccess(frame.piece, frame.variable, p, steps);
         answer = 1;
         break;
       }
       const bool front = shape.kind == Shape::kFront;
-      const std::int64_t shorter = front ? Cut(frame.piece, shape.cut, 0) : Cut(frame.piece, 0, shape.cut);
+      // Most right sides hold one terminal, and most links are known.
+      const auto at = static_cast<std::size_t>(frame.piece);
+      const std::int64_t link = shape.cut != 1 ? Store::kNoLink : front ? store.m_tail[at] : store.m_head[at];
+      const std::int64_t shorter = link != Store::kNoLink ? link
+                                   : front                ? Cut(frame.piece, shape.cut, 0)
+                                                          : Cut(frame.piece, 0, shape.cut);
 #if defined(__GNUC__)
       // The shorter piece's own link in the same direction is what its
       // search will follow first: fetching it now overlaps that miss with
@@ -370,7 +377,8 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
         continue;
       }
       if (known != Store::kUnknown) {
-        store.SetSuccess(frame.piece, frame.variable, p, Store::StepsOf(known) + 1);
+        steps = std::min(Store::StepsOf(known) + 1, Store::kMaxSteps);
+        store.SetSuccess(frame.piece, frame.variable, p, steps);
         answer = 1;
         break;
       }
