@@ -20,10 +20,20 @@
 //   which everything else is tried is untouched.  Without the memo an
 //   ambiguous grammar such as S->aS, S->aA, A->aS, A->aA, A->b makes the
 //   search try 2^n ways of consuming n a's before it gives up.
-// - A success is remembered as its first production and the pair it hands on
-//   to (CDerivationStore), so a derivation is a chain of links, not a copy of
-//   its rest's derivation: the substring run's 100000 derivations, mostly
-//   each other's rests, cost one entry each.
+// - A success is remembered as its first production and its number of steps,
+//   in two bytes (CDerivationStore).  The pair it hands on to is not stored:
+//   it is the rest less what the production cuts, reached again through the
+//   tail and head links the search has set, which the store keeps.  So a
+//   derivation is a chain of entries, not a copy of its rest's derivation:
+//   the substring run's 100000 derivations, mostly each other's rests, cost
+//   one entry each.  With 25 variables the memo then holds 50 bytes per
+//   piece, not 200, and its millions of look-ups mostly hit the cache.
+// - What a production does to a rest is worked out once from the shape of
+//   its right side (Shape): which end it cuts, how many characters, which
+//   variable follows.  Trying a production is then one comparison of those
+//   characters with the rest's end, without looking at the right side's
+//   letters one by one for capitals.  The shapes of one variable's
+//   productions lie side by side in grammar order.
 // - Rests are integer pieces.  Searching one text, a piece is text[begin,
 //   end), known by the pair.  Shared over the substring run's list, a piece is
 //   a string known by its content: the list's strings by their position,
@@ -38,7 +48,9 @@
 // - A list whose texts are all pieces of one text that holds only terminals
 //   is not checked for other characters string by string.
 // - No recursion: the pairs being searched are frames of an explicit stack,
-//   so a text of any length is searched within the heap.
+//   so a text of any length is searched within the heap.  A frame carries
+//   its rest's characters, a view of its parent's: they are in the cache,
+//   where the piece's own text, looked up, would not be.
 //
 // Cost: each step that does not complete consumes at least one terminal, so a
 // text of n characters has a derivation of at most n + 1 steps.  Each pair is
@@ -47,12 +59,18 @@
 // costs O(P·n) steps for a right- or left-linear grammar of P productions; the
 // run costs O(P) per candidate plus one hash of each piece's tail or head
 // that no link gives.
-// The memo holds one 8-byte entry per piece and variable.
+// The memo holds one 2-byte entry per piece and variable, and 16 bytes of
+// links per piece.  The worst grammars for it have many variables handing
+// the rest on in a cycle (X->aY | bY | cY | @, or left-linear): each piece is
+// then searched with most variables, some 2 million pairs for 100000
+// candidates.
 //
 // Characters that are not terminals: a text holding one is never derived.
 // (Consume compares right sides with the rest, so a capital letter in the text
 // could otherwise match a variable in a right side: "aB" would be "derived" by
-// A->aB.)  The single exception is the text "@", which the substring command
+// A->aB.)  Capital letters are therefore never taken for terminals, even when
+// written into the grammar's terminal fields: no rest holds one, which is
+// what lets a production's shape stand for its step.  The single exception is the text "@", which the substring command
 // tests first to stand for the empty string: it is searched as it stands, and
 // a production whose right side is exactly "@" completes it.
 #include "automata/DerivationSearch.h"
@@ -326,7 +344,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     return Store::IsSuccess(store.OutcomeAt(piece, variable));
   }
   m_stack.clear();
-  m_stack.push_back({piece, -1, ViewOf(piece), variable, m_firstTry[static_cast<std::size_t>(variable)], -1});
+  m_stack.push_back({piece, ViewOf(piece), variable, m_firstTry[static_cast<std::size_t>(variable)], -1});
   // 1 or 0 once the top frame's child has been answered; -1 while none has.
   int answer = -1;
   int steps = 0;  // with answer 1: the steps of the child's derivation
@@ -345,7 +363,7 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
     answer = -1;
     const View rest = frame.text;
     const int end = m_firstTry[static_cast<std::size_t>(frame.variable) + 1];
-    Frame child{-1, -1, {nullptr, 0}, -1, 0, -1};
+    Frame child{-1, {nullptr, 0}, -1, 0, -1};
     for (int k = frame.next; k < end; ++k) {
       const Shape& shape = m_tries[static_cast<std::size_t>(k)];
       const int p = shape.production;
@@ -384,9 +402,8 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
       }
       frame.next = k + 1;
       frame.production = p;
-      frame.rest = shorter;
       const auto cut = static_cast<std::size_t>(shape.cut);
-      child = {shorter, -1, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next,
+      child = {shorter, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next,
                m_firstTry[static_cast<std::size_t>(shape.next)], -1};
       break;
     }

@@ -131,13 +131,13 @@ class CDerivationSearch {
   std::unordered_map<std::uint64_t, std::int64_t> m_pieceOfBounds;
 
   // The explicit stack of Resolve: a pair being searched with the piece's
-  // characters, the next of its productions to try (in m_tries), and the production and
-  // rest of the child searched.  The characters of a child are those of its
-  // parent less the cut, which are in the cache already, whereas looking its
-  // own up would cost a few misses for each of millions of pairs.
+  // characters, the next of its productions to try (in m_tries), and the
+  // production whose child is being searched.  The characters of a child are
+  // those of its parent less the cut, which are in the cache already,
+  // whereas looking its own up would cost a few misses for each of millions
+  // of pairs.
   struct Frame {
     std::int64_t piece;
-    std::int64_t rest;
     View text;
     int variable;
     int next;
