@@ -20,10 +20,20 @@
 //   which everything else is tried is untouched.  Without the memo an
 //   ambiguous grammar such as S->aS, S->aA, A->aS, A->aA, A->b makes the
 //   search try 2^n ways of consuming n a's before it gives up.
-// - A success is remembered as its first production and the pair it hands on
-//   to (CDerivationStore), so a derivation is a chain of links, not a copy of
-//   its rest's derivation: the substring run's 100000 derivations, mostly
-//   each other's rests, cost one entry each.
+// - A success is remembered as its first production and its number of steps,
+//   in two bytes (CDerivationStore).  The pair it hands on to is not stored:
+//   it is the rest less what the production cuts, reached again through the
+//   tail and head links the search has set, which the store keeps.  So a
+//   derivation is a chain of entries, not a copy of its rest's derivation:
+//   the substring run's 100000 derivations, mostly each other's rests, cost
+//   one entry each.  With 25 variables the memo then holds 50 bytes per
+//   piece, not 200, and its millions of look-ups mostly hit the cache.
+// - What a production does to a rest is worked out once from the shape of
+//   its right side (Shape): which end it cuts, how many characters, which
+//   variable follows.  Trying a production is then one comparison of those
+//   characters with the rest's end, without looking at the right side's
+//   letters one by one for capitals.  The shapes of one variable's
+//   productions lie side by side in grammar order.
 // - Rests are integer pieces.  Searching one text, a piece is text[begin,
 //   end), known by the pair.  Shared over the substring run's list, a piece is
 //   a string known by its content: the list's strings by their position,
@@ -38,7 +48,9 @@
 // - A list whose texts are all pieces of one text that holds only terminals
 //   is not checked for other characters string by string.
 // - No recursion: the pairs being searched are frames of an explicit stack,
-//   so a text of any length is searched within the heap.
+//   so a text of any length is searched within the heap.  A frame carries
+//   its rest's characters, a view of its parent's: they are in the cache,
+//   where the piece's own text, looked up, would not be.
 //
 // Cost: each step that does not complete consumes at least one terminal, so a
 // text of n characters has a derivation of at most n + 1 steps.  Each pair is
@@ -47,12 +59,18 @@
 // costs O(P·n) steps for a right- or left-linear grammar of P productions; the
 // run costs O(P) per candidate plus one hash of each piece's tail or head
 // that no link gives.
-// The memo holds one 8-byte entry per piece and variable.
+// The memo holds one 2-byte entry per piece and variable, and 16 bytes of
+// links per piece.  The worst grammars for it have many variables handing
+// the rest on in a cycle (X->aY | bY | cY | @, or left-linear): each piece is
+// then searched with most variables, some 2 million pairs for 100000
+// candidates.
 //
 // Characters that are not terminals: a text holding one is never derived.
 // (Consume compares right sides with the rest, so a capital letter in the text
 // could otherwise match a variable in a right side: "aB" would be "derived" by
-// A->aB.)  The single exception is the text "@", which the substring command
+// A->aB.)  Capital letters are therefore never taken for terminals, even when
+// written into the grammar's terminal fields: no rest holds one, which is
+// what lets a production's shape stand for its step.  The single exception is the text "@", which the substring command
 // tests first to stand for the empty string: it is searched as it stands, and
 // a production whose right side is exactly "@" completes it.
 #include "automata/DerivationSearch.h"
@@ -62,93 +80,142 @@
 
 namespace {
 
-// One derivation step of a production on a rest, by the rules of
-// CProduction::Consume, on the rest in place: true when it applies; then
-// either `complete`, or the rest loses `front` characters at its start and
-// `back` at its end, and the production's last capital (if any) is the
-// variable that derives what is left.
-bool Step(const CString& right, const char* rest, std::size_t size, bool& complete, std::size_t& front,
-          std::size_t& back) {
-  complete = false;
-  front = 0;
-  back = 0;
-  if (size == 0) {
-    complete = right.size() == 1 && right[0] == EMPTY_SYMBOL;
-    return complete;
-  }
-  if (right.size() == size && std::memcmp(right.data(), rest, size) == 0) {
-    complete = true;
-    return true;
-  }
-  if (right.empty()) {
-    return false;
-  }
-  if (IsVariableSymbol(right[0])) {
-    std::size_t i = right.size();
-    std::size_t j = size;
-    while (i > 0 && j > 0 && right[i - 1] == rest[j - 1]) {
-      --i;
-      --j;
+// The index of the first (`first`) or last capital of `right`, or -1.
+int CapitalAt(const CString& right, bool first) {
+  int found = -1;
+  for (std::size_t i = 0; i < right.size(); ++i) {
+    if (IsVariableSymbol(right[i])) {
+      found = static_cast<int>(i);
+      if (first) {
+        break;
+      }
     }
-    if (i == 0 || !IsVariableSymbol(right[i - 1])) {
+  }
+  return found;
+}
+
+// Whether the `size` characters at `a` and `b` agree.  Most right sides hold
+// a terminal or two, where a call to memcmp would cost more than the
+// comparison.
+bool Agree(const char* a, const char* b, std::size_t size) {
+  if (size > 8) {
+    return std::memcmp(a, b, size) == 0;
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (a[i] != b[i]) {
       return false;
     }
-    back = size - j;
-    return true;
   }
-  const std::size_t last = right.size() - 1;
-  std::size_t i = 0;
-  while (i < last && i < size && right[i] == rest[i]) {
-    ++i;
-  }
-  if (!IsVariableSymbol(right[i])) {
-    return false;
-  }
-  front = i;
   return true;
 }
 
 }  // namespace
 
+bool CDerivationSearch::Applies(const Shape& shape, const char* data, std::size_t size) {
+  const auto cut = static_cast<std::size_t>(shape.cut);
+  if (shape.kind == Shape::kBack) {
+    return size >= cut && Agree(shape.right + shape.size - shape.cut, data + size - cut, cut);
+  }
+  if (shape.kind == Shape::kFront) {
+    return size >= cut && Agree(shape.right, data, cut);
+  }
+  if (shape.kind == Shape::kCompletes) {
+    if (size == 0) {
+      return shape.size == 1 && shape.right[0] == EMPTY_SYMBOL;
+    }
+    return static_cast<std::size_t>(shape.size) == size && Agree(shape.right, data, size);
+  }
+  return false;
+}
+
 CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
     : m_grammar(grammar), m_store(std::make_shared<CDerivationStore>()) {
   for (int i = 0; i < std::clamp(grammar.m_nTerminals, 0, MAX_SYMBOLS); ++i) {
-    m_isTerminal[Code(grammar.m_terminals[i])] = true;
+    const char terminal = grammar.m_terminals[i];
+    m_isTerminal[Code(terminal)] = !IsVariableSymbol(terminal);
   }
   std::fill(std::begin(m_variableIndex), std::end(m_variableIndex), -1);
   for (char v = 'A'; v <= 'Z'; ++v) {
     m_variableIndex[Code(v)] = v - 'A';
   }
-  m_productionsOf.resize(26);
+  // For each variable, the indexes of its productions in grammar order;
+  // compacted below to the variables that have productions.
+  std::vector<std::vector<int>> productionsOf(26);
   const int productions = std::clamp(grammar.m_nProductions, 0, MAX_PRODUCTIONS);
   m_store->m_productionTexts.resize(static_cast<std::size_t>(productions));
   m_store->m_nextVariable.assign(static_cast<std::size_t>(productions), -1);
+  m_store->m_cutFront.assign(static_cast<std::size_t>(productions), 0);
+  m_store->m_cutBack.assign(static_cast<std::size_t>(productions), 0);
+  m_shapes.resize(static_cast<std::size_t>(productions));
   for (int p = 0; p < productions; ++p) {
+    const auto at = static_cast<std::size_t>(p);
     const CProduction& production = grammar.m_productions[p];
-    m_store->m_productionTexts[static_cast<std::size_t>(p)] = production.GetText();
-    for (char c : production.m_strRight) {
-      if (IsVariableSymbol(c)) {
-        m_store->m_nextVariable[static_cast<std::size_t>(p)] = m_variableIndex[Code(c)];
-      }
+    const CString& right = production.m_strRight;
+    m_store->m_productionTexts[at] = production.GetText();
+    // The step of a production on a rest without capitals, by the rules of
+    // CProduction::Consume: a right side without a variable completes a rest
+    // equal to it ("@" also the empty rest); one starting with a variable is
+    // matched from the back, and applies when what follows its last capital
+    // ends the rest; any other is matched from the front, and applies when
+    // what precedes its first capital starts the rest.  The variable handed
+    // on to is the last capital.  A step that would cut nothing could only
+    // come from a right side that ends in a capital and starts with one,
+    // which a grammar never stores; following it could loop for ever, so it
+    // is not followed.
+    Shape& shape = m_shapes[at];
+    shape.production = p;
+    shape.right = right.data();
+    shape.size = static_cast<int>(right.size());
+    shape.cut = 0;
+    const int last = CapitalAt(right, false);
+    if (last < 0) {
+      shape.kind = Shape::kCompletes;
+    } else if (IsVariableSymbol(right[0])) {
+      shape.cut = shape.size - 1 - last;
+      shape.kind = shape.cut > 0 ? Shape::kBack : Shape::kNever;
+      m_store->m_cutBack[at] = shape.cut;
+    } else {
+      shape.cut = CapitalAt(right, true);
+      shape.kind = Shape::kFront;
+      m_store->m_cutFront[at] = shape.cut;
+    }
+    if (last >= 0) {
+      m_store->m_nextVariable[at] = m_variableIndex[Code(right[static_cast<std::size_t>(last)])];
     }
     const CString& left = production.m_strLeft;
     if (!left.empty() && m_variableIndex[Code(left[0])] >= 0) {
-      m_productionsOf[static_cast<std::size_t>(m_variableIndex[Code(left[0])])].push_back(p);
+      productionsOf[static_cast<std::size_t>(m_variableIndex[Code(left[0])])].push_back(p);
     }
   }
   // Only variables with productions need entries: the others fail at once.
   int compact = 0;
   for (char v = 'A'; v <= 'Z'; ++v) {
-    if (!m_productionsOf[static_cast<std::size_t>(v - 'A')].empty()) {
-      m_productionsOf[static_cast<std::size_t>(compact)].swap(m_productionsOf[static_cast<std::size_t>(v - 'A')]);
+    if (!productionsOf[static_cast<std::size_t>(v - 'A')].empty()) {
+      productionsOf[static_cast<std::size_t>(compact)].swap(productionsOf[static_cast<std::size_t>(v - 'A')]);
       m_variableIndex[Code(v)] = compact++;
     } else {
       m_variableIndex[Code(v)] = -1;
     }
   }
-  m_productionsOf.resize(static_cast<std::size_t>(compact));
-  for (int& next : m_store->m_nextVariable) {
+  productionsOf.resize(static_cast<std::size_t>(compact));
+  for (std::size_t p = 0; p < m_shapes.size(); ++p) {
+    int& next = m_store->m_nextVariable[p];
     next = next < 0 ? -1 : m_variableIndex[Code(static_cast<char>('A' + next))];
+    m_shapes[p].next = next;
+    // A variable without productions derives nothing: a step handing the
+    // rest on to it is not followed.
+    if (next < 0 && m_shapes[p].kind != Shape::kCompletes) {
+      m_shapes[p].kind = Shape::kNever;
+    }
+  }
+  // The shapes of each variable's productions side by side, in grammar
+  // order, so that trying them walks one short array.
+  m_firstTry.assign(1, 0);
+  for (const std::vector<int>& of : productionsOf) {
+    for (int p : of) {
+      m_tries.push_back(m_shapes[static_cast<std::size_t>(p)]);
+    }
+    m_firstTry.push_back(static_cast<int>(m_tries.size()));
   }
   m_store->m_nVariables = compact;
 }
@@ -159,10 +226,10 @@ void CDerivationSearch::ShareResults(const CTextArena& list, const CCandidateInd
   m_listIndex = &index;
   m_bListTerminal = onlyTerminals;
   m_ownedIndex = std::make_unique<CCandidateIndex>(m_owned);
-  m_tail = std::move(links.m_tail);
-  m_head = std::move(links.m_head);
-  m_tail.resize(list.size(), -2);
-  m_head.resize(list.size(), -2);
+  m_store->m_tail = std::move(links.m_tail);
+  m_store->m_head = std::move(links.m_head);
+  m_store->m_tail.resize(list.size(), CDerivationStore::kNoLink);
+  m_store->m_head.resize(list.size(), CDerivationStore::kNoLink);
   // Pieces beyond the list's (rests that are no candidate) are added one by
   // one.  Room for as many again is reserved: reserved memory is only
   // address space until it is written, whereas growing by doubling would
@@ -184,13 +251,12 @@ bool CDerivationSearch::HasOnlyTerminals(std::string_view text) const {
 }
 
 std::int64_t CDerivationSearch::NewPiece() {
-  std::vector<std::int64_t>& entries = m_store->m_entries;
-  entries.resize(entries.size() + static_cast<std::size_t>(m_store->m_nVariables), CDerivationStore::kUnknown);
-  if (m_list != nullptr) {
-    m_tail.push_back(-2);
-    m_head.push_back(-2);
-  }
-  return static_cast<std::int64_t>(m_list != nullptr ? m_tail.size() : m_bounds.size()) - 1;
+  CDerivationStore& store = *m_store;
+  store.m_entries.resize(store.m_entries.size() + static_cast<std::size_t>(store.m_nVariables),
+                         CDerivationStore::kUnknown);
+  store.m_tail.push_back(CDerivationStore::kNoLink);
+  store.m_head.push_back(CDerivationStore::kNoLink);
+  return static_cast<std::int64_t>(store.m_tail.size()) - 1;
 }
 
 std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size, bool inPiece) {
@@ -237,27 +303,33 @@ CDerivationSearch::View CDerivationSearch::ViewOf(std::int64_t piece) const {
   return {text.data(), text.size()};
 }
 
-std::int64_t CDerivationSearch::Cut(std::int64_t piece, std::size_t front, std::size_t back) {
+std::int64_t CDerivationSearch::Shorter(std::int64_t piece, bool tail) {
   if (m_list == nullptr) {
     const auto [begin, end] = m_bounds[static_cast<std::size_t>(piece)];
-    return PieceOf(begin + front, end - back);
+    return tail ? PieceOf(begin + 1, end) : PieceOf(begin, end - 1);
   }
+  const View view = ViewOf(piece);
+  return PieceOf(tail ? view.data + 1 : view.data, view.size - 1, true);
+}
+
+std::int64_t CDerivationSearch::Cut(std::int64_t piece, int front, int back) {
   // Invariant: `piece` is the original without the characters cut so far.
+  // (Shorter may add pieces, so links are written by index.)
   for (; front > 0; --front) {
-    if (m_tail[static_cast<std::size_t>(piece)] == -2) {
-      const View view = ViewOf(piece);
-      const std::int64_t tail = PieceOf(view.data + 1, view.size - 1, true);
-      m_tail[static_cast<std::size_t>(piece)] = tail;
+    const auto at = static_cast<std::size_t>(piece);
+    if (m_store->m_tail[at] == CDerivationStore::kNoLink) {
+      const std::int64_t tail = Shorter(piece, true);
+      m_store->m_tail[at] = tail;
     }
-    piece = m_tail[static_cast<std::size_t>(piece)];
+    piece = m_store->m_tail[at];
   }
   for (; back > 0; --back) {
-    if (m_head[static_cast<std::size_t>(piece)] == -2) {
-      const View view = ViewOf(piece);
-      const std::int64_t head = PieceOf(view.data, view.size - 1, true);
-      m_head[static_cast<std::size_t>(piece)] = head;
+    const auto at = static_cast<std::size_t>(piece);
+    if (m_store->m_head[at] == CDerivationStore::kNoLink) {
+      const std::int64_t head = Shorter(piece, false);
+      m_store->m_head[at] = head;
     }
-    piece = m_head[static_cast<std::size_t>(piece)];
+    piece = m_store->m_head[at];
   }
   return piece;
 }
@@ -267,71 +339,80 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
   if (variable < 0) {
     return false;
   }
-  if (m_store->At(piece, variable) != Store::kUnknown) {
-    return m_store->At(piece, variable) != Store::kFails;
+  Store& store = *m_store;
+  if (store.OutcomeAt(piece, variable) != Store::kUnknown) {
+    return Store::IsSuccess(store.OutcomeAt(piece, variable));
   }
   m_stack.clear();
-  m_stack.push_back({piece, variable, 0, -1, -1});
+  m_stack.push_back({piece, ViewOf(piece), variable, m_firstTry[static_cast<std::size_t>(variable)], -1});
   // 1 or 0 once the top frame's child has been answered; -1 while none has.
   int answer = -1;
+  int steps = 0;  // with answer 1: the steps of the child's derivation
   // Invariant: every frame above the first is the child being searched for
   // its parent's current production, and no pair is on the stack twice (each
   // child's rest is shorter than its parent's).
   while (!m_stack.empty()) {
-    const std::size_t top = m_stack.size() - 1;
-    const Frame frame = m_stack[top];
+    Frame& frame = m_stack.back();
     if (answer == 1) {
       // The child succeeded: so does this pair, by its current production.
-      const std::int64_t steps = Store::StepsOf(m_store->At(frame.rest, m_store->m_nextVariable[static_cast<std::size_t>(frame.production)]));
-      m_store->At(frame.piece, frame.variable) = Store::Success(frame.production, frame.rest, steps + 1);
+      steps = std::min(steps + 1, Store::kMaxSteps);
+      store.SetSuccess(frame.piece, frame.variable, frame.production, steps);
       m_stack.pop_back();
       continue;
     }
     answer = -1;
-    const std::vector<int>& productions = m_productionsOf[static_cast<std::size_t>(frame.variable)];
-    bool pushed = false;
-    for (std::size_t k = frame.next; k < productions.size() && answer < 0 && !pushed; ++k) {
-      const int p = productions[k];
-      const View rest = ViewOf(frame.piece);
-      bool complete = false;
-      std::size_t front = 0;
-      std::size_t back = 0;
-      if (!Step(m_grammar.m_productions[p].m_strRight, rest.data, rest.size, complete, front, back)) {
+    const View rest = frame.text;
+    const int end = m_firstTry[static_cast<std::size_t>(frame.variable) + 1];
+    Frame child{-1, {nullptr, 0}, -1, 0, -1};
+    for (int k = frame.next; k < end; ++k) {
+      const Shape& shape = m_tries[static_cast<std::size_t>(k)];
+      const int p = shape.production;
+      if (!Applies(shape, rest.data, rest.size)) {
         continue;
       }
-      if (complete) {
-        m_store->At(frame.piece, frame.variable) = Store::Success(p, -1, 1);
+      if (shape.kind == Shape::kCompletes) {
+        steps = 1;
+        store.SetSuccess(frame.piece, frame.variable, p, steps);
         answer = 1;
         break;
       }
-      // A step that consumes nothing could only come from a right side that
-      // is a single variable, which a grammar never stores; following it
-      // could loop for ever, so it is not followed.
-      const int next = m_store->m_nextVariable[static_cast<std::size_t>(p)];
-      if (front + back == 0 || next < 0) {
-        continue;
-      }
-      const std::int64_t shorter = Cut(frame.piece, front, back);
-      const std::int64_t known = m_store->At(shorter, next);
+      const bool front = shape.kind == Shape::kFront;
+      // Most right sides hold one terminal, and most links are known.
+      const auto at = static_cast<std::size_t>(frame.piece);
+      const std::int64_t link = shape.cut != 1 ? Store::kNoLink : front ? store.m_tail[at] : store.m_head[at];
+      const std::int64_t shorter = link != Store::kNoLink ? link
+                                   : front                ? Cut(frame.piece, shape.cut, 0)
+                                                          : Cut(frame.piece, 0, shape.cut);
+#if defined(__GNUC__)
+      // The shorter piece's own link in the same direction is what its
+      // search will follow first: fetching it now overlaps that miss with
+      // the one on its memo entry just below.
+      __builtin_prefetch(front ? &store.m_tail[static_cast<std::size_t>(shorter)]
+                               : &store.m_head[static_cast<std::size_t>(shorter)]);
+#endif
+      const std::uint16_t known = store.EntryAt(shorter, shape.next);
       if (known == Store::kFails) {
         continue;
       }
-      m_stack[top].next = k + 1;
-      m_stack[top].production = p;
-      m_stack[top].rest = shorter;
       if (known != Store::kUnknown) {
+        steps = std::min(Store::StepsOf(known) + 1, Store::kMaxSteps);
+        store.SetSuccess(frame.piece, frame.variable, p, steps);
         answer = 1;
-        m_store->At(frame.piece, frame.variable) = Store::Success(p, shorter, Store::StepsOf(known) + 1);
         break;
       }
-      m_stack.push_back({shorter, next, 0, -1, -1});
-      pushed = true;
+      frame.next = k + 1;
+      frame.production = p;
+      const auto cut = static_cast<std::size_t>(shape.cut);
+      child = {shorter, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next,
+               m_firstTry[static_cast<std::size_t>(shape.next)], -1};
+      break;
     }
-    if (pushed) {
+    if (child.piece >= 0) {
+      m_stack.push_back(child);
       continue;
     }
     if (answer != 1) {
-      m_store->At(frame.piece, frame.variable) = Store::kFails;
+      store.SetFails(frame.piece, frame.variable);
       answer = 0;
     }
     m_stack.pop_back();
@@ -352,6 +433,8 @@ bool CDerivationSearch::DeriveFrom(const CString& text, int& depth, std::vector<
     m_bounds.clear();
     m_pieceOfBounds.clear();
     m_store->m_entries.clear();
+    m_store->m_tail.clear();
+    m_store->m_head.clear();
     piece = PieceOf(std::size_t{0}, text.size());
   }
   const int compact = VariableIndex(variable);

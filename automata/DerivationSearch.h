@@ -64,8 +64,11 @@ class CDerivationSearch {
   // The string known as `piece`.
   View ViewOf(std::int64_t piece) const;
   // The piece of `piece` without `front` characters at its start and `back`
-  // at its end.
-  std::int64_t Cut(std::int64_t piece, std::size_t front, std::size_t back);
+  // at its end, following (and setting) the store's tail and head links.
+  std::int64_t Cut(std::int64_t piece, int front, int back);
+  // The piece one character shorter than `piece` at the front (`tail`) or at
+  // the back, looked up or entered.
+  std::int64_t Shorter(std::int64_t piece, bool tail);
   // The piece holding these characters, entered when new (shared mode);
   // `inPiece`: they lie in a piece's text.
   std::int64_t PieceOf(const char* data, std::size_t size, bool inPiece);
@@ -76,40 +79,69 @@ class CDerivationSearch {
   // recursion; true when the variable derives the piece.
   bool Resolve(std::int64_t piece, int variable);
 
+  // What a production does to a rest that holds no capital letter, worked
+  // out once from its right side (see Applies in the .cpp).
+  struct Shape {
+    enum Kind : std::uint8_t {
+      kCompletes,  // no variable: completes a rest equal to its right side
+      kFront,      // w B...: cuts `cut` characters (w) off the rest's front
+      kBack,       // ...B w: cuts `cut` characters (w) off the rest's back
+      kNever,      // cuts nothing, or hands on to a variable without
+                   // productions: never followed
+    };
+    const char* right;  // the right side's characters (in the grammar)
+    int size;           // their number
+    int cut;            // characters compared and cut (kFront, kBack)
+    int next;           // compact variable handed on to, -1 for none
+    int production;     // its index in the grammar
+    Kind kind;
+  };
+  // Whether the production of `shape` applies to the rest at `data`.
+  static inline bool Applies(const Shape& shape, const char* data, std::size_t size);
+
   const CGrammar& m_grammar;
-  bool m_isTerminal[256] = {};  // the grammar's terminals, by character code
-  // For each compact variable, the indexes of its productions in grammar
-  // order; m_variableIndex maps a character to its compact index (-1).
-  std::vector<std::vector<int>> m_productionsOf;
+  // The grammar's terminals, by character code.  Capital letters are never
+  // taken for terminals, so that no rest holds one: that is what lets a
+  // production's shape stand for it.
+  bool m_isTerminal[256] = {};
+  std::vector<Shape> m_shapes;  // per production
+  // The shapes of compact variable v's productions, in grammar order, are
+  // m_tries[m_firstTry[v] .. m_firstTry[v + 1]).
+  std::vector<Shape> m_tries;
+  std::vector<int> m_firstTry;
+  // m_variableIndex maps a character to its compact variable index (-1 for
+  // a variable without productions, and for any other character).
   int m_variableIndex[256] = {};
 
   std::shared_ptr<CDerivationStore> m_store;
 
   // Shared mode: pieces [0, list size) are the list's strings, further ones
-  // strings of m_owned (indexed by m_ownedIndex).  m_tail and m_head link a
-  // piece to the piece one character shorter at the front or the back (-2
-  // until looked up).
+  // strings of m_owned (indexed by m_ownedIndex).  The store's m_tail and
+  // m_head link a piece to the piece one character shorter at the front or
+  // the back, in both modes.
   const CTextArena* m_list = nullptr;
   const CCandidateIndex* m_listIndex = nullptr;
   bool m_bListTerminal = false;  // every string of the list holds only terminals
   CTextArena m_owned;
   std::unique_ptr<CCandidateIndex> m_ownedIndex;
-  std::vector<std::int64_t> m_tail;
-  std::vector<std::int64_t> m_head;
 
   // Single mode: pieces are text[begin, end) of m_text, known by the pair.
   CString m_text;
   std::vector<std::pair<std::size_t, std::size_t>> m_bounds;
   std::unordered_map<std::uint64_t, std::int64_t> m_pieceOfBounds;
 
-  // The explicit stack of Resolve: a pair being searched, the next of its
-  // productions to try, and the production and rest of the child searched.
+  // The explicit stack of Resolve: a pair being searched with the piece's
+  // characters, the next of its productions to try (in m_tries), and the
+  // production whose child is being searched.  The characters of a child are
+  // those of its parent less the cut, which are in the cache already,
+  // whereas looking its own up would cost a few misses for each of millions
+  // of pairs.
   struct Frame {
     std::int64_t piece;
+    View text;
     int variable;
-    std::size_t next;
+    int next;
     int production;
-    std::int64_t rest;
   };
   std::vector<Frame> m_stack;
 };

@@ -1,34 +1,51 @@
-// Following a derivation through the store: each entry names its production
-// and the entry of its rest, so a walk costs one step per production.  Every
-// non-completing step shortens the string, so a walk ends.
+// Following a derivation through the store: each entry names its production,
+// whose cut leads through the tail and head links to the entry of its rest,
+// so a walk costs one step per production and one link per character cut.
+// Every non-completing step shortens the string, so a walk ends.
 #include "automata/DerivationStore.h"
+
+std::int64_t CDerivationStore::RestOf(std::int64_t piece, int production) const {
+  const auto p = static_cast<std::size_t>(production);
+  for (int front = m_cutFront[p]; front > 0 && piece >= 0; --front) {
+    piece = m_tail[static_cast<std::size_t>(piece)];
+  }
+  for (int back = m_cutBack[p]; back > 0 && piece >= 0; --back) {
+    piece = m_head[static_cast<std::size_t>(piece)];
+  }
+  return piece;
+}
 
 void CDerivationStore::AppendPath(std::int64_t piece, int variable, std::vector<int>& path) const {
   while (piece >= 0 && variable >= 0) {
-    const std::int64_t entry = At(piece, variable);
-    if (entry < 0) {
+    const std::uint8_t outcome = OutcomeAt(piece, variable);
+    if (!IsSuccess(outcome)) {
       return;
     }
-    const int production = ProductionOf(entry);
+    const int production = ProductionOf(outcome);
     path.push_back(production);
-    piece = RestOf(entry);
     variable = m_nextVariable[static_cast<std::size_t>(production)];
+    if (variable >= 0) {
+      piece = RestOf(piece, production);
+    }
   }
 }
 
 int CDerivationStore::CountSteps(std::int64_t piece, int variable) const {
   int steps = 0;
   while (piece >= 0 && variable >= 0) {
-    const std::int64_t entry = At(piece, variable);
-    if (entry < 0) {
+    const std::uint8_t outcome = OutcomeAt(piece, variable);
+    if (!IsSuccess(outcome)) {
       break;
     }
-    if (StepsOf(entry) < kMaxSteps) {
-      return steps + static_cast<int>(StepsOf(entry));
+    if (StepsAt(piece, variable) < kMaxSteps) {
+      return steps + StepsAt(piece, variable);
     }
     ++steps;
-    piece = RestOf(entry);
-    variable = m_nextVariable[static_cast<std::size_t>(ProductionOf(entry))];
+    const int production = ProductionOf(outcome);
+    variable = m_nextVariable[static_cast<std::size_t>(production)];
+    if (variable >= 0) {
+      piece = RestOf(piece, production);
+    }
   }
   return steps;
 }

@@ -303,6 +303,44 @@ TEST(DerivesTest, TheMemoKeepsTheFirstDerivationOnAmbiguousGrammars) {
   }
 }
 
+// The search works out once what each production does to a rest from its
+// right side's shape.  Right sides that no checked text gives (written into
+// the fields), of every shape, in one grammar with both linearities: the
+// search takes the same steps as CProduction::Consume in the plain search.
+TEST(DerivesTest, RightSidesOfEveryShapeStepAsConsumeDoes) {
+  CGrammar grammar = MakeGrammar({"S->aS", "B->b"});
+  grammar.AddVariable('A');
+  const char* const written[] = {"A->Aa", "S->aAB", "S->@A", "A->Bab", "A->AaBb", "S->ab", "B->@",
+                                 "A->aBb", "S->Ab", "B->bC", "A->Cb", "S->@", "B->ba", "A->b"};
+  int count = grammar.m_nProductions;
+  for (const char* text : written) {
+    grammar.m_productions[count++].SetFromText(text);
+  }
+  grammar.m_nProductions = count;
+  std::vector<CString> texts = {"", "@"};
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (texts[k].size() < 6 && texts[k] != "@") {
+      texts.push_back(texts[k] + "a");
+      texts.push_back(texts[k] + "b");
+    }
+  }
+  int derived = 0;
+  for (const CString& text : texts) {
+    for (char start : {'S', 'A', 'B'}) {
+      int depth = 0, plainDepth = 0;
+      std::vector<int> path, plainPath(32, -1);
+      const bool result = grammar.DeriveFrom(text, depth, path, start);
+      ASSERT_EQ(result, PlainDeriveFrom(grammar, text, plainDepth, plainPath, start)) << start << " " << text;
+      if (result) {
+        ++derived;
+        plainPath.resize(static_cast<std::size_t>(plainDepth) + 1);
+        EXPECT_EQ(path, plainPath) << start << " " << text;
+      }
+    }
+  }
+  EXPECT_GT(derived, 20);
+}
+
 // 100000 characters: the search keeps its pairs on a stack of its own, and a
 // derivation of 100001 steps is found, replayed, and refused when the end is
 // wrong, for either linearity.

@@ -130,4 +130,22 @@ TEST(FindAcceptedSubstringsTest, ALongStringIsCutAtTheLimit) {
   EXPECT_EQ(accepted, DerivedCandidates(grammar, text, 500));
 }
 
+// The run keeps a derivation's step count in a few bits and counts a longer
+// derivation by walking it: texts longer than the entered strings get their
+// full counts and steps, for either linearity.
+TEST(SubstringRun, LongDerivationsKeepTheirStepCounts) {
+  const CString text(700, 'a');
+  for (const CGrammar& grammar : {MakeGrammar({"S->aS", "S->@"}), MakeGrammar({"S->Sa", "S->@"})}) {
+    const CSubstringRun run = TestSubstrings(grammar, text, {CString(600, 'a'), CString(300, 'a')});
+    ASSERT_EQ(run.m_accepted.size(), 4u);
+    const int counts[] = {1, 701, 601, 301};
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(run.m_accepted[k].GetStepCount(), counts[k]);
+      const std::vector<CString> steps = run.m_accepted[k].GetStepTexts();
+      ASSERT_EQ(steps.size(), static_cast<std::size_t>(counts[k]));
+      EXPECT_EQ(steps.back(), "S->@");
+    }
+  }
+}
+
 }  // namespace
