@@ -6,6 +6,8 @@
 // whole grammar -> minimal DFA path for "the k-th symbol from the end is a".
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,18 +43,27 @@ CDfa ThousandStates(int modulus) {
   return dfa;
 }
 
+// range(0): 0 the construction alone, which is NFA > Show's model part (the
+// command hands the NFA to its window, which frees it when it closes);
+// 1 the construction and freeing the NFA.
 void BM_BuildNfaLargestGrammar(benchmark::State& state) {
   const CGrammar grammar = LargestGrammar();
+  const bool timeFreeing = state.range(0) != 0;
   for (auto _ : state) {
-    CNfa nfa;
-    grammar.BuildNfa(nfa);
-    benchmark::DoNotOptimize(nfa.m_nStates);
-    state.counters["states"] = nfa.m_nStates;
-    state.counters["transitions"] = nfa.m_transitions.m_nCount;
+    auto nfa = std::make_unique<CNfa>();
+    grammar.BuildNfa(*nfa);
+    benchmark::DoNotOptimize(nfa->m_nStates);
+    state.counters["states"] = nfa->m_nStates;
+    state.counters["transitions"] = nfa->m_transitions.m_nCount;
+    if (!timeFreeing) {
+      state.PauseTiming();
+      nfa.reset();
+      state.ResumeTiming();
+    }
   }
   ReportPeakMemory(state);
 }
-BENCHMARK(BM_BuildNfaLargestGrammar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildNfaLargestGrammar)->ArgName("freed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The subset construction alone (argument 0), and followed by Minimize (1).
 void BM_ToDfaNearlyLargest(benchmark::State& state) {
