@@ -35,6 +35,7 @@
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "automata/HashSlots.h"
 
@@ -175,6 +176,15 @@ bool CIntegerNfa::FromPositions(const CAutomaton& nfa, const CEntryPositions& po
   }
   form.Finish(symbols, nfa.FindState(nfa.m_strStart));
   return true;
+}
+
+CIntegerNfa CIntegerNfa::FromMoves(int states, int symbols, int start, std::vector<NumberedMove> moves) {
+  CIntegerNfa form;
+  form.m_nIds = std::max(states, 0);
+  form.m_bByPosition = true;
+  form.m_pending = std::move(moves);
+  form.Finish(symbols, start);
+  return form;
 }
 
 void CIntegerNfa::Finish(int symbols, int start) {
@@ -318,6 +328,17 @@ std::vector<char> CIntegerNfa::Finals(const CAutomaton& nfa) const {
     const int id = m_bByPosition ? i : m_firstId[static_cast<std::size_t>(i)];
     if (id < m_nIds && nfa.m_states[static_cast<std::size_t>(i)].m_bFinal) {
       finals[static_cast<std::size_t>(m_newId[static_cast<std::size_t>(id)])] = 1;
+    }
+  }
+  return finals;
+}
+
+std::vector<char> CIntegerNfa::Finals(const std::vector<char>& finalByNumber) const {
+  std::vector<char> finals(static_cast<std::size_t>(m_nIds), 0);
+  const int numbers = std::min(m_nIds, static_cast<int>(finalByNumber.size()));
+  for (int i = 0; i < numbers; ++i) {
+    if (finalByNumber[static_cast<std::size_t>(i)] != 0) {
+      finals[static_cast<std::size_t>(m_newId[static_cast<std::size_t>(i)])] = 1;
     }
   }
   return finals;

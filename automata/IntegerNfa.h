@@ -21,6 +21,13 @@ struct CEntryPositions {
 
 class CIntegerNfa {
  public:
+  // One move of a construction that numbers its own states 0 .. states - 1:
+  // from and to are those numbers, symbol an alphabet index.
+  struct NumberedMove {
+    int from;
+    int symbol;
+    int to;
+  };
   // One move: the target id, the symbol index, and the slot of the pair
   // (symbol, target), dense over the distinct pairs of the whole automaton.
   struct Move {
@@ -43,6 +50,11 @@ class CIntegerNfa {
   // FromRecords then reads them.
   static bool FromPositions(const CAutomaton& nfa, const CEntryPositions& positions, CIntegerNfa& form);
 
+  // Takes the moves of a construction that made no records: ids are its
+  // state numbers, `start` its start number or -1.  Moves naming a number
+  // or symbol out of range are left out.
+  static CIntegerNfa FromMoves(int states, int symbols, int start, std::vector<NumberedMove> moves);
+
   int Ids() const { return m_nIds; }
   int Symbols() const { return m_nSymbols; }
   int StartId() const { return m_startId; }
@@ -56,13 +68,12 @@ class CIntegerNfa {
   const Move* MovesEnd(int id) const { return m_moves.data() + m_start[static_cast<std::size_t>(id) + 1]; }
   // Per id, whether a state of that name is final, read from the records.
   std::vector<char> Finals(const CAutomaton& nfa) const;
+  // Per id, whether its state is final, from the flags per state number of
+  // the construction FromMoves took.
+  std::vector<char> Finals(const std::vector<char>& finalByNumber) const;
 
  private:
-  struct Pending {
-    int from;
-    int symbol;
-    int to;
-  };
+  using Pending = NumberedMove;
   int m_nIds = 0;
   int m_nSymbols = 0;
   int m_startId = -1;

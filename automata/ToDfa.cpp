@@ -51,12 +51,10 @@
 #include "automata/Dfa.h"
 #include "automata/IntegerNfa.h"
 #include "automata/Nfa.h"
+#include "automata/SubsetConstruction.h"
 #include "automata/SubsetStore.h"
 
-namespace {
-
-// The subset construction on the integer form; `finals` per id.
-bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa) {
+bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa) {
   const int symbols = nfa.Symbols();
   CSubsetStore sets(finals);
   std::vector<CString> names;
@@ -151,8 +149,6 @@ bool Construct(const CIntegerNfa& nfa, const std::vector<char>& finals, bool sta
   return complete;
 }
 
-}  // namespace
-
 bool CNfa::ToDfa(CDfa& dfa) const {
   const int symbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
   dfa.m_symbols.assign(m_symbols.begin(), m_symbols.begin() + symbols);
@@ -162,5 +158,5 @@ bool CNfa::ToDfa(CDfa& dfa) const {
   if (m_entryPositions == nullptr || !CIntegerNfa::FromPositions(*this, *m_entryPositions, form)) {
     form = CIntegerNfa::FromRecords(*this);
   }
-  return Construct(form, form.Finals(*this), startFinal, dfa);
+  return ConstructDfa(form, form.Finals(*this), startFinal, dfa);
 }

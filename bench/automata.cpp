@@ -119,15 +119,21 @@ void BM_Minimize1000StatesAllDistinct(benchmark::State& state) {
 }
 BENCHMARK(BM_Minimize1000StatesAllDistinct)->Unit(benchmark::kMillisecond);
 
-// DFA > Show (argument 2: 0) and DFA > Minimize (1): NFA, DFA and
-// minimisation of LongChainGrammar(99, range(0)).
+// DFA > Show (argument minimize: 0) and DFA > Minimize (1): DFA and
+// minimisation of LongChainGrammar(99, length), made through the NFA's
+// records (argument direct: 0, BuildNfa then ToDfa) or straight from the
+// grammar (1, BuildDfa, as the commands do).
 // The model's part of DFA > Show (or of DFA > Minimize) on the grammar.
-void TimeDfaCommand(benchmark::State& state, const CGrammar& grammar, bool minimize) {
+void TimeDfaCommand(benchmark::State& state, const CGrammar& grammar, bool minimize, bool direct) {
   for (auto _ : state) {
-    CNfa nfa;
-    grammar.BuildNfa(nfa);
     CDfa dfa;
-    nfa.ToDfa(dfa);
+    if (direct) {
+      grammar.BuildDfa(dfa);
+    } else {
+      CNfa nfa;
+      grammar.BuildNfa(nfa);
+      nfa.ToDfa(dfa);
+    }
     if (minimize) {
       dfa.Minimize();
     }
@@ -137,15 +143,34 @@ void TimeDfaCommand(benchmark::State& state, const CGrammar& grammar, bool minim
 }
 
 void BM_DfaLongChains(benchmark::State& state) {
-  TimeDfaCommand(state, LongChainGrammar(99, static_cast<int>(state.range(0))), state.range(1) != 0);
+  TimeDfaCommand(state, LongChainGrammar(99, static_cast<int>(state.range(0))), state.range(1) != 0,
+                 state.range(2) != 0);
 }
 BENCHMARK(BM_DfaLongChains)
-    ->ArgNames({"length", "minimize"})
-    ->Args({25, 0})
-    ->Args({50, 0})
-    ->Args({100, 0})
-    ->Args({246, 0})
-    ->Args({246, 1})
+    ->ArgNames({"length", "minimize", "direct"})
+    ->Args({25, 0, 0})
+    ->Args({25, 0, 1})
+    ->Args({50, 0, 0})
+    ->Args({50, 0, 1})
+    ->Args({100, 0, 0})
+    ->Args({100, 0, 1})
+    ->Args({246, 0, 0})
+    ->Args({246, 0, 1})
+    ->Args({246, 1, 0})
+    ->Args({246, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The same two paths on the grammar whose DFA has 954 of the 1000 states
+// allowed: many sets, each of a few short names.
+void BM_DfaNearlyLargest(benchmark::State& state) {
+  TimeDfaCommand(state, NearlyLargestDfaGrammar(), state.range(0) != 0, state.range(1) != 0);
+}
+BENCHMARK(BM_DfaNearlyLargest)
+    ->ArgNames({"minimize", "direct"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The subset construction alone on LongChainGrammar(99, range(0)): once on
@@ -185,11 +210,15 @@ CGrammar AlternatingChainGrammar(int count, int length) {
   return Build(variables, terminals, 'S', productions);
 }
 
-// DFA > Show on AlternatingChainGrammar(98, range(0)): NFA and DFA.
+// DFA > Show on AlternatingChainGrammar(98, length), through the NFA's
+// records (direct: 0) or straight from the grammar (1).
 void BM_DfaAlternatingChains(benchmark::State& state) {
-  TimeDfaCommand(state, AlternatingChainGrammar(98, static_cast<int>(state.range(0))), false);
+  TimeDfaCommand(state, AlternatingChainGrammar(98, static_cast<int>(state.range(0))), false, state.range(1) != 0);
 }
-BENCHMARK(BM_DfaAlternatingChains)->Arg(50)->Arg(100)->Arg(246)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DfaAlternatingChains)
+    ->ArgNames({"length", "direct"})
+    ->ArgsProduct({{50, 100, 246}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // A complete DFA of `states` states over a-z: state i moves on the c-th
 // symbol to (i + 1 + c * 37) mod states.  With only q0 final no two states

@@ -9,6 +9,7 @@
 #include "grammar/ProductionParser.h"
 #include "grammar/Types.h"
 
+class CDfa;
 class CNfa;
 
 class CGrammar : public CGrammarBase {
@@ -42,6 +43,10 @@ class CGrammar : public CGrammarBase {
 
   // Fills a new, empty NFA with the automaton of this right-linear grammar.
   void BuildNfa(CNfa& nfa) const;
+  // Fills a new, empty DFA with exactly what BuildNfa followed by ToDfa
+  // gives (states, order, transitions, the truncation and its result), without
+  // making the NFA's records.
+  bool BuildDfa(CDfa& dfa) const;
 
   // Searches a derivation of `text` from the start variable.  On success
   // `depth` is the index of the last step and path[0 .. depth] the indexes of

@@ -49,6 +49,9 @@ TEST(ToDfa, Cases) {
     EXPECT_FALSE(dfa.m_bTruncated) << c.title;
     EXPECT_EQ(ToText(dfa), c.expected) << c.title;
     EXPECT_EQ(ToText(nfa), before) << c.title;  // the NFA is only read
+    CDfa direct;  // the same DFA without the NFA's records
+    EXPECT_TRUE(MakeGrammar(c.variables, c.terminals, c.start, c.productions).BuildDfa(direct)) << c.title;
+    EXPECT_EQ(ToText(direct), c.expected) << c.title;
   }
 }
 
