@@ -6,17 +6,15 @@
 
 #include "app/DiagramOwner.h"
 #include "automata/Dfa.h"
-#include "automata/Nfa.h"
+#include "grammar/Grammar.h"
 
 bool CDfaDlg::OnInitDialog() {
   CAutomatonDlg::OnInitDialog();
   if (m_bDrawOnInit) {
     DrawAutomatonOnInit(*this, m_pBuilt, [](const CGrammar& grammar, CDfa& dfa) {
-      CNfa nfa;
-      grammar.BuildNfa(nfa);
       // A DFA cut short at its size limit is incomplete and never drawn (the
       // owner refuses such a grammar before it creates the window).
-      return nfa.ToDfa(dfa);
+      return grammar.BuildDfa(dfa);
     });
   }
   return true;

@@ -5,7 +5,8 @@
 // even when the command is then refused; a left-linear grammar is refused
 // before an empty one; the string dialog's terminals are refreshed even when
 // the grammar then turns out to have no productions.  Each command builds its
-// automata on the spot, creates its window, shows it and draws the command's
+// automata on the spot (the DFA commands straight from the grammar, since
+// they never show the NFA), creates its window, shows it and draws the command's
 // automaton into it; the window keeps that picture, and a copy of the
 // automaton for its other layout, its DOT file and running strings on it.
 // Left to itself, the window would draw the unminimised automaton while
@@ -73,10 +74,11 @@ bool PrepareAutomatonCommand(CMainDlg& main, CDialog& window) {
   return true;
 }
 
-// Builds the DFA of `nfa`; false, after telling the user, when it is too big
-// to be shown.
-bool BuildDfa(CMainDlg& main, const CNfa& nfa, CDfa& dfa) {
-  if (nfa.ToDfa(dfa)) {
+// Builds the DFA of the working grammar straight from the grammar (the
+// NFA's records are not needed); false, after telling the user, when it is
+// too big to be shown.
+bool BuildShownDfa(CMainDlg& main, CDfa& dfa) {
+  if (main.m_grammar.BuildDfa(dfa)) {
     return true;
   }
   main.MessageBox("The DFA of this grammar needs more than " + std::to_string(MAX_DFA_STATES) +
@@ -100,10 +102,8 @@ void ShowDfa(CMainDlg& main, bool minimize) {
   if (!PrepareAutomatonCommand(main, main.m_dlgDfa)) {
     return;
   }
-  CNfa nfa;
-  main.m_grammar.BuildNfa(nfa);
   CDfa dfa;
-  if (!BuildDfa(main, nfa, dfa)) {
+  if (!BuildShownDfa(main, dfa)) {
     return;
   }
   if (minimize) {
