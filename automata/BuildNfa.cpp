@@ -81,11 +81,16 @@ void AddChain(Sink& sink, const CString& from, const CString& right, int reads, 
   sink.Last(current, right[reads - 1], last);
 }
 
+// Only grammars of undecided or right linearity have an NFA here.
+bool Builds(const CGrammar& grammar) {
+  return grammar.m_nLinearity == LIN_NONE || grammar.m_nLinearity == LIN_RIGHT;
+}
+
 // The order of creation (see the top of the file): variables, first pass,
 // start, second pass.  False when the grammar's linearity is not built.
 template <typename Sink>
 bool WalkNfa(const CGrammar& grammar, Sink& sink) {
-  if (grammar.m_nLinearity != LIN_NONE && grammar.m_nLinearity != LIN_RIGHT) {
+  if (!Builds(grammar)) {
     return false;
   }
   const int terminals = std::clamp(grammar.m_nTerminals, 0, MAX_SYMBOLS);
@@ -364,8 +369,8 @@ class CNumberedSink {
 }  // namespace
 
 void CGrammar::BuildNfa(CNfa& nfa) const {
-  if (m_nLinearity != LIN_NONE && m_nLinearity != LIN_RIGHT) {
-    return;
+  if (!Builds(*this)) {
+    return;  // the NFA is left untouched
   }
   const int variables = std::clamp(m_nVariables, 0, MAX_SYMBOLS);
   const int letters = Letters(*this);

@@ -13,6 +13,8 @@
 //     asked one step from each state, reaches what the table says;
 //   - the DFA, run through Successor, when the subset construction finished;
 //     it must be deterministic, with every transition between its states;
+//   - the DFA made straight from the grammar (BuildDfa), the same text as
+//     the subset construction's on the NFA, truncation included;
 //   - the minimised DFA, which has no more states than the DFA.
 // A broken promise aborts; the sanitizers watch memory and undefined
 // behaviour, and the fuzzer's -timeout catches a run that takes too long.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "FuzzOracle.h"
+#include "automata/AutomatonText.h"
 #include "automata/DerivationSearch.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
@@ -188,6 +191,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(minimal.m_nStates <= dfa.m_nStates);
   } else if (hasNfa) {
     Require(dfa.m_bTruncated);
+  }
+  // The DFA made straight from the grammar is the same one, cut short alike.
+  if (hasNfa) {
+    CDfa direct;
+    Require(g.BuildDfa(direct) == hasDfa && ToText(direct) == ToText(dfa));
   }
 
   // The NFA starts in "@" when no start variable is chosen; the grammar then
