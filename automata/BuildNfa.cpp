@@ -41,7 +41,7 @@
 // are the same node exactly when they are equal strings.  The states, the
 // moves, the start and the finals are those the records would hold, so the
 // DFA (states, order, transitions, truncation) is the one ToDfa gives; the
-// walk costs O(letters) integer hashes and no string is allocated.
+// walk costs O(letters) integer hashes and makes no state's name.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
