@@ -62,27 +62,22 @@ TEST(BuildDfa, RandomGrammarsAgreeWithTheRecords) {
 }
 
 TEST(BuildDfa, Cases) {
-  const struct {
-    const char* title;
-    const char* variables;
-    const char* terminals;
-    char start;
-    std::vector<std::string> productions;
-  } cases[] = {
-      {"worked example", "SA", "ab", 'S', {"S->aS", "S->aA", "A->b"}},
+  // The expected text is the records' DFA, so the cases leave it out.
+  const GrammarCase cases[] = {
+      {"worked example", "SA", "ab", 'S', {"S->aS", "S->aA", "A->b"}, nullptr},
       {"shared chains", "SAB", "abc", 'S',
-       {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"}},
-      {"no start variable, no '@' state", "A", "a", EMPTY_SYMBOL, {"A->aA"}},
-      {"no start variable, the '@' start", "A", "a", EMPTY_SYMBOL, {"A->aA", "A->a"}},
-      {"no start variable, nothing but variables", "SA", "ab", EMPTY_SYMBOL, {"S->@", "A->@"}},
-      {"start final", "S", "a", 'S', {"S->@", "S->aS"}},
-      {"undecided linearity", "SA", "ab", 'S', {"S->ab", "A->@", "S->a"}},
-      {"left-linear: nothing built", "SA", "ab", 'S', {"S->Aa", "A->b"}},
-      {"left-linear after undecided", "SA", "ab", 'S', {"S->ab", "S->Ab", "A->a"}},
-      {"a variable with no production", "SAB", "ab", 'S', {"S->aB", "S->bA", "A->a"}},
-      {"no productions", "S", "a", 'S', {}},
+       {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"}, nullptr},
+      {"no start variable, no '@' state", "A", "a", EMPTY_SYMBOL, {"A->aA"}, nullptr},
+      {"no start variable, the '@' start", "A", "a", EMPTY_SYMBOL, {"A->aA", "A->a"}, nullptr},
+      {"no start variable, nothing but variables", "SA", "ab", EMPTY_SYMBOL, {"S->@", "A->@"}, nullptr},
+      {"start final", "S", "a", 'S', {"S->@", "S->aS"}, nullptr},
+      {"undecided linearity", "SA", "ab", 'S', {"S->ab", "A->@", "S->a"}, nullptr},
+      {"left-linear: nothing built", "SA", "ab", 'S', {"S->Aa", "A->b"}, nullptr},
+      {"left-linear after undecided", "SA", "ab", 'S', {"S->ab", "S->Ab", "A->a"}, nullptr},
+      {"a variable with no production", "SAB", "ab", 'S', {"S->aB", "S->bA", "A->a"}, nullptr},
+      {"no productions", "S", "a", 'S', {}, nullptr},
   };
-  for (const auto& c : cases) {
+  for (const GrammarCase& c : cases) {
     ExpectSameDfa(MakeGrammar(c.variables, c.terminals, c.start, c.productions), c.title);
   }
 }
@@ -113,18 +108,9 @@ TEST(BuildDfa, TruncatedLikeTheRecords) {
   }
 }
 
-// Chains of 200 letters that differ only in their middle letter, sharing
-// their ends: names alike at both ends must still be told apart.
-TEST(BuildDfa, LongChainsAlikeAtBothEnds) {
-  std::vector<std::string> productions;
-  const std::string middle = "bcdefghijklmnopqrstuvwxyz";
-  for (int p = 0; p < 98; ++p) {
-    productions.push_back("S->" + std::string(100, 'a') + middle[p % 25] + std::string(100, 'a') + "ABCD"[p / 25]);
-  }
-  productions.push_back("A->@");
-  productions.push_back("B->aS");
-  ExpectSameDfa(MakeGrammar("SABCD", "a" + middle, 'S', productions), "alike at both ends");
-}
+// Long chains that share their ends and differ only in the middle: names
+// alike at both ends must still be told apart.
+TEST(BuildDfa, LongChainsAlikeAtBothEnds) { ExpectSameDfa(ChainsAlikeAtBothEnds(), "alike at both ends"); }
 
 // Fields the grammar's checks would refuse, written straight into the
 // record: both paths read around them alike, and neither reads outside a

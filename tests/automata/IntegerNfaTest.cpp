@@ -122,13 +122,7 @@ TEST(IntegerNfa, SharedChainsAgreeWithTheClassicConstruction) {
 // distinct compares them in full, or gives up and reads them by name; the
 // DFA is the same either way.
 TEST(IntegerNfa, NamesAlikeAtBothEnds) {
-  std::vector<std::string> productions;
-  const std::string middle = "bcdefghijklmnopqrstuvwxyz";
-  for (int p = 0; p < 99; ++p) {
-    productions.push_back("S->" + std::string(100, 'a') + middle[p % 25] + std::string(100, 'a') + "ABCD"[p / 25]);
-  }
-  productions.push_back("A->@");
-  const CGrammar grammar = MakeGrammar("SABCD", "a" + middle, 'S', productions);
+  const CGrammar grammar = ChainsAlikeAtBothEnds();
   CNfa nfa;
   grammar.BuildNfa(nfa);
   ASSERT_GT(nfa.m_nStates, 10000);

@@ -38,6 +38,20 @@ inline CGrammar RandomGrammar(std::mt19937& random, bool rightLinear) {
   return MakeGrammar(variables, terminals, start, productions);
 }
 
+// Ninety-nine chains of 201 letters into A, B, C or D whose names of one
+// length agree in their first and last characters and differ only in the
+// middle letter, and A->@: long names that a hash of their ends cannot
+// tell apart.
+inline CGrammar ChainsAlikeAtBothEnds() {
+  std::vector<std::string> productions;
+  const std::string middle = "bcdefghijklmnopqrstuvwxyz";
+  for (int p = 0; p < 99; ++p) {
+    productions.push_back("S->" + std::string(100, 'a') + middle[p % 25] + std::string(100, 'a') + "ABCD"[p / 25]);
+  }
+  productions.push_back("A->@");
+  return MakeGrammar("SABCD", "a" + middle, 'S', productions);
+}
+
 // Every string over `terminals` of length 0 ... `longest`, shortest first.
 inline std::vector<std::string> AllStrings(const std::string& terminals, int longest) {
   std::vector<std::string> strings{""};
