@@ -325,14 +325,9 @@ class CNumberedSink {
   // Moves as (from number, letter, target node) until Construct.
   std::vector<CIntegerNfa::NumberedMove> m_moves;
 
-  static std::uint64_t Mix(std::uint64_t key) {
-    key = (key ^ (key >> 33)) * 0xff51afd7ed558ccdu;
-    key = (key ^ (key >> 33)) * 0xc4ceb9fe1a85ec53u;
-    return key ^ (key >> 33);
-  }
   int Intern(char letter, int rest) {
     const std::uint64_t key = (static_cast<std::uint64_t>(rest) << 8) | static_cast<unsigned char>(letter);
-    const std::uint64_t hash = Mix(key);
+    const std::uint64_t hash = MixBits(key);
     int found = -1;
     m_index.ForEachMatch(hash, [&](int node) {
       if (m_keys[static_cast<std::size_t>(node)] == key) {

@@ -313,24 +313,21 @@ std::int64_t CDerivationSearch::Shorter(std::int64_t piece, bool tail) {
 }
 
 std::int64_t CDerivationSearch::Cut(std::int64_t piece, int front, int back) {
+  // Follows `count` links of one kind, making each that is missing.
   // Invariant: `piece` is the original without the characters cut so far.
-  // (Shorter may add pieces, so links are written by index.)
-  for (; front > 0; --front) {
-    const auto at = static_cast<std::size_t>(piece);
-    if (m_store->m_tail[at] == CDerivationStore::kNoLink) {
-      const std::int64_t tail = Shorter(piece, true);
-      m_store->m_tail[at] = tail;
+  // (Shorter may add pieces, and so grow `links`: they are written by index.)
+  const auto follow = [&](std::vector<std::int64_t>& links, bool tail, int count) {
+    for (; count > 0; --count) {
+      const auto at = static_cast<std::size_t>(piece);
+      if (links[at] == CDerivationStore::kNoLink) {
+        const std::int64_t shorter = Shorter(piece, tail);
+        links[at] = shorter;
+      }
+      piece = links[at];
     }
-    piece = m_store->m_tail[at];
-  }
-  for (; back > 0; --back) {
-    const auto at = static_cast<std::size_t>(piece);
-    if (m_store->m_head[at] == CDerivationStore::kNoLink) {
-      const std::int64_t head = Shorter(piece, false);
-      m_store->m_head[at] = head;
-    }
-    piece = m_store->m_head[at];
-  }
+  };
+  follow(m_store->m_tail, true, front);
+  follow(m_store->m_head, false, back);
   return piece;
 }
 

@@ -16,36 +16,22 @@ std::int64_t CDerivationStore::RestOf(std::int64_t piece, int production) const 
 }
 
 void CDerivationStore::AppendPath(std::int64_t piece, int variable, std::vector<int>& path) const {
-  while (piece >= 0 && variable >= 0) {
-    const std::uint8_t outcome = OutcomeAt(piece, variable);
-    if (!IsSuccess(outcome)) {
-      return;
-    }
-    const int production = ProductionOf(outcome);
+  Walk(piece, variable, [&](std::int64_t, int, int production) {
     path.push_back(production);
-    variable = m_nextVariable[static_cast<std::size_t>(production)];
-    if (variable >= 0) {
-      piece = RestOf(piece, production);
-    }
-  }
+    return true;
+  });
 }
 
 int CDerivationStore::CountSteps(std::int64_t piece, int variable) const {
   int steps = 0;
-  while (piece >= 0 && variable >= 0) {
-    const std::uint8_t outcome = OutcomeAt(piece, variable);
-    if (!IsSuccess(outcome)) {
-      break;
-    }
-    if (StepsAt(piece, variable) < kMaxSteps) {
-      return steps + StepsAt(piece, variable);
+  // A count below the saturation value is exact: the walk stops there.
+  Walk(piece, variable, [&](std::int64_t at, int from, int) {
+    if (StepsAt(at, from) < kMaxSteps) {
+      steps += StepsAt(at, from);
+      return false;
     }
     ++steps;
-    const int production = ProductionOf(outcome);
-    variable = m_nextVariable[static_cast<std::size_t>(production)];
-    if (variable >= 0) {
-      piece = RestOf(piece, production);
-    }
-  }
+    return true;
+  });
   return steps;
 }

@@ -77,4 +77,26 @@ class CDerivationStore {
   void AppendPath(std::int64_t piece, int variable, std::vector<int>& path) const;
   // Its number of steps.
   int CountSteps(std::int64_t piece, int variable) const;
+
+ private:
+  // Walks the derivation of `piece` from `variable`: visit(piece, variable,
+  // production) for each step in order, while it returns true.
+  template <typename Visit>
+  void Walk(std::int64_t piece, int variable, Visit visit) const {
+    // Invariant: (piece, variable) is the pair the walk has reached.
+    while (piece >= 0 && variable >= 0) {
+      const std::uint8_t outcome = OutcomeAt(piece, variable);
+      if (!IsSuccess(outcome)) {
+        return;
+      }
+      const int production = ProductionOf(outcome);
+      if (!visit(piece, variable, production)) {
+        return;
+      }
+      variable = m_nextVariable[static_cast<std::size_t>(production)];
+      if (variable >= 0) {
+        piece = RestOf(piece, production);
+      }
+    }
+  }
 };

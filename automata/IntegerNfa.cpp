@@ -64,15 +64,7 @@ std::uint64_t EndsHash(const CString& name) {
   std::memcpy(&tail, name.data() + name.size() - part, part);
   // Each part is mixed through the whole word before the next comes in, so
   // that every input bit reaches the low bits the table indexes by.
-  std::uint64_t h = name.size();
-  for (const std::uint64_t part_bits : {head, tail}) {
-    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdu;
-    h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53u;
-    h ^= part_bits;
-  }
-  h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdu;
-  h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53u;
-  return h ^ (h >> 33);
+  return MixBits(MixBits(MixBits(name.size()) ^ head) ^ tail);
 }
 
 // True when the first `states` names are pairwise distinct.  Names with the

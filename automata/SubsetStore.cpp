@@ -23,12 +23,7 @@
 
 namespace {
 
-std::uint64_t Share(std::size_t id) {
-  std::uint64_t h = static_cast<std::uint64_t>(id) + 0x9e3779b97f4a7c15u;
-  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
-  h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-  return h ^ (h >> 31);
-}
+std::uint64_t Share(std::size_t id) { return MixBits(static_cast<std::uint64_t>(id) + 0x9e3779b97f4a7c15u); }
 
 }  // namespace
 
