@@ -2,8 +2,9 @@
 //
 // The window takes over the automaton the owner drew (the owner's record
 // would die with its command; taking it over costs no copy of the largest
-// NFA's names); layout switches, DOT files and runs read it, so a run always moves on the picture the student sees,
-// even after the working grammar has changed.  A switch draws the whole
+// NFA's names); layout switches, DOT files and runs read it, so a run always
+// moves on the picture the student sees, even after the working grammar has
+// changed.  A switch draws the whole
 // picture anew into the window (the kept picture), so zoom, copy and save
 // see the new layout at once, and hands the run the new layout's geometry:
 // the classic one is computed from the states alone, the layered one is

@@ -5,10 +5,10 @@
 // even when the command is then refused; a left-linear grammar is refused
 // before an empty one; the string dialog's terminals are refreshed even when
 // the grammar then turns out to have no productions.  Each command builds its
-// automata on the spot (the DFA commands straight from the grammar, since
-// they never show the NFA), creates its window, shows it and draws the command's
-// automaton into it; the window keeps that picture, and a copy of the
-// automaton for its other layout, its DOT file and running strings on it.
+// automaton on the spot (the DFA commands straight from the grammar, since
+// they never show the NFA), creates its window, shows it and draws the
+// automaton into it; the window keeps that picture, and takes the automaton
+// over for its other layout, its DOT file and running strings on it.
 // Left to itself, the window would draw the unminimised automaton while
 // still hidden, a picture nobody sees since the command's drawing replaces
 // it; the command hands over the automaton it is about to draw instead, so
@@ -120,14 +120,13 @@ void CMainDlg::OnNfaShow() {
   if (!PrepareAutomatonCommand(*this, m_dlgNfa)) {
     return;
   }
-  {
-    CNfa nfa;
-    m_grammar.BuildNfa(nfa);
-    OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
-    nfa.Draw(&m_dlgNfa);
-    m_dlgNfa.ShowAutomaton(std::move(nfa));
-  }
-  // The automaton is gone; the window keeps its picture and its copies.
+  CNfa nfa;
+  m_grammar.BuildNfa(nfa);
+  OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
+  nfa.Draw(&m_dlgNfa);
+  m_dlgNfa.ShowAutomaton(std::move(nfa));
+  // The window took the NFA over; an automaton it held before (a hidden
+  // window is not closed first) has just been freed.
   ReturnFreedMemory();
 }
 
