@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "automata/HashSlots.h"
 #include "diagrams/EdgeLabel.h"
 #include "diagrams/VisibleArea.h"
 #include "winlib/Gdi.h"
@@ -74,10 +75,8 @@ class CLabelTable {
   }
 
   void Add(int kx, int ky, char symbol, int firstShade, int laterShade) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(kx)) << 32) |
-                              static_cast<std::uint32_t>(ky);
     // Invariant: the slots from the key's home to `at` hold other groups.
-    std::size_t at = Home(key);
+    std::size_t at = Home(kx, ky);
     for (; m_slots[at] >= 0; at = (at + 1) & (m_slots.size() - 1)) {
       Group& group = m_groups[static_cast<std::size_t>(m_slots[at])];
       if (group.m_x == kx && group.m_y == ky) {
@@ -121,9 +120,11 @@ class CLabelTable {
     int m_nNext;  // the group's next entry; -1 after its last
   };
 
-  std::size_t Home(std::uint64_t key) const {
-    key *= 0x9e3779b97f4a7c15u;
-    return static_cast<std::size_t>(key >> 32) & (m_slots.size() - 1);
+  // The first slot to look at for the key (x, y).
+  std::size_t Home(int x, int y) const {
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+    return static_cast<std::size_t>(MixBits(key)) & (m_slots.size() - 1);
   }
   int Append(char symbol, int shade) {
     m_entries.push_back(Entry{symbol, shade, -1});
@@ -132,9 +133,7 @@ class CLabelTable {
   void Grow() {
     m_slots.assign(m_slots.size() * 2, -1);
     for (std::size_t g = 0; g < m_groups.size(); ++g) {
-      const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_groups[g].m_x)) << 32) |
-                                static_cast<std::uint32_t>(m_groups[g].m_y);
-      std::size_t at = Home(key);
+      std::size_t at = Home(m_groups[g].m_x, m_groups[g].m_y);
       while (m_slots[at] >= 0) at = (at + 1) & (m_slots.size() - 1);
       m_slots[at] = static_cast<int>(g);
     }
