@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "automata/HashSlots.h"
+#include "base/HashSlots.h"
 #include "automata/State.h"
 #include "automata/TransitionTable.h"
 #include "grammar/Types.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "automata/HashSlots.h"
+#include "base/HashSlots.h"
 #include "automata/Transition.h"
 #include "grammar/Types.h"
 

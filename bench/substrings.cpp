@@ -5,7 +5,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "automata/Substrings.h"
+#include "substrings/SubstringRun.h"
+#include "tests/reference/PlainSubstrings.h"
 #include "support/BenchGrammars.h"
 #include "support/PeakMemory.h"
 

@@ -13,7 +13,7 @@
 
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
-#include "diagrams/AutomatonDrawing.h"
+#include "diagrams/classic/AutomatonDrawing.h"
 #include "winlib/Wnd.h"
 
 namespace {

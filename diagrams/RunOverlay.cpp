@@ -21,7 +21,7 @@
 #include <cmath>
 #include <string>
 
-#include "diagrams/VisibleArea.h"
+#include "diagrams/common/VisibleArea.h"
 #include "winlib/Gdi.h"
 
 namespace {

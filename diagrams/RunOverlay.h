@@ -3,8 +3,8 @@
 // these marks as its overlay picture.
 #pragma once
 
-#include "automata/StringRun.h"
-#include "diagrams/DiagramGeometry.h"
+#include "automata/run/StringRun.h"
+#include "diagrams/common/DiagramGeometry.h"
 #include "winlib/DC.h"
 
 // The colour of every run mark on the diagram (the current states' rings and

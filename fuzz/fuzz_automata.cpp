@@ -28,9 +28,10 @@
 
 #include "FuzzOracle.h"
 #include "automata/AutomatonText.h"
-#include "automata/DerivationSearch.h"
+#include "derivation/DerivationSearch.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
+#include "tests/reference/NfaMoves.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void CheckMoves(const CNfa& nfa, const CNfaRun& run, const CString& symbols) {
     for (char symbol : symbols) {
       std::vector<CString> set{state.m_strName};
       int count = 1;
-      const bool final = nfa.Move(symbol, count, set);
+      const bool final = NfaMove(nfa, symbol, count, set);
       Require(count >= 0 && static_cast<std::size_t>(count) <= set.size());
       const std::set<CString> reached(set.begin(), set.begin() + count);
       Require(reached == run.Step({state.m_strName}, symbol));

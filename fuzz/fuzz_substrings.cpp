@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "FuzzOracle.h"
-#include "automata/Substrings.h"
+#include "substrings/SubstringRun.h"
+#include "tests/reference/PlainSubstrings.h"
 
 namespace {
 

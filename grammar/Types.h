@@ -1,18 +1,10 @@
-// Basic types shared by the whole of Orvex: the text string, the root object
-// class, the grammar constants and the two symbol tests.
+// The grammar's constants and the two symbol tests, with the shared text
+// string and root object (base/Types.h).
 #pragma once
 
 #include <cctype>
-#include <string>
 
-// The program's text string: 8-bit characters with value semantics.
-using CString = std::string;
-
-// Root of the record classes (grammar, productions, automata, transitions).
-class CObject {
- public:
-  virtual ~CObject() = default;
-};
+#include "base/Types.h"
 
 constexpr int MAX_SYMBOLS = 100;      // room for variables, and for terminals
 constexpr int MAX_PRODUCTIONS = 100;  // room for productions in one grammar

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "grammar/Types.h"
+#include "base/Types.h"
 
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 constexpr COLORREF RGB(int r, int g, int b) {

@@ -1,4 +1,4 @@
-// The application icon, a 32 x 32 PNG drawn by app/res/tools/MakeArt.cpp
+// The application icon, a 32 x 32 PNG drawn by tools/MakeArt.cpp
 // (MakeArt icon app/res/AppIconData.cpp).  Generated: do not edit.
 #include "app/res/AppIcon.h"
 

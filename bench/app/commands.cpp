@@ -24,7 +24,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/MainDlg.h"
+#include "app/main/MainDlg.h"
 #include "support/AppBenchMain.h"
 #include "support/BenchGrammars.h"
 #include "winlib/App.h"

@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "app/MainDlg.h"
-#include "app/SubstringListModel.h"
+#include "app/main/MainDlg.h"
+#include "app/substrings/SubstringListModel.h"
 #include "support/AppBenchMain.h"
 #include "winlib/App.h"
 

@@ -16,14 +16,14 @@
 #include "support/PeakMemory.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
-#include "diagrams/AutomatonDrawing.h"
-#include "diagrams/LayeredDiagram.h"
+#include "diagrams/classic/AutomatonDrawing.h"
+#include "diagrams/graphviz/GraphvizLayout.h"
 #include "winlib/ImageDC.h"
 #include "grammar/Grammar.h"
 #include "winlib/App.h"
 #include "winlib/Resources.h"
 #include "winlib/ScrollDialog.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

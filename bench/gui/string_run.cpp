@@ -20,15 +20,15 @@
 #include "support/PeakMemory.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
-#include "automata/StringRun.h"
-#include "diagrams/AutomatonDrawing.h"
-#include "diagrams/ClassicGeometry.h"
+#include "automata/run/StringRun.h"
+#include "diagrams/classic/AutomatonDrawing.h"
+#include "diagrams/classic/ClassicGeometry.h"
 #include "diagrams/RunOverlay.h"
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
 #include "winlib/Resources.h"
 #include "winlib/ScrollDialog.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

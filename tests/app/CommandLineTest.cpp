@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "app/main/CommandLine.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include "app/res/ResourceIds.h"
 #include "automata/Dfa.h"
-#include "diagrams/LayeredDiagram.h"
+#include "diagrams/graphviz/GraphvizLayout.h"
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/diagrams/DrawOps.h"
 #include "tests/support/FileDialogAnswer.h"
 #include "winlib/ImageDC.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace diagram_test {
 namespace {

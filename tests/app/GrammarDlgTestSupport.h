@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/MainDlg.h"
+#include "app/main/MainDlg.h"
 #include "app/res/GrammarTemplates.h"
 #include "app/res/ResourceIds.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace grammar_dlg_test {
 

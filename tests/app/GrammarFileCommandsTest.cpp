@@ -12,7 +12,7 @@
 #include "tests/app/GrammarDlgTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
 #include "tests/support/ModalHookScope.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace grammar_dlg_test {
 namespace {

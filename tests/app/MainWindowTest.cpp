@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../support/ModalHookScope.h"
-#include "app/GrammarApp.h"
-#include "app/MainDlg.h"
+#include "app/main/GrammarApp.h"
+#include "app/main/MainDlg.h"
 #include "app/res/ResourceIds.h"
 #include "winlib/App.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

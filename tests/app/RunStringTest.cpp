@@ -11,7 +11,7 @@
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/app/GrammarDlgTestSupport.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace diagram_test {
 namespace {

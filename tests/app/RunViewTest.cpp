@@ -10,7 +10,7 @@
 #include "diagrams/RunOverlay.h"
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/diagrams/DrawOps.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace diagram_test {
 namespace {

@@ -9,10 +9,10 @@
 #include "../support/MessageBoxRecorder.h"
 #include "../support/ModalHookScope.h"
 #include "../support/TempCurrentFolder.h"
-#include "app/MainDlg.h"
+#include "app/main/MainDlg.h"
 #include "winlib/App.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "../support/MessageBoxRecorder.h"
 #include "../support/TempCurrentFolder.h"
-#include "app/MainDlg.h"
-#include "app/StartupPicture.h"
+#include "app/main/MainDlg.h"
+#include "app/main/StartupPicture.h"
 #include "winlib/App.h"
 #include "winlib/Gdi.h"
 

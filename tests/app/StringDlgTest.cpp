@@ -1,7 +1,7 @@
 // String > Accept: the check against the copied terminals, the refusal that
 // names the character, Cancel going back to the last accepted string, and
 // the terminals copied from the working grammar.
-#include "app/TypedCharacter.h"
+#include "grammar/TypedCharacter.h"
 #include "tests/app/GrammarDlgTestSupport.h"
 
 namespace grammar_dlg_test {

@@ -13,7 +13,7 @@
 #include "winlib/Accelerators.h"
 #include "winlib/ListCtrl.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace diagram_test {
 namespace {

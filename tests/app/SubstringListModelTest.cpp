@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SubstringListModel.h"
+#include "app/substrings/SubstringListModel.h"
 
 namespace {
 

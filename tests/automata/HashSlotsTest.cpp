@@ -1,6 +1,6 @@
 // The open-addressing index against a plain multimap, through random
 // inserts and erases that make long probe runs and wrap around the table.
-#include "automata/HashSlots.h"
+#include "base/HashSlots.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,8 @@
 #include "automata/AutomatonText.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
-#include "automata/StateSet.h"
+#include "tests/reference/NfaMoves.h"
+#include "tests/reference/StateSet.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ CString ClassicDfaText(const CNfa& nfa) {
   const auto step = [&](int i, char symbol, std::vector<CString>& set, CString& name) {
     int count = 0;
     sets.GetAt(i, count, set, name);
-    return nfa.Move(symbol, count, set);
+    return NfaMove(nfa, symbol, count, set);
   };
   for (bool grew = true; grew;) {
     grew = false;

@@ -1,5 +1,5 @@
 // Sets of NFA state names and the list of them.
-#include "automata/StateSet.h"
+#include "tests/reference/StateSet.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "RandomGrammar.h"
 #include "TestGrammar.h"
-#include "automata/StringRun.h"
+#include "automata/run/StringRun.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
-#include "diagrams/AutomatonDrawing.h"
+#include "diagrams/classic/AutomatonDrawing.h"
 #include "tests/diagrams/DrawOps.h"
 
 namespace {

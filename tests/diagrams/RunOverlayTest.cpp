@@ -8,9 +8,9 @@
 
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
-#include "automata/StringRun.h"
-#include "diagrams/AutomatonDiagram.h"
-#include "diagrams/ClassicGeometry.h"
+#include "automata/run/StringRun.h"
+#include "diagrams/classic/AutomatonDiagram.h"
+#include "diagrams/classic/ClassicGeometry.h"
 #include "diagrams/RunOverlay.h"
 #include "grammar/Grammar.h"
 #include "tests/diagrams/DrawOps.h"

@@ -1,7 +1,7 @@
 // CCandidateIndex: finds exactly the strings of its list, by their characters.
 #include <gtest/gtest.h>
 
-#include "automata/CandidateIndex.h"
+#include "candidates/CandidateIndex.h"
 
 namespace {
 

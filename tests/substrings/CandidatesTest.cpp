@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "automata/Substrings.h"
+#include "substrings/SubstringRun.h"
 
 namespace {
 

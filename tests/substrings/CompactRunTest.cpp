@@ -6,7 +6,8 @@
 #include <random>
 
 #include "TestGrammars.h"
-#include "automata/Substrings.h"
+#include "substrings/SubstringRun.h"
+#include "tests/reference/PlainSubstrings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the vectors of strings they stand for.
 #include <gtest/gtest.h>
 
-#include "automata/TextList.h"
+#include "candidates/TextList.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "../support/ModalHookScope.h"
 #include "TestDialogs.h"
 #include "winlib/App.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 using namespace testdlg;
 

@@ -10,7 +10,7 @@
 #include "../support/FileDialogAnswer.h"
 #include "TestDialogs.h"
 #include "winlib/FileIO.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "TestDialogs.h"
 #include "winlib/App.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 using namespace testdlg;
 

@@ -7,7 +7,7 @@
 
 #include "TestDialogs.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "winlib/Dialog.h"
 #include "winlib/ListCtrl.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/MessageBoxRecorder.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 #include "winlib/Wnd.h"
 
 TEST(MessageBoxTest, EmptyCaptionShowsTheApplicationsName) {

@@ -4,7 +4,7 @@
 #include "TestDialogs.h"
 #include "winlib/App.h"
 #include "winlib/Menu.h"
-#include "winlib/Testing.h"
+#include "winlib/testing/Testing.h"
 
 using namespace testdlg;
 

@@ -1,0 +1,241 @@
+// The automaton windows' layouts, DOT files and string runs.
+//
+// The window takes over the automaton the owner drew (the owner's record
+// would die with its command; taking it over costs no copy of the largest
+// NFA's names); layout switches, DOT files and runs read it, so a run always
+// moves on the picture the student sees, even after the working grammar has
+// changed.  A switch draws the whole
+// picture anew into the window (the kept picture), so zoom, copy and save
+// see the new layout at once, and hands the run the new layout's geometry:
+// the classic one is computed from the states alone, the layered one is
+// recorded while dot's picture is drawn.  The layered layout of a large
+// automaton takes a moment, so the wait cursor shows meanwhile.  A new
+// drawing by the owner ends any run.
+#include "app/automata/AutomatonDlg.h"
+
+#include "app/automata/DiagramOwner.h"
+#include "app/main/MainDlg.h"
+#include "app/res/ResourceIds.h"
+#include "diagrams/graphviz/AutomatonDot.h"
+#include "diagrams/classic/AutomatonDrawing.h"
+#include "diagrams/classic/ClassicGeometry.h"
+#include "diagrams/graphviz/GraphvizLayout.h"
+#include "diagrams/graphviz/LayeredGeometry.h"
+#include "winlib/App.h"
+#include "winlib/FileIO.h"
+
+CAutomatonDlg::Layout CAutomatonDlg::s_layout = CAutomatonDlg::Classic;
+
+CAutomatonDlg::CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme)
+    : CDiagramDlg(templateId, pParent), m_scheme(scheme) {}
+
+CAutomatonDlg::~CAutomatonDlg() = default;
+
+void CAutomatonDlg::TakeOver(CAutomaton&& automaton, bool finalByFlag) {
+  // A new picture: a run of the old one ends, and runs wait for the new one
+  // until asked for.
+  m_run.Forget();
+  m_pRunAutomaton.reset();
+  m_pAutomaton = std::make_unique<CAutomaton>(std::move(automaton));
+  m_bFinalByFlag = finalByFlag;
+  m_shownLayout = Classic;
+  m_pLayered.reset();
+  if (s_layout == Layered) DrawLayered();
+}
+
+bool CAutomatonDlg::OnInitDialog() {
+  // A new window shows a new picture: no run of the old one carries over.
+  m_run.Forget();
+  m_pRunAutomaton.reset();
+  return CDiagramDlg::OnInitDialog();
+}
+
+bool CAutomatonDlg::DestroyWindow() {
+  const bool held = m_pAutomaton != nullptr;
+  m_run.Forget();
+  m_pRunAutomaton.reset();
+  m_pAutomaton.reset();
+  m_pLayered.reset();
+  m_shownLayout = Classic;
+  const bool destroyed = CDiagramDlg::DestroyWindow();
+  // The automaton's names may take tens of megabytes, in blocks the C
+  // library would otherwise keep after the window has gone (up to
+  // kFreeHeapKeptForReuse stays for the next command).
+  if (held) ReturnFreedMemory();
+  return destroyed;
+}
+
+bool CAutomatonDlg::PrepareRuns() {
+  if (!m_pAutomaton) return false;
+  if (!m_pRunAutomaton) {
+    m_pRunAutomaton = std::make_shared<CRunAutomaton>(*m_pAutomaton, m_bFinalByFlag);
+    m_run.Keep(m_pRunAutomaton, MakeGeometry());
+  }
+  return m_run.CanRun();
+}
+
+std::unique_ptr<CDiagramGeometry> CAutomatonDlg::MakeGeometry() const {
+  if (!m_pRunAutomaton) return nullptr;
+  if (m_shownLayout == Layered && m_pLayered) {
+    return std::make_unique<CLayeredGeometry>(*m_pLayered);
+  }
+  std::vector<CString> names;
+  std::vector<bool> finals;
+  names.reserve(static_cast<std::size_t>(m_pRunAutomaton->GetStateCount()));
+  for (int i = 0; i < m_pRunAutomaton->GetStateCount(); ++i) {
+    names.push_back(m_pRunAutomaton->GetStateName(i));
+    finals.push_back(m_pRunAutomaton->IsFinal(i));
+  }
+  return std::make_unique<CClassicGeometry>(std::move(names), std::move(finals));
+}
+
+void CAutomatonDlg::DrawClassic() {
+  if (!m_pAutomaton || !IsWindow()) return;
+  CAutomaton copy = *m_pAutomaton;  // the drawing writes state positions
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  DrawAutomaton(copy, dc, client, m_scheme, true);
+  m_shownLayout = Classic;
+  m_pLayered.reset();
+  if (m_pRunAutomaton) m_run.SetGeometry(MakeGeometry());
+}
+
+bool CAutomatonDlg::DrawLayered() {
+  if (!m_pAutomaton || !IsWindow()) return false;
+  CString reason;
+  bool ok = false;
+  auto geometry = std::make_unique<CLayeredGeometry>();
+  {
+    CWaitCursor wait;
+    CDC trial;  // drawn aside first: a failure leaves the picture as it was
+    ok = DrawLayeredDiagram(*m_pAutomaton, trial, m_scheme, reason, geometry.get());
+    if (ok) {
+      CPaintDC dc(this);
+      dc.Play(trial.GetOps());
+    }
+  }
+  if (!ok) {
+    ReportFailure("The layered layout could not be made; the classic picture stays.", reason);
+    return false;
+  }
+  m_shownLayout = Layered;
+  m_pLayered = std::move(geometry);
+  ScrollTo(CPoint{0, 0});
+  if (m_pRunAutomaton) m_run.SetGeometry(MakeGeometry());
+  return true;
+}
+
+bool CAutomatonDlg::SetLayout(Layout layout) {
+  if (layout == Classic) {
+    s_layout = Classic;
+    if (m_shownLayout != Classic) {
+      DrawClassic();
+      ScrollTo(CPoint{0, 0});
+    }
+    return true;
+  }
+  if (m_shownLayout == Layered) {
+    s_layout = Layered;
+    return true;
+  }
+  if (!DrawLayered()) return false;
+  s_layout = Layered;
+  return true;
+}
+
+bool CAutomatonDlg::SaveDotAs(const CString& path, CString& reason) const {
+  if (!m_pAutomaton) {
+    reason = "There is no automaton to save.";
+    return false;
+  }
+  return WriteFileAtomically(path, AutomatonToDot(*m_pAutomaton, m_scheme), reason);
+}
+
+bool CAutomatonDlg::SaveDot() {
+  return AskAndSave("Save as DOT", "gv", GetPictureName() + ".gv", "Graphviz DOT files (*.gv *.dot)|*.gv;*.dot||",
+                    "The automaton", [this](const CString& path, CString& reason) { return SaveDotAs(path, reason); });
+}
+
+void CAutomatonDlg::OnRunString() {
+  if (!PrepareRuns()) return;
+  CMainDlg* owner = DiagramOwner(*this);
+  if (owner == nullptr) return;
+  CStringDlg& strings = owner->m_dlgString;
+  if (strings.m_bAccepted) {
+    m_run.Start(strings.GetAcceptedString());
+    return;
+  }
+  // Nothing accepted yet: ask, and run the string once it passes.
+  strings.m_onAccepted = [this]() {
+    if (IsWindow() && m_run.CanRun()) {
+      CMainDlg* main = DiagramOwner(*this);
+      if (main != nullptr) m_run.Start(main->m_dlgString.GetAcceptedString());
+    }
+  };
+  owner->OnStringAccept();
+}
+
+std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
+  std::vector<CDiagramMenuEntry> entries = CDiagramDlg::GetMenuEntries();
+  const bool have = m_pAutomaton != nullptr;
+  entries.push_back({ID_AUTOMATON_SAVE_DOT, "Save as &DOT...\tCtrl+Shift+S", false, have});
+  entries.push_back({0, CString()});
+  entries.push_back({ID_LAYOUT_CLASSIC, "C&lassic Layout", m_shownLayout == Classic, have});
+  entries.push_back({ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)", m_shownLayout == Layered, have});
+  entries.push_back({0, CString()});
+  entries.push_back({ID_RUN_STRING, "&Run String...\tCtrl+R", false, CanRunStrings()});
+  if (m_run.IsActive()) {
+    const bool atEnd = m_run.GetStep() == m_run.GetRun()->GetLastStep();
+    const bool atStart = m_run.GetStep() == 0;
+    entries.push_back({0, CString()});
+    entries.push_back({ID_RUN_STEP, "&Step\tRight", false, !atEnd});
+    entries.push_back({ID_RUN_BACK, "&Back\tLeft", false, !atStart});
+    entries.push_back({ID_RUN_RESTART, "Re&start\tHome", false, !atStart});
+    entries.push_back({ID_RUN_TO_END, "Run to &End\tEnd", false, !atEnd});
+    entries.push_back({ID_RUN_CLOSE, "&Close Run\tEsc", false, true});
+  }
+  return entries;
+}
+
+bool CAutomatonDlg::OnCommand(int id) {
+  switch (id) {
+    case ID_AUTOMATON_SAVE_DOT: SaveDot(); return true;
+    case ID_LAYOUT_CLASSIC: SetLayout(Classic); return true;
+    case ID_LAYOUT_LAYERED: SetLayout(Layered); return true;
+    case ID_RUN_STRING: OnRunString(); return true;
+    case ID_RUN_STEP: m_run.Step(); return true;
+    case ID_RUN_BACK: m_run.Back(); return true;
+    case ID_RUN_RESTART: m_run.Restart(); return true;
+    case ID_RUN_TO_END: m_run.RunToEnd(); return true;
+    case ID_RUN_CLOSE: m_run.End(); return true;
+    default: return CDiagramDlg::OnCommand(id);
+  }
+}
+
+bool CAutomatonDlg::OnKeyDown(unsigned nChar, unsigned nModifiers) {
+  if (nChar == 'S' && nModifiers == (MOD_CONTROL | MOD_SHIFT)) {
+    if (m_pAutomaton) SaveDot();
+    return true;
+  }
+  if (nChar == 'R' && nModifiers == MOD_CONTROL) {
+    OnRunString();
+    return true;
+  }
+  // The step keys work only while a run is on; otherwise they are left to
+  // the window.
+  if (m_run.IsActive() && nModifiers == 0) {
+    switch (nChar) {
+      case VK_RIGHT:
+      case VK_SPACE: m_run.Step(); return true;
+      case VK_LEFT: m_run.Back(); return true;
+      case VK_HOME: m_run.Restart(); return true;
+      case VK_END: m_run.RunToEnd(); return true;
+      case VK_ESCAPE: m_run.End(); return true;
+      default: break;
+    }
+  }
+  return CDiagramDlg::OnKeyDown(nChar, nModifiers);
+}
+
+CString CAutomatonDlg::GetPictureName() const { return GetTemplateId() == IDD_NFA ? "nfa" : "dfa"; }

@@ -1,0 +1,102 @@
+// CAutomatonDlg: the NFA and DFA windows.  Besides the shared diagram
+// actions, each keeps a copy of the automaton it shows, so it can draw it
+// again in the other layout, save it as a Graphviz DOT file and run strings
+// on it.  Its right-click menu adds, below the view entries:
+//
+//   Save as DOT...        Ctrl+Shift+S
+//   Classic Layout                    (the states in one row; the default)
+//   Layered Layout (Graphviz)         (dot, left to right, curved edges)
+//   Run String...         Ctrl+R
+//   and while a run is on: Step (Right or Space), Back (Left), Restart
+//   (Home), Run to End (End), Close Run (Esc).
+//
+// The layout chosen is remembered for the session and used by every
+// automaton window opened later.  When Graphviz fails, the user is told and
+// the classic picture stays.  "Run String..." runs the last accepted
+// string, or opens String Acception when none has been accepted and runs
+// the string once it is.  A run goes on across a change of layout, scrolls
+// the view to its states when none of them is in sight, and keeps its texts
+// at the window's edges however the view is scrolled or zoomed.  Esc ends a
+// run, never the window.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/automata/DiagramDlg.h"
+#include "app/automata/DiagramRun.h"
+#include "automata/Automaton.h"
+#include "automata/run/RunAutomaton.h"
+#include "diagrams/classic/AutomatonDiagram.h"
+
+class CLayeredGeometry;
+
+class CAutomatonDlg : public CDiagramDlg {
+ public:
+  enum Layout { Classic, Layered };
+
+  CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme);
+  ~CAutomatonDlg() override;
+
+  // Called by the owner once it has drawn the automaton into the shown
+  // window: takes it over (the owner's is left empty) for the other layout,
+  // DOT files and runs and, when the session's layout is the layered one,
+  // draws it that way.
+  void ShowAutomaton(CNfa&& nfa) { TakeOver(std::move(nfa), false); }
+  void ShowAutomaton(CDfa&& dfa) { TakeOver(std::move(dfa), true); }
+  // The automaton shown (null before ShowAutomaton).
+  const CAutomaton* GetAutomaton() const { return m_pAutomaton.get(); }
+
+  CDiagramRun& GetDiagramRun() { return m_run; }
+  // A string can be run on the automaton shown.
+  bool CanRunStrings() const { return m_pAutomaton != nullptr; }
+  // "Run String...": runs the last accepted string, or asks for one.
+  void OnRunString();
+
+  // Draws the kept automaton in `layout` and makes it the session's layout;
+  // false (after telling the user, the picture unchanged) when the layered
+  // layout fails.
+  bool SetLayout(Layout layout);
+  static Layout GetSessionLayout() { return s_layout; }
+  static void SetSessionLayout(Layout layout) { s_layout = layout; }
+  // The layout of the picture shown.
+  Layout GetShownLayout() const { return m_shownLayout; }
+
+  // Saves the automaton as DOT to `path`; false, with the reason, on failure.
+  bool SaveDotAs(const CString& path, CString& reason) const;
+  bool SaveDot();  // asks for the name; tells the user of a failure
+
+  std::vector<CDiagramMenuEntry> GetMenuEntries() override;
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
+  bool DestroyWindow() override;
+  void OnViewChanged() override { m_run.Refresh(); }
+
+ protected:
+  CString GetPictureName() const override;
+
+ private:
+  bool DrawLayered();
+  void DrawClassic();
+  void TakeOver(CAutomaton&& automaton, bool finalByFlag);
+  // Makes the automaton shown ready for runs, the first time one is asked
+  // for; false when there is none.
+  bool PrepareRuns();
+  // Where the shown layout put the states of the automaton kept for runs.
+  std::unique_ptr<CDiagramGeometry> MakeGeometry() const;
+
+  CDiagramScheme m_scheme;
+  std::unique_ptr<CAutomaton> m_pAutomaton;  // the automaton shown, taken over from the owner
+  bool m_bFinalByFlag = false;  // it is a DFA: its states' own flags mark the final ones
+  Layout m_shownLayout = Classic;
+  // Where the layered picture shown put the states and edges (null while
+  // the classic one is shown).
+  std::unique_ptr<CLayeredGeometry> m_pLayered;
+  // The same automaton, ready for runs: made when the first run is asked for
+  // (most windows never run a string, and the largest NFA takes milliseconds).
+  std::shared_ptr<const CRunAutomaton> m_pRunAutomaton;
+  CDiagramRun m_run{*this};
+  static Layout s_layout;  // the session's choice
+};

@@ -1,0 +1,24 @@
+// The DFA window: shows the deterministic automaton of the working grammar,
+// plain or minimised.  It keeps the picture it was last drawn with and
+// repaints it on request.
+#pragma once
+
+#include "app/res/ResourceIds.h"
+#include "app/automata/AutomatonDlg.h"
+
+class CDfa;
+
+class CDfaDlg : public CAutomatonDlg {
+ public:
+  explicit CDfaDlg(CWnd* pParent = nullptr) : CAutomatonDlg(IDD_DFA, pParent, DfaDiagramScheme()) {}
+
+  bool m_bDrawOnInit = false;  // build and draw the automaton when created; set by the owner
+  // Set by the owner around Create when it has built the DFA (plain or
+  // minimised) that it draws into the window once shown: OnInitDialog then
+  // neither builds nor draws one.  Null otherwise.
+  CDfa* m_pBuilt = nullptr;
+
+  // With m_bDrawOnInit: draws the DFA (not minimised) of the owner's
+  // working grammar.
+  bool OnInitDialog() override;
+};

@@ -1,0 +1,141 @@
+// The diagram windows' shared actions: zoom, copy and save, from the
+// right-click menu or the keyboard.  The menu is built from one list of
+// entries, so the keys, the menu and the commands cannot drift apart.
+#include "app/automata/DiagramDlg.h"
+
+#include <cctype>
+
+#include "app/res/ResourceIds.h"
+#include "winlib/FileDialog.h"
+#include "winlib/ImageDC.h"
+#include "winlib/Menu.h"
+
+namespace {
+
+CString LowerExtension(const CString& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == CString::npos || (slash != CString::npos && dot < slash)) return CString();
+  CString ext = path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+}  // namespace
+
+std::vector<CDiagramMenuEntry> CDiagramDlg::GetMenuEntries() {
+  const double zoom = GetZoom();
+  return {
+      {ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++", false, zoom < kMaxZoom},
+      {ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-", false, zoom > kMinZoom},
+      {ID_VIEW_ACTUAL_SIZE, "&Actual Size\tCtrl+0", false, true},
+      {ID_VIEW_FIT, "&Fit to Window\tCtrl+F", false, true},
+      {0, CString()},
+      {ID_PICTURE_COPY, "&Copy Picture\tCtrl+C", false, true},
+      {ID_PICTURE_SAVE, "&Save Picture (PNG, SVG)...\tCtrl+S", false, true},
+  };
+}
+
+bool CDiagramDlg::OnCommand(int id) {
+  switch (id) {
+    case ID_VIEW_ZOOM_IN: ZoomIn(); return true;
+    case ID_VIEW_ZOOM_OUT: ZoomOut(); return true;
+    case ID_VIEW_ACTUAL_SIZE: ZoomActualSize(); return true;
+    case ID_VIEW_FIT: ZoomToFit(); return true;
+    case ID_PICTURE_COPY: CopyPicture(); return true;
+    case ID_PICTURE_SAVE: SavePicture(); return true;
+    default: return CScrollDialog::OnCommand(id);
+  }
+}
+
+bool CDiagramDlg::OnKeyDown(unsigned nChar, unsigned nModifiers) {
+  if (nModifiers != MOD_CONTROL && nModifiers != (MOD_CONTROL | MOD_SHIFT)) return false;
+  int id = 0;
+  switch (nChar) {
+    case VK_ADD:
+    case VK_OEM_PLUS: id = ID_VIEW_ZOOM_IN; break;
+    case VK_SUBTRACT: id = ID_VIEW_ZOOM_OUT; break;
+    case '0': id = ID_VIEW_ACTUAL_SIZE; break;
+    case 'F': id = ID_VIEW_FIT; break;
+    case 'C': id = ID_PICTURE_COPY; break;
+    case 'S': id = ID_PICTURE_SAVE; break;
+    default: return false;
+  }
+  // Only what the menu offers (and enables) runs.
+  for (const CDiagramMenuEntry& entry : GetMenuEntries()) {
+    if (entry.id == id) {
+      if (entry.enabled) OnCommand(id);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CDiagramDlg::OnContextMenu(CPoint point) {
+  if (point.x == -1 && point.y == -1) {
+    // From the keyboard: at the client area's top-left corner.
+    point = CPoint{10, 10};
+    ClientToScreen(&point);
+  }
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (const CDiagramMenuEntry& entry : GetMenuEntries()) {
+    if (entry.id == 0) {
+      menu.AppendMenu(MF_SEPARATOR);
+      continue;
+    }
+    unsigned flags = MF_STRING;
+    if (entry.checked) flags |= MF_CHECKED;
+    if (!entry.enabled) flags |= MF_GRAYED;
+    menu.AppendMenu(flags, entry.id, entry.text);
+  }
+  menu.TrackPopupMenu(0, point.x, point.y, this);
+}
+
+bool CDiagramDlg::CopyPicture() {
+  const std::vector<CDrawOp> picture = GetWholePicture();
+  CImageDC image(CImageDC::Png, GetPictureBounds(picture));
+  image.Play(picture);
+  CString reason;
+  if (!image.CopyToClipboard(reason)) {
+    ReportFailure("The picture could not be copied.", reason);
+    return false;
+  }
+  return true;
+}
+
+bool CDiagramDlg::SavePictureAs(const CString& path, CString& reason) {
+  const CString ext = LowerExtension(path);
+  if (ext != "png" && ext != "svg") {
+    reason = "Choose a name ending in .png or .svg.";
+    return false;
+  }
+  const std::vector<CDrawOp> picture = GetWholePicture();
+  CImageDC image(ext == "svg" ? CImageDC::Svg : CImageDC::Png, GetPictureBounds(picture));
+  image.Play(picture);
+  return image.WriteFile(path, reason);
+}
+
+bool CDiagramDlg::SavePicture() {
+  return AskAndSave("Save Picture", "png", GetPictureName() + ".png",
+                    "PNG images (*.png)|*.png|SVG pictures (*.svg)|*.svg||", "The picture",
+                    [this](const CString& path, CString& reason) { return SavePictureAs(path, reason); });
+}
+
+bool CDiagramDlg::AskAndSave(const CString& title, const CString& defExt, const CString& fileName,
+                             const CString& filter, const CString& what,
+                             const std::function<bool(const CString&, CString&)>& save) {
+  CFileDialog dialog(false, defExt, fileName, filter, this);
+  dialog.m_strTitle = title;
+  if (dialog.DoModal() != IDOK) return false;
+  CString reason;
+  if (!save(dialog.GetPathName(), reason)) {
+    ReportFailure(what + " could not be saved to " + dialog.GetPathName() + ".", reason);
+    return false;
+  }
+  return true;
+}
+
+void CDiagramDlg::ReportFailure(const CString& what, const CString& reason) {
+  MessageBox(what + "\n" + reason, GetWindowText(), MB_OK | MB_ICONERROR);
+}

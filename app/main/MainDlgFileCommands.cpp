@@ -1,0 +1,139 @@
+// The main window's grammar file commands: Grammar > Open, Save and Save As,
+// the question before unsaved changes are dropped, and the caption that
+// names the file.
+//
+// Nothing is lost on the way:
+// - a file is read whole and judged whole (ReadGrammarText) before anything
+//   changes; a refused file leaves the working grammar, the entered string
+//   and every window as they were, and one message lists its errors;
+// - saving writes a temporary file that is renamed over the old one, so a
+//   failed save leaves the old file intact; the message says why;
+// - Exit, Enter, Esc, the close box, Open and New ask before unsaved
+//   changes would go, and Cancel (or a save that fails or is cancelled)
+//   keeps everything.
+#include <vector>
+
+#include "app/main/MainDlg.h"
+#include "grammar/GrammarFile.h"
+#include "winlib/FileDialog.h"
+#include "winlib/FileIO.h"
+
+namespace {
+
+const char kFilter[] = "Grammars (*.grammar)|*.grammar|All files (*)|*||";
+const char kDefExt[] = "grammar";
+const char kEmDash[] = "\xE2\x80\x94";
+
+CString FileNameOf(const CString& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == CString::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void CMainDlg::OnOK() {
+  if (QuerySaveChanges()) CDialog::OnOK();
+}
+
+void CMainDlg::OnCancel() {
+  if (QuerySaveChanges()) CDialog::OnCancel();
+}
+
+void CMainDlg::OnOpen() {
+  if (!QuerySaveChanges()) return;
+  // Offered in the folder of the grammar last opened or saved.
+  CFileDialog dialog(true, kDefExt, m_strPathName, kFilter, this);
+  dialog.m_strTitle = "Open Grammar";
+  if (dialog.DoModal() != IDOK) return;
+  OpenGrammarFile(dialog.GetPathName());
+}
+
+void CMainDlg::OnSave() { SaveGrammar(false); }
+
+void CMainDlg::OnSaveAs() { SaveGrammar(true); }
+
+bool CMainDlg::OpenGrammarFile(const CString& path) {
+  std::string bytes;
+  CString reason;
+  CGrammar grammar;
+  CString header;
+  if (!ReadRegularFile(path, MAX_GRAMMAR_FILE_BYTES, bytes, reason)) {
+    MessageBox("Orvex cannot open " + path + ":\n" + reason, "Open Grammar", MB_OK | MB_ICONERROR);
+    return false;
+  }
+  std::vector<CGrammarFileError> errors;
+  if (!ReadGrammarText(bytes, grammar, header, errors)) {
+    MessageBox("Orvex cannot open " + path + ":\n" + DescribeGrammarFileErrors(errors) +
+                   "\nNothing was changed.",
+               "Open Grammar", MB_OK | MB_ICONERROR);
+    return false;
+  }
+  // As New + OK and the take-over at the next command would: the grammar
+  // becomes the working grammar, its summary opens and the String dialog
+  // checks against its terminals.  A New grammar still pending is
+  // replaced (its loss was offered for saving first).
+  m_grammar = grammar;
+  m_bNewGrammarPending = false;
+  m_strPathName = path;
+  m_strFileHeader = header;
+  m_grammarSaved = grammar;
+  m_dlgSummary.ShowGrammar(m_grammar, this);
+  RefreshStringTerminals();
+  UpdateTitle();
+  return true;
+}
+
+bool CMainDlg::SaveGrammar(bool bAskName) {
+  TakeOverNewGrammar();
+  if (m_grammar.GetProductionCount() == 0 || m_grammar.GetStart() == EMPTY_SYMBOL) {
+    MessageBox("There is no grammar to save yet: enter one with Grammar > New.", "Save Grammar",
+               MB_OK | MB_ICONERROR);
+    return false;
+  }
+  CString path = m_strPathName;
+  if (bAskName || path.empty()) {
+    CFileDialog dialog(false, kDefExt, path.empty() ? CString("grammar.grammar") : path, kFilter, this);
+    dialog.m_strTitle = "Save Grammar As";
+    if (dialog.DoModal() != IDOK) return false;
+    path = dialog.GetPathName();
+  }
+  CString reason;
+  if (!WriteFileAtomically(path, WriteGrammarText(m_grammar, m_strFileHeader), reason)) {
+    MessageBox("Orvex cannot save the grammar to " + path + ":\n" + reason +
+                   "\nThe file is as it was before.",
+               "Save Grammar", MB_OK | MB_ICONERROR);
+    return false;
+  }
+  m_strPathName = path;
+  m_grammarSaved = m_grammar;
+  UpdateTitle();
+  return true;
+}
+
+bool CMainDlg::IsModified() const {
+  return !SameGrammar(m_bNewGrammarPending ? m_dlgNewGrammar.m_grammar : m_grammar, m_grammarSaved);
+}
+
+bool CMainDlg::QuerySaveChanges() {
+  if (!IsModified()) return true;
+  switch (MessageBox("Save changes to the grammar?", CString(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      return SaveGrammar(false);
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CMainDlg::UpdateTitle() {
+  if (!IsWindow()) return;
+  const bool modified = IsModified();
+  // A New grammar waiting to be taken over will belong to no file.
+  const CString name = m_bNewGrammarPending ? CString() : FileNameOf(m_strPathName);
+  if (name.empty() && !modified) {
+    SetWindowText("Orvex");
+    return;
+  }
+  SetWindowText(CString(modified ? "*" : "") + (name.empty() ? "Untitled" : name) + " " + kEmDash + " Orvex");
+}

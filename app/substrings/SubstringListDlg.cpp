@@ -1,0 +1,157 @@
+// The list reads the run where the browser and the derivation tree window
+// keep it (ReadRun, the one place that knows) and never copies a text: each
+// cell is asked for when the list paints it.  The list's window is owned by
+// the browser, so it closes with the browser, and every new run (which
+// closes the browser first) finds it closed.
+#include "app/substrings/SubstringListDlg.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/automata/DiagramOwner.h"
+#include "app/main/MainDlg.h"
+#include "app/substrings/SubstringsDlg.h"
+#include "app/res/DiagramTemplates.h"
+
+namespace {
+
+// No substring is longer than the entered string.
+constexpr int kFilterLimit = 300;
+// Between the browser and the list, in pixels.
+constexpr int kGap = 8;
+
+struct CColumn {
+  const char* heading;
+  int format;
+  int width;  // pixels
+};
+const CColumn kColumns[CSubstringListModel::COLUMN_COUNT] = {
+    {"No.", LVCFMT_RIGHT, 52},
+    {"Substring", LVCFMT_LEFT, 150},
+    {"Length", LVCFMT_RIGHT, 45},
+    {"Steps", LVCFMT_RIGHT, 45},
+};
+
+const CCommandEntry<CSubstringListDlg> kCommands[] = {
+    {IDC_LIST_SHOW, &CSubstringListDlg::OnShow},
+    {IDC_LIST_CLOSE, &CSubstringListDlg::OnCancel},
+};
+
+}  // namespace
+
+bool CSubstringListDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_edtFilter.SetLimitText(kFilterLimit);
+  for (int col = 0; col < CSubstringListModel::COLUMN_COUNT; ++col) {
+    m_lstEntries.InsertColumn(col, kColumns[col].heading, kColumns[col].format, kColumns[col].width);
+  }
+  ReadRun();
+  m_lstEntries.SetTextSource([this](int row, int col) { return m_rows.GetText(row, col); });
+  m_lstEntries.SetItemCount(m_rows.GetRowCount());
+  ShowCount();
+  if (const CSubstringsDlg* browser = Browser()) SelectEntry(browser->m_nCurrent);
+  PlaceBesideBrowser();
+  return true;  // the keyboard starts in the filter field
+}
+
+void CSubstringListDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_LIST_FILTER, m_edtFilter);
+  DDX_Control(pDX, IDC_LIST_ENTRIES, m_lstEntries);
+}
+
+bool CSubstringListDlg::OnCommand(int id) {
+  return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id);
+}
+
+bool CSubstringListDlg::OnNotify(int id, int code) {
+  if (id == IDC_LIST_FILTER && code == EN_CHANGE) {
+    ApplyFilter();
+    return true;
+  }
+  if (id == IDC_LIST_ENTRIES && code == LVN_ITEMACTIVATE) {
+    OnShow();
+    return true;
+  }
+  return CDialog::OnNotify(id, code);
+}
+
+CSubstringsDlg* CSubstringListDlg::Browser() const { return dynamic_cast<CSubstringsDlg*>(GetParent()); }
+
+// The one place that knows where a run is kept: the browser holds the
+// substrings as it shows them, the derivation tree window their derivations.
+// Both stay as they are while this window is open (a new run closes the
+// browser, and this window with it, before it writes them).
+void CSubstringListDlg::ReadRun() {
+  const CSubstringsDlg* browser = Browser();
+  const CMainDlg* owner = browser == nullptr ? nullptr : DiagramOwner(*browser);
+  if (owner == nullptr) {
+    m_rows.SetEntries(0, nullptr, nullptr);
+    return;
+  }
+  const CTextList* texts = &browser->m_strAccepted;
+  const std::vector<int>* lastSteps = &owner->m_dlgDerivationTree.m_nLastStep;
+  const int count = std::clamp(browser->m_nAccepted, 0, static_cast<int>(texts->size()));
+  m_rows.SetEntries(
+      count, [texts](int e) { return (*texts)[static_cast<std::size_t>(e)]; },
+      [lastSteps](int e) {
+        return e < static_cast<int>(lastSteps->size()) ? (*lastSteps)[static_cast<std::size_t>(e)] + 1 : 0;
+      });
+}
+
+void CSubstringListDlg::ApplyFilter() {
+  m_rows.SetFilter(m_edtFilter.GetWindowText());
+  m_lstEntries.SetItemCount(m_rows.GetRowCount());
+  // The first match is chosen, so Enter shows it at once.
+  if (m_rows.GetRowCount() > 0) {
+    m_lstEntries.SetSelectionMark(0);
+    m_lstEntries.EnsureVisible(0);
+  }
+  ShowCount();
+}
+
+void CSubstringListDlg::ShowCount() {
+  if (CWnd* label = GetDlgItem(IDC_LIST_COUNT)) {
+    const int total = m_rows.GetEntryCount();
+    label->SetWindowText(std::to_string(m_rows.GetRowCount()) + " of " + std::to_string(total) +
+                         (total == 1 ? " substring" : " substrings"));
+  }
+}
+
+bool CSubstringListDlg::SelectEntry(int entry) {
+  const int row = m_rows.FindRow(entry);
+  if (row < 0 || !m_lstEntries.SetSelectionMark(row)) return false;
+  m_lstEntries.EnsureVisible(row);
+  return true;
+}
+
+void CSubstringListDlg::OnShow() {
+  const int selected = m_lstEntries.GetSelectionMark();
+  const int entry = m_rows.GetEntry(selected < 0 ? 0 : selected);
+  CSubstringsDlg* browser = Browser();
+  if (entry < 0 || browser == nullptr) return;
+  // The keyboard comes back to where it was, so the next row is one key
+  // away; the tree window opened meanwhile stays where it is.
+  CWnd* focus = m_edtFilter.HasFocus() ? static_cast<CWnd*>(&m_edtFilter) : &m_lstEntries;
+  browser->ShowEntry(entry);
+  if (IsWindow()) {
+    SetFocus();
+    focus->SetFocus();
+  }
+}
+
+// Left of the browser, level with its top; to its right when the screen
+// has no room on the left.
+void CSubstringListDlg::PlaceBesideBrowser() {
+  const CSubstringsDlg* browser = Browser();
+  if (browser == nullptr || !browser->IsWindow()) return;
+  CRect beside;
+  browser->GetWindowRect(&beside);
+  CRect frame;
+  GetWindowRect(&frame);
+  CRect client;
+  GetClientRect(&client);
+  int x = beside.left - kGap - frame.Width();
+  if (x < 0) x = beside.right + kGap;
+  MoveWindow(x, beside.top, client.Width(), client.Height());
+}
