@@ -129,7 +129,7 @@ bool CDerivationSearch::Applies(const Shape& shape, const char* data, std::size_
 }
 
 CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
-    : m_grammar(grammar), m_store(std::make_shared<CDerivationStore>()) {
+    : m_store(std::make_shared<CDerivationStore>()) {
   for (int i = 0; i < std::clamp(grammar.m_nTerminals, 0, MAX_SYMBOLS); ++i) {
     const char terminal = grammar.m_terminals[i];
     m_isTerminal[Code(terminal)] = !IsVariableSymbol(terminal);

@@ -99,7 +99,6 @@ class CDerivationSearch {
   // Whether the production of `shape` applies to the rest at `data`.
   static inline bool Applies(const Shape& shape, const char* data, std::size_t size);
 
-  const CGrammar& m_grammar;
   // The grammar's terminals, by character code.  Capital letters are never
   // taken for terminals, so that no rest holds one: that is what lets a
   // production's shape stand for it.

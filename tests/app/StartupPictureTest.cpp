@@ -147,7 +147,7 @@ TEST_F(StartupPictureTest, WhatIsNotAReadablePictureIsSkippedSilently) {
       {"a dangling link", [] { ASSERT_EQ(symlink("nowhere", "ORVEX.BMP"), 0); }},
       {"an empty file", [] { std::ofstream("ORVEX.BMP"); }},
       {"a text file", [] { std::ofstream("ORVEX.BMP") << "not a bitmap"; }},
-      {"an unreadable file", [this] { WritePicture("ORVEX.BMP", 3); ASSERT_EQ(chmod("ORVEX.BMP", 0), 0); }},
+      {"an unreadable file", [] { WritePicture("ORVEX.BMP", 3); ASSERT_EQ(chmod("ORVEX.BMP", 0), 0); }},
   };
   for (const Bad& bad : bads) {
     ASSERT_EQ(system("rm -rf ORVEX.BMP fifo"), 0);

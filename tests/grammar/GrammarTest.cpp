@@ -129,7 +129,8 @@ TEST(Grammar, AssigningAShorterGrammarTakesItsCount) {
   small.AddProduction("S->Sa", reason);
   g = small;
   EXPECT_EQ(Snapshot(g), "||@|2|S->Sa");
-  g = g;  // self-assignment keeps everything
+  const CGrammar& same = g;
+  g = same;  // self-assignment keeps everything
   EXPECT_EQ(Snapshot(g), "||@|2|S->Sa");
 }
 
