@@ -21,10 +21,10 @@
 #include <string>
 #include <utility>
 
-#include "app/main/ChildWindows.h"
 #include "app/main/MainDlg.h"
 #include "substrings/SubstringRunResult.h"
 #include "winlib/App.h"
+#include "winlib/Placement.h"
 #include "winlib/Wnd.h"
 
 void CMainDlg::OnSubstringsAccepted() {
@@ -78,6 +78,6 @@ void CMainDlg::ReleaseClosedSubstringRun() {
 void CMainDlg::ShowDerivationTree(int index) {
   // The index is the browser's, into the run it shows.
   m_dlgDerivationTree.Show(m_dlgSubstrings.GetRun(), index, this);
-  // Beside the browser rather than over it, when the screen has room.
-  PlaceBeside(m_dlgDerivationTree, m_dlgSubstrings);
+  // Beside the browser rather than over it: to its right, else to its left.
+  PlaceBeside(m_dlgDerivationTree, m_dlgSubstrings, PlaceSide::Right);
 }

@@ -10,13 +10,12 @@
 
 #include "app/substrings/SubstringsDlg.h"
 #include "app/res/DiagramTemplates.h"
+#include "winlib/Placement.h"
 
 namespace {
 
 // No substring is longer than the entered string.
 constexpr int kFilterLimit = 300;
-// Between the browser and the list, in pixels.
-constexpr int kGap = 8;
 
 struct CColumn {
   const char* heading;
@@ -48,7 +47,9 @@ bool CSubstringListDlg::OnInitDialog() {
   m_lstEntries.SetItemCount(m_rows.GetRowCount());
   ShowCount();
   SelectEntry(m_nSelected);
-  PlaceBesideBrowser();
+  // Left of the browser, level with its top; to its right when the screen
+  // has no room on the left.
+  if (const CWnd* browser = GetParent()) PlaceBeside(*this, *browser, PlaceSide::Left);
   return true;  // the keyboard starts in the filter field
 }
 
@@ -141,20 +142,4 @@ void CSubstringListDlg::OnShow() {
     SetFocus();
     focus->SetFocus();
   }
-}
-
-// Left of the browser, level with its top; to its right when the screen
-// has no room on the left.
-void CSubstringListDlg::PlaceBesideBrowser() {
-  const CSubstringsDlg* browser = Browser();
-  if (browser == nullptr || !browser->IsWindow()) return;
-  CRect beside;
-  browser->GetWindowRect(&beside);
-  CRect frame;
-  GetWindowRect(&frame);
-  CRect client;
-  GetClientRect(&client);
-  int x = beside.left - kGap - frame.Width();
-  if (x < 0) x = beside.right + kGap;
-  MoveWindow(x, beside.top, client.Width(), client.Height());
 }

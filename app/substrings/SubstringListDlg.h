@@ -55,7 +55,6 @@ class CSubstringListDlg : public CDialog {
   void ReadRun();          // takes the run's entries into m_rows
   void ApplyFilter();      // the field's text -> rows, count and selection
   void ShowCount();
-  void PlaceBesideBrowser();
 
   std::shared_ptr<const CSubstringRunResult> m_run;  // the run listed, while the window is open
   int m_nSelected = 0;  // the entry selected when the window opens
