@@ -1,6 +1,5 @@
-// Placing a window beside another, the way the program opens a window next
-// to the one it belongs to (the derivation tree beside the browser, the list
-// beside the browser) rather than over it.
+// Placing a window beside another: a window opened from another one goes
+// next to it rather than over it.
 #pragma once
 
 class CWnd;

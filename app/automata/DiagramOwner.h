@@ -1,5 +1,7 @@
 // The diagram windows reach the main window that owns them through their
-// parent window.
+// parent window: the automaton windows for the working grammar they draw,
+// the tree for its linearity, and the browser and the tree to say they have
+// closed.
 #pragma once
 
 #include <utility>

@@ -76,7 +76,7 @@ class CMainDlg : public CDialog {
   // Substring commands.
   void OnSubstringsAccepted();
   // Opens the derivation tree window on accepted substring `index` of the
-  // last run (the browser's Derivation Tree button).
+  // run the browser shows (the browser's Derivation Tree button).
   void ShowDerivationTree(int index);
   // Called when the browser or the tree window has closed: once neither is
   // open, nothing can show the last run any more, and it is freed.

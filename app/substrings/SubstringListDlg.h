@@ -1,6 +1,6 @@
-// "Accepted Substrings List": every substring the browser holds, in order,
-// one row each with its number, text, length and the steps of its
-// derivation, narrowed by a filter field.  Choosing a row (double-click,
+// "Accepted Substrings List": every accepted substring of the run the
+// browser shows, in order, one row each with its number, text, length and
+// the steps of its derivation, narrowed by a filter field.  Choosing a row (double-click,
 // Enter or "&Show") sets the browser to that substring and opens its
 // derivation tree.  Owned by the browser, which opens it with Ctrl+L or its
 // band's right-click menu and hands it the run it shows; beside the run it
