@@ -9,12 +9,8 @@ const CGrammar* DiagramOwnerGrammar(const CWnd& wnd) {
   return owner == nullptr ? nullptr : &owner->m_grammar;
 }
 
-bool DestroySubstringWindow(CDialog& window) {
-  if (!window.CDialog::DestroyWindow()) {
-    return false;
-  }
+void SubstringWindowClosed(const CWnd& window) {
   if (CMainDlg* owner = DiagramOwner(window)) {
     owner->ReleaseClosedSubstringRun();
   }
-  return true;
 }

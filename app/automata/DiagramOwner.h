@@ -1,5 +1,7 @@
 // The diagram windows reach the main window that owns them through their
-// parent window.
+// parent window: the automaton windows for the working grammar they draw,
+// the tree for its linearity, and the browser and the tree to say they have
+// closed.
 #pragma once
 
 #include <utility>
@@ -7,7 +9,6 @@
 #include "grammar/Grammar.h"
 
 class CMainDlg;
-class CDialog;
 class CWnd;
 
 // The main window that is `wnd`'s parent; null when the parent is anything
@@ -15,9 +16,10 @@ class CWnd;
 CMainDlg* DiagramOwner(const CWnd& wnd);
 // That main window's working grammar; null without such an owner.
 const CGrammar* DiagramOwnerGrammar(const CWnd& wnd);
-// Destroys `window` (the browser or the derivation tree window) and, when it
-// was open, tells its owner, which frees the run once neither is open.
-bool DestroySubstringWindow(CDialog& window);
+// Tells the owner of `window` (the browser or the derivation tree window,
+// just closed) that it has closed; the owner lets go of the substring run
+// once neither is open.
+void SubstringWindowClosed(const CWnd& window);
 
 // What an automaton window draws when it is created.  `handedOver` is the
 // automaton its owner has just built and will draw into the window as soon

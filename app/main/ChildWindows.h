@@ -14,6 +14,3 @@ void OpenInputWindow(CDialog& dlg, CWnd* owner);
 // Closes `dlg` if its window is open, then creates it with `owner` and shows it.
 void OpenDataWindow(CDialog& dlg, CWnd* owner);
 
-// Moves `wnd` beside `anchor` (to its right, else to its left, tops
-// aligned) when the screen has room there; otherwise leaves it where it is.
-void PlaceBeside(CWnd& wnd, const CWnd& anchor);

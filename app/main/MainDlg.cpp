@@ -1,7 +1,9 @@
 // The main window: construction, start-up, painting, the About box and the
-// table that sends every menu command to its handler.  The grammar and
-// diagram commands themselves live in MainDlgGrammarCommands.cpp and
-// MainDlgDiagramCommands.cpp.
+// table that sends every menu command to its handler.  The commands
+// themselves live by family in MainDlgGrammarCommands.cpp (grammar and
+// string), MainDlgFileCommands.cpp (grammar files),
+// MainDlgAutomatonCommands.cpp (NFA and DFA) and MainDlgSubstringCommands.cpp
+// (accepted substrings and their derivation trees).
 #include "app/main/MainDlg.h"
 
 #include "app/main/StartupPicture.h"

@@ -2,8 +2,7 @@
 // window, and carries out the menu commands.
 #pragma once
 
-#include <unordered_set>
-#include <vector>
+#include <memory>
 
 #include "app/main/AboutDlg.h"
 #include "app/substrings/DerivationTreeDlg.h"
@@ -14,9 +13,9 @@
 #include "app/main/SplashWnd.h"
 #include "app/substrings/StringDlg.h"
 #include "app/substrings/SubstringsDlg.h"
-#include "candidates/TextList.h"
 #include "app/grammar/SummaryDlg.h"
 #include "grammar/Grammar.h"
+#include "substrings/SubstringRunResult.h"
 #include "winlib/Dialog.h"
 #include "winlib/Gdi.h"
 
@@ -29,10 +28,6 @@ class CMainDlg : public CDialog {
   CDerivationTreeDlg m_dlgDerivationTree;
   bool m_bNewGrammarPending = false;  // the New dialog's grammar waits to be taken over
   CSubstringsDlg m_dlgSubstrings;
-  int m_nSubstrings = 0;                 // candidates in m_strSubstrings
-  CTextList m_strSubstrings;             // candidate substrings of the entered string
-  std::unordered_set<CString> m_substringIndex;  // AddCandidate's look-up of m_strSubstrings
-  bool m_bSubstringsTruncated = false;   // the last collection stopped at MAX_CANDIDATES
   CStringDlg m_dlgString;
   CGrammar m_grammar;                    // the working grammar
   CDfaDlg m_dlgDfa;
@@ -73,17 +68,22 @@ class CMainDlg : public CDialog {
   void OnStringAccept();
   void RefreshStringTerminals();
 
-  // Automaton and substring commands.
+  // Automaton commands.
   void OnNfaShow();
   void OnDfaShow();
   void OnDfaMinimize();
+
+  // Substring commands.
   void OnSubstringsAccepted();
-  void CollectSubstrings(const CString& text);
-  void AddCandidate(const CString& text);
+  // Opens the derivation tree window on accepted substring `index` of the
+  // run the browser shows (the browser's Derivation Tree button).
   void ShowDerivationTree(int index);
   // Called when the browser or the tree window has closed: once neither is
-  // open, nothing can show the last run any more, and its lists are freed.
+  // open, nothing can show the last run any more, and it is freed.
   void ReleaseClosedSubstringRun();
+  // The last run: its candidates (m_strSubstrings, m_nSubstrings), accepted
+  // strings and derivations; null while no window shows one.
+  const std::shared_ptr<const CSubstringRunResult>& GetSubstringRun() const { return m_substringRun; }
 
   void OnAbout();
 
@@ -108,4 +108,7 @@ class CMainDlg : public CDialog {
   // The caption: "Orvex", or the file name (or Untitled), a leading '*'
   // while there are unsaved changes, and " — Orvex".
   void UpdateTitle();
+
+ private:
+  std::shared_ptr<const CSubstringRunResult> m_substringRun;  // held while the browser or the tree is open
 };

@@ -1,9 +1,11 @@
-// The tree is drawn from exactly the stored productions of the selected
-// derivation: entries 0 to its last step, never beyond what is stored.  A
-// selection with nothing stored draws only the black area.
+// The tree is drawn from exactly the productions of the selected derivation
+// in the run the window holds: entries 0 to its last step, never beyond
+// what is stored.  A selection with nothing stored draws only the black
+// area.
 #include "app/substrings/DerivationTreeDlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/automata/DiagramOwner.h"
 #include "diagrams/DerivationTree.h"
@@ -14,17 +16,28 @@ int CDerivationTreeDlg::GetLinearity() const {
 }
 
 std::vector<CString> CDerivationTreeDlg::GetSelectedSteps() const {
-  if (m_nSelected < 0 || m_nSelected >= static_cast<int>(m_strSteps.size()) ||
-      m_nSelected >= static_cast<int>(m_nLastStep.size())) {
+  if (m_run == nullptr || m_nSelected < 0 || m_nSelected >= m_run->m_nAccepted) {
     return {};
   }
-  const std::vector<CString> steps = m_strSteps[static_cast<std::size_t>(m_nSelected)].Texts();
-  const int count = std::clamp(m_nLastStep[static_cast<std::size_t>(m_nSelected)] + 1, 0,
-                               static_cast<int>(steps.size()));
+  const std::size_t selected = static_cast<std::size_t>(m_nSelected);
+  const std::vector<CString> steps = m_run->m_strSteps[selected].Texts();
+  const int count = std::clamp(m_run->m_nLastStep[selected] + 1, 0, static_cast<int>(steps.size()));
   return std::vector<CString>(steps.begin(), steps.begin() + count);
 }
 
-bool CDerivationTreeDlg::DestroyWindow() { return DestroySubstringWindow(*this); }
+void CDerivationTreeDlg::Show(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner) {
+  if (IsWindow()) DestroyWindow();
+  m_run = std::move(run);
+  m_nSelected = index;
+  if (Create(owner)) ShowWindow(SW_SHOW);
+}
+
+bool CDerivationTreeDlg::DestroyWindow() {
+  if (!CDiagramDlg::DestroyWindow()) return false;
+  m_run.reset();
+  SubstringWindowClosed(*this);
+  return true;
+}
 
 void CDerivationTreeDlg::OnPaint() {
   CPaintDC dc(this);

@@ -1,34 +1,35 @@
 // The Derivation Tree window: draws the derivation of one accepted substring
 // as a tree, white lines on black, variables white and terminals red.  It
-// paints in OnPaint, from the stored derivations and the working grammar's
-// current linearity, so the picture survives covering and resizing.
+// paints in OnPaint, from the derivations of the run it was handed and the
+// working grammar's current linearity, so the picture survives covering and
+// resizing.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/res/ResourceIds.h"
-#include "derivation/DerivationList.h"
 #include "grammar/Types.h"
 #include "app/automata/DiagramDlg.h"
+#include "substrings/SubstringRunResult.h"
 
 class CDerivationTreeDlg : public CDiagramDlg {
  public:
   explicit CDerivationTreeDlg(CWnd* pParent = nullptr) : CDiagramDlg(IDD_DERIVATION_TREE, pParent) {}
 
-  // For accepted substring n (in the browser's order), the index of the last
-  // production of its derivation: m_strSteps[n].size() - 1.
-  std::vector<int> m_nLastStep;
-  int m_nSelected = 0;  // the substring whose derivation is drawn
-  // For accepted substring n, the texts of its derivation's productions
-  // (such as "S->aA"), in order, however many there are; made from the run's
-  // derivation store when read.
-  CDerivationList m_strSteps;
+  int m_nSelected = 0;  // the accepted substring (in the run's order) whose derivation is drawn
+
+  // Draws the derivation of accepted substring `index` of `run` in a window
+  // created afresh with `owner` (an open one is closed first).
+  void Show(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner);
+  // The run drawn from; null while the window is closed.
+  const std::shared_ptr<const CSubstringRunResult>& GetRun() const { return m_run; }
 
   // Paints the selected derivation (diagrams/DerivationTree.h: DrawStep per
   // production).
   void OnPaint() override;
-  // Closes the window; once the browser is closed too, the owner frees the
-  // run.
+  // Closes the window and lets its run go; once the browser is closed too,
+  // the owner lets go of the run as well.
   bool DestroyWindow() override;
 
   // The productions of the selected derivation that are drawn: entries 0 to
@@ -40,4 +41,6 @@ class CDerivationTreeDlg : public CDiagramDlg {
 
  private:
   int GetLinearity() const;  // the owner's working grammar's, read at every repaint
+
+  std::shared_ptr<const CSubstringRunResult> m_run;  // the derivations drawn from, while the window is open
 };

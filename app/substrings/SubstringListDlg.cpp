@@ -1,25 +1,21 @@
-// The list reads the run where the browser and the derivation tree window
-// keep it (ReadRun, the one place that knows) and never copies a text: each
-// cell is asked for when the list paints it.  The list's window is owned by
-// the browser, so it closes with the browser, and every new run (which
-// closes the browser first) finds it closed.
+// The list holds the run the browser handed it and never copies a text:
+// each cell is asked for when the list paints it.  The list's window is
+// owned by the browser, so it closes with the browser, and every new run
+// (which closes the browser first) finds it closed.
 #include "app/substrings/SubstringListDlg.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/automata/DiagramOwner.h"
-#include "app/main/MainDlg.h"
 #include "app/substrings/SubstringsDlg.h"
 #include "app/res/DiagramTemplates.h"
+#include "winlib/Placement.h"
 
 namespace {
 
 // No substring is longer than the entered string.
 constexpr int kFilterLimit = 300;
-// Between the browser and the list, in pixels.
-constexpr int kGap = 8;
 
 struct CColumn {
   const char* heading;
@@ -50,9 +46,25 @@ bool CSubstringListDlg::OnInitDialog() {
   m_lstEntries.SetTextSource([this](int row, int col) { return m_rows.GetText(row, col); });
   m_lstEntries.SetItemCount(m_rows.GetRowCount());
   ShowCount();
-  if (const CSubstringsDlg* browser = Browser()) SelectEntry(browser->m_nCurrent);
-  PlaceBesideBrowser();
+  SelectEntry(m_nSelected);
+  // Left of the browser, level with its top; to its right when the screen
+  // has no room on the left.
+  if (const CWnd* browser = GetParent()) PlaceBeside(*this, *browser, PlaceSide::Left);
   return true;  // the keyboard starts in the filter field
+}
+
+void CSubstringListDlg::Show(std::shared_ptr<const CSubstringRunResult> run, int selected, CSubstringsDlg* browser) {
+  if (IsWindow()) DestroyWindow();
+  m_run = std::move(run);
+  m_nSelected = selected;
+  if (Create(browser)) ShowWindow(SW_SHOW);
+}
+
+bool CSubstringListDlg::DestroyWindow() {
+  if (!CDialog::DestroyWindow()) return false;
+  m_rows.SetEntries(0, nullptr, nullptr);
+  m_run.reset();
+  return true;
 }
 
 void CSubstringListDlg::DoDataExchange(CDataExchange* pDX) {
@@ -78,25 +90,17 @@ bool CSubstringListDlg::OnNotify(int id, int code) {
 
 CSubstringsDlg* CSubstringListDlg::Browser() const { return dynamic_cast<CSubstringsDlg*>(GetParent()); }
 
-// The one place that knows where a run is kept: the browser holds the
-// substrings as it shows them, the derivation tree window their derivations.
-// Both stay as they are while this window is open (a new run closes the
-// browser, and this window with it, before it writes them).
+// The rows read the run this window holds, which stays as it is while the
+// window is open.
 void CSubstringListDlg::ReadRun() {
-  const CSubstringsDlg* browser = Browser();
-  const CMainDlg* owner = browser == nullptr ? nullptr : DiagramOwner(*browser);
-  if (owner == nullptr) {
+  const CSubstringRunResult* run = m_run.get();
+  if (run == nullptr) {
     m_rows.SetEntries(0, nullptr, nullptr);
     return;
   }
-  const CTextList* texts = &browser->m_strAccepted;
-  const std::vector<int>* lastSteps = &owner->m_dlgDerivationTree.m_nLastStep;
-  const int count = std::clamp(browser->m_nAccepted, 0, static_cast<int>(texts->size()));
   m_rows.SetEntries(
-      count, [texts](int e) { return (*texts)[static_cast<std::size_t>(e)]; },
-      [lastSteps](int e) {
-        return e < static_cast<int>(lastSteps->size()) ? (*lastSteps)[static_cast<std::size_t>(e)] + 1 : 0;
-      });
+      run->m_nAccepted, [run](int e) { return run->m_strAccepted[static_cast<std::size_t>(e)]; },
+      [run](int e) { return run->m_nLastStep[static_cast<std::size_t>(e)] + 1; });
 }
 
 void CSubstringListDlg::ApplyFilter() {
@@ -138,20 +142,4 @@ void CSubstringListDlg::OnShow() {
     SetFocus();
     focus->SetFocus();
   }
-}
-
-// Left of the browser, level with its top; to its right when the screen
-// has no room on the left.
-void CSubstringListDlg::PlaceBesideBrowser() {
-  const CSubstringsDlg* browser = Browser();
-  if (browser == nullptr || !browser->IsWindow()) return;
-  CRect beside;
-  browser->GetWindowRect(&beside);
-  CRect frame;
-  GetWindowRect(&frame);
-  CRect client;
-  GetClientRect(&client);
-  int x = beside.left - kGap - frame.Width();
-  if (x < 0) x = beside.right + kGap;
-  MoveWindow(x, beside.top, client.Width(), client.Height());
 }

@@ -3,11 +3,10 @@
 // selection.
 #include "app/substrings/SubstringsDlg.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/automata/DiagramOwner.h"
 #include "app/main/MainDlg.h"
-#include "app/main/ChildWindows.h"
 #include "app/res/DiagramTemplates.h"
 #include "diagrams/SubstringBand.h"
 #include "winlib/Accelerators.h"
@@ -38,7 +37,18 @@ bool CSubstringsDlg::OnInitDialog() {
   return true;
 }
 
-bool CSubstringsDlg::DestroyWindow() { return DestroySubstringWindow(*this); }
+void CSubstringsDlg::Show(std::shared_ptr<const CSubstringRunResult> run, CWnd* owner) {
+  if (IsWindow()) DestroyWindow();
+  m_run = std::move(run);
+  if (Create(owner)) ShowWindow(SW_SHOW);
+}
+
+bool CSubstringsDlg::DestroyWindow() {
+  if (!CDialog::DestroyWindow()) return false;
+  m_run.reset();
+  SubstringWindowClosed(*this);
+  return true;
+}
 
 void CSubstringsDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_SUBSTRINGS_PREV, m_btnPrev);
@@ -50,8 +60,8 @@ bool CSubstringsDlg::OnCommand(int id) {
 }
 
 CString CSubstringsDlg::GetCurrentText() const {
-  const int count = std::min(m_nAccepted, static_cast<int>(m_strAccepted.size()));
-  return m_nCurrent >= 0 && m_nCurrent < count ? m_strAccepted[static_cast<std::size_t>(m_nCurrent)] : CString();
+  return m_nCurrent >= 0 && m_nCurrent < GetAcceptedCount() ? m_run->m_strAccepted[static_cast<std::size_t>(m_nCurrent)]
+                                                            : CString();
 }
 
 void CSubstringsDlg::OnPaint() {
@@ -62,7 +72,7 @@ void CSubstringsDlg::OnPaint() {
 }
 
 void CSubstringsDlg::OnNext() {
-  if (m_nCurrent >= m_nAccepted - 1) {
+  if (m_nCurrent >= GetAcceptedCount() - 1) {
     MessageBox("No next string exists!", kCaption, MB_OK | MB_ICONINFORMATION);
     return;
   }
@@ -87,7 +97,7 @@ void CSubstringsDlg::OnDerivationTree() {
   }
 }
 
-void CSubstringsDlg::OnList() { OpenDataWindow(m_dlgList, this); }
+void CSubstringsDlg::OnList() { m_dlgList.Show(m_run, m_nCurrent, this); }
 
 void CSubstringsDlg::OnContextMenu(CPoint point) {
   if (point.x == -1 && point.y == -1) {  // from the keyboard: at the band's left end
@@ -112,7 +122,7 @@ CString CSubstringsDlg::OnToolTipText(CPoint point) {
 }
 
 void CSubstringsDlg::ShowEntry(int index) {
-  if (index < 0 || index >= std::min(m_nAccepted, static_cast<int>(m_strAccepted.size()))) return;
+  if (index < 0 || index >= GetAcceptedCount()) return;
   m_nCurrent = index;
   Invalidate();
   OnDerivationTree();

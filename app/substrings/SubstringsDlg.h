@@ -5,12 +5,12 @@
 // tooltip shows the whole of the substring shown.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "app/substrings/SubstringListDlg.h"
 #include "app/res/ResourceIds.h"
-#include "candidates/TextList.h"
 #include "grammar/Types.h"
+#include "substrings/SubstringRunResult.h"
 #include "winlib/Dialog.h"
 
 class CSubstringsDlg : public CDialog {
@@ -18,15 +18,19 @@ class CSubstringsDlg : public CDialog {
   explicit CSubstringsDlg(CWnd* pParent = nullptr) : CDialog(IDD_SUBSTRINGS, pParent) {}
 
   int m_nCurrent = 0;                   // index of the substring shown
-  int m_nAccepted = 0;                  // substrings in m_strAccepted; written by the owner
-  CTextList m_strAccepted;              // in the order found, the empty string as "@"; written by the owner
   CButton m_btnPrev;                    // "<<"
   CButton m_btnNext;                    // ">>"
   CSubstringListDlg m_dlgList;          // the list of all of them, owned by this window
 
+  // Shows the accepted strings of `run` in a window created afresh with
+  // `owner` (an open one is closed first), from the first substring.
+  void Show(std::shared_ptr<const CSubstringRunResult> run, CWnd* owner);
+  // The run shown; null while the window is closed.
+  const std::shared_ptr<const CSubstringRunResult>& GetRun() const { return m_run; }
+
   bool OnInitDialog() override;  // starts at the first substring
-  // Closes the window; once the tree window is closed too, the owner frees
-  // the run.
+  // Closes the window and lets its run go; once the tree window is closed
+  // too, the owner lets go of the run as well.
   bool DestroyWindow() override;
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCommand(int id) override;
@@ -45,4 +49,9 @@ class CSubstringsDlg : public CDialog {
 
   // The substring shown; empty when the index lies outside the list.
   CString GetCurrentText() const;
+
+ private:
+  int GetAcceptedCount() const { return m_run == nullptr ? 0 : m_run->m_nAccepted; }
+
+  std::shared_ptr<const CSubstringRunResult> m_run;  // the accepted strings shown, while the window is open
 };

@@ -10,11 +10,14 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "app/main/MainDlg.h"
 #include "app/substrings/SubstringListModel.h"
+#include "substrings/SubstringRun.h"
 #include "support/AppBenchMain.h"
 #include "winlib/App.h"
 
@@ -30,6 +33,24 @@ std::vector<CString> MakeRun(int count) {
     run.push_back(text.substr(from, 1 + random() % (text.size() - from)));
   }
   return run;
+}
+
+// `count` derivations of four steps each, as a run keeps them: links into
+// one derivation store (that of "aaab" by S->aS, S->b).
+CDerivationList FourStepDerivations(std::size_t count) {
+  CGrammar grammar;
+  grammar.AddVariable('S');
+  grammar.AddTerminal('a');
+  grammar.AddTerminal('b');
+  grammar.SetStart('S');
+  CString reason;
+  grammar.AddProduction("S->aS", reason);
+  grammar.AddProduction("S->b", reason);
+  const CString text = "aaab";
+  CTextList candidates = CollectCandidateList(text, MAX_CANDIDATES, nullptr);
+  const CSubstringFinds finds = FindDerivedSubstrings(grammar, text, candidates, true);
+  return CDerivationList(finds.m_store, finds.m_variable,
+                         std::vector<std::int64_t>(count, finds.m_found.at(0).m_piece));
 }
 
 double PeakRssMb() {
@@ -83,11 +104,10 @@ void BM_OpenList(benchmark::State& state) {
   main.m_bFirstInit = false;
   main.Create(nullptr);
   CSubstringsDlg& browser = main.m_dlgSubstrings;
-  browser.m_strAccepted = MakeRun(static_cast<int>(state.range(0)));
-  browser.m_nAccepted = static_cast<int>(browser.m_strAccepted.size());
-  main.m_dlgDerivationTree.m_nLastStep.assign(browser.m_strAccepted.size(), 3);
-  browser.Create(&main);
-  browser.ShowWindow(SW_SHOW);
+  const std::vector<CString> texts = MakeRun(static_cast<int>(state.range(0)));
+  browser.Show(std::make_shared<const CSubstringRunResult>(CString(), CTextList(), false, CTextList(texts),
+                                                           FourStepDerivations(texts.size())),
+               &main);
   for (auto _ : state) {
     browser.OnList();
     browser.m_dlgList.UpdateWindow();

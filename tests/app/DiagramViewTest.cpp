@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -276,12 +277,12 @@ TEST_F(DiagramViewTest, FailedSavesSayWhyAndLeaveNoFile) {
 TEST_F(DiagramViewTest, AWideDerivationTreeScrollsToItsLastTerminal) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->bS", "S->a", "S->b"});
   CDerivationTreeDlg& tree = Main().m_dlgDerivationTree;
-  tree.m_strSteps.clear();
-  tree.m_strSteps.push_back({"S->aS", "S->bS", "S->bS", "S->aS", "S->b"});
-  tree.m_nLastStep = {4};
-  tree.m_nSelected = 0;
-  ASSERT_TRUE(tree.Create(&Main()));
-  tree.ShowWindow(SW_SHOW);
+  CDerivationList steps;
+  steps.push_back({"S->aS", "S->bS", "S->bS", "S->aS", "S->b"});
+  tree.Show(std::make_shared<const CSubstringRunResult>("abbab", CTextList(), false, CTextList{"abbab"},
+                                                        std::move(steps)),
+            0, &Main());
+  ASSERT_TRUE(tree.IsWindowVisible());
   CRect client;
   tree.GetClientRect(&client);
   // The last step hangs b at (560 - 20, 4 * 50 + 100).

@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, StartsWithAnEmptyGrammarAndNoWindows) {
   EXPECT_EQ(dlg.GetTemplateId(), 102);
   EXPECT_TRUE(dlg.m_bFirstInit);
   EXPECT_FALSE(dlg.m_bNewGrammarPending);
-  EXPECT_EQ(dlg.m_nSubstrings, 0);
+  EXPECT_EQ(dlg.GetSubstringRun(), nullptr) << "no candidates";
   EXPECT_EQ(dlg.m_strString, "");
   EXPECT_EQ(dlg.m_hIcon.id, 128);
   EXPECT_FALSE(dlg.m_bmpBackground.IsLoaded());

@@ -5,6 +5,8 @@
 // gives for the whole string.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <functional>
 
@@ -157,9 +159,10 @@ TEST_F(RunStringTest, EveryWindowAgreesWithSubstringsAccepted) {
       Accept(text);
       MessageBoxRecorder boxes;
       Main().OnSubstringsAccepted();
-      const std::vector<CString>& found = Main().m_dlgSubstrings.m_strAccepted;
-      const bool whole = std::find(found.begin(), found.end(), text) != found.end() &&
-                         !Main().m_dlgSubstrings.m_strAccepted.empty() && Main().m_dlgSubstrings.m_nAccepted > 0;
+      const std::shared_ptr<const CSubstringRunResult>& listed = Main().m_dlgSubstrings.GetRun();
+      const std::vector<CString> found = listed != nullptr ? listed->m_strAccepted.Texts() : std::vector<CString>();
+      const bool whole =
+          std::find(found.begin(), found.end(), text) != found.end() && !found.empty() && listed->m_nAccepted > 0;
       for (const Window& w : kWindows) {
         CAutomatonDlg& window = Open(w);
         SendKeyToWindow(&window, 'R', MOD_CONTROL);

@@ -3,6 +3,7 @@
 // band's tooltip.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,37 +162,37 @@ TEST_F(SubstringListDlgTest, TheBandsTooltipShowsTheWholeSubstring) {
   Main().m_dlgString.m_strLastAccepted = text;
   Main().m_dlgString.m_bAccepted = true;
   Main().OnSubstringsAccepted();
-  ASSERT_EQ(Browser().m_strAccepted.front(), text);
+  ASSERT_NE(Browser().GetRun(), nullptr);
+  const CTextList& accepted = Browser().GetRun()->m_strAccepted;
+  ASSERT_EQ(accepted.front(), text);
   // Far wider than the band, so the band cuts it; the tooltip has it all,
   // in lines of 60.
   EXPECT_EQ(ShowToolTipAt(&Browser(), CPoint{110, 20}),
             CString(60, 'a') + "\n" + CString(60, 'a') + "\n" + CString(29, 'a') + "b");
   EXPECT_EQ(ShowToolTipAt(&Browser(), CPoint{10, 10}), "") << "over \"<<\"";
   Press(Browser(), IDC_SUBSTRINGS_NEXT);
-  EXPECT_EQ(ShowToolTipAt(&Browser(), CPoint{110, 20}), Browser().m_strAccepted[1].substr(0, 60) + "\n" +
-                                                            Browser().m_strAccepted[1].substr(60, 60) + "\n" +
-                                                            Browser().m_strAccepted[1].substr(120));
+  EXPECT_EQ(ShowToolTipAt(&Browser(), CPoint{110, 20}),
+            accepted[1].substr(0, 60) + "\n" + accepted[1].substr(60, 60) + "\n" + accepted[1].substr(120));
 }
 
-// A run of 100,000 substrings, written straight into the browser and the
-// tree window as the command writes them.
+// A run of 100,000 substrings, made by hand and handed to the browser as the
+// command hands it its run.
 TEST_F(SubstringListDlgTest, AHundredThousandSubstringsFilteredToOneAndShown) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b"});
   const int count = 100000;
-  Browser().m_nAccepted = count;
-  Browser().m_strAccepted.clear();
-  Tree().m_nLastStep.clear();
-  Tree().m_strSteps.clear();
+  CTextList accepted;
+  CDerivationList derivations;
   for (int e = 0; e < count; ++e) {
     const int as = e % 290;
-    Browser().m_strAccepted.push_back(CString(static_cast<std::size_t>(as), 'a') + "b");
-    Tree().m_nLastStep.push_back(as);
+    accepted.push_back(CString(static_cast<std::size_t>(as), 'a') + "b");
     std::vector<CString> steps(static_cast<std::size_t>(as), "S->aS");
     steps.push_back("S->b");
-    Tree().m_strSteps.push_back(steps);
+    derivations.push_back(steps);
   }
-  Browser().Create(&Main());
-  Browser().ShowWindow(SW_SHOW);
+  Browser().Show(std::make_shared<const CSubstringRunResult>(CString(289, 'a') + "b", CTextList(), false,
+                                                             std::move(accepted), std::move(derivations)),
+                 &Main());
+  ASSERT_EQ(Browser().GetRun()->m_nLastStep[289], 289);
   Browser().OnList();
   ASSERT_TRUE(List().IsWindowVisible());
   EXPECT_EQ(Rows().GetItemCount(), count);

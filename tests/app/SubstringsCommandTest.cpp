@@ -2,6 +2,7 @@
 // paging, and the derivation tree of a substring.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "app/res/DiagramTemplates.h"
@@ -33,6 +34,12 @@ class SubstringsCommandTest : public DiagramWindowTest {
   }
   CSubstringsDlg& Browser() { return Main().m_dlgSubstrings; }
   CDerivationTreeDlg& Tree() { return Main().m_dlgDerivationTree; }
+  // The run the main window holds; an empty one when it holds none.
+  const CSubstringRunResult& Run() {
+    static const CSubstringRunResult kNone("", CTextList(), false, CTextList(), CDerivationList());
+    const std::shared_ptr<const CSubstringRunResult>& run = Main().GetSubstringRun();
+    return run != nullptr ? *run : kNone;
+  }
   // The text the browser paints.
   std::vector<Txt> BrowserTexts() { return TextsOf(RecordPaint(&Browser())); }
 };
@@ -56,15 +63,17 @@ TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
   ChooseSubstringsAccepted();
   EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(Main().m_strString, "ab");
-  EXPECT_EQ(Main().m_strSubstrings, (std::vector<CString>{"b", "a"}));
-  EXPECT_EQ(Main().m_nSubstrings, 2);
+  EXPECT_EQ(Run().m_strString, "ab");
+  EXPECT_EQ(Run().m_strSubstrings, (std::vector<CString>{"b", "a"}));
+  EXPECT_EQ(Run().m_nSubstrings, 2);
   ASSERT_TRUE(Browser().IsWindowVisible());
   EXPECT_EQ(Browser().GetWindowText(), "Accepted Substrings");
-  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"@", "ab", "b", "a"}));
-  EXPECT_EQ(Browser().m_nAccepted, 4);
-  EXPECT_EQ(Tree().m_nLastStep, (std::vector<int>{0, 1, 0, 1}));
-  EXPECT_EQ(Tree().m_strSteps, (std::vector<std::vector<CString>>{
-                                   {"S->@"}, {"S->aS", "S->b"}, {"S->b"}, {"S->aS", "S->@"}}));
+  EXPECT_EQ(Browser().GetRun(), Main().GetSubstringRun()) << "the browser shows the main window's run";
+  EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"@", "ab", "b", "a"}));
+  EXPECT_EQ(Run().m_nAccepted, 4);
+  EXPECT_EQ(Run().m_nLastStep, (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(Run().m_strSteps, (std::vector<std::vector<CString>>{
+                                  {"S->@"}, {"S->aS", "S->b"}, {"S->b"}, {"S->aS", "S->@"}}));
 
   // The browser starts at "@"; ">>" three times reaches "a", a fourth says
   // there is no next; "<<" goes back.
@@ -80,6 +89,7 @@ TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
   ASSERT_TRUE(Tree().IsWindowVisible());
   EXPECT_EQ(Tree().GetWindowText(), "Derivation Tree");
   EXPECT_EQ(Tree().m_nSelected, 3);
+  EXPECT_EQ(Tree().GetRun(), Main().GetSubstringRun()) << "the tree draws from the same run";
   const std::vector<CDrawOp> ops = RecordPaint(&Tree());
   EXPECT_EQ(BoxesOf(ops), (std::vector<Box>{{CDrawOp::Rectangle, 0, 0, 800, 600, kBlack, kBlack, 1}}));
   EXPECT_EQ(LinesOf(ops), (std::vector<Seg>{{400, 47, 360, 95, kWhite, 3},
@@ -118,57 +128,98 @@ TEST_F(SubstringsCommandTest, NothingDerivedSaysSoAndOpensNoBrowser) {
 
 // A run is held while the browser or its tree window can show it, and freed
 // once neither is open: a run of a long string holds hundreds of thousands of
-// texts.
+// texts.  Each window lets go of the run when it closes; the main window
+// holds it until both are closed.
 TEST_F(SubstringsCommandTest, TheRunIsFreedOnceTheBrowserAndTheTreeAreClosed) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b", "S->@"});
   AcceptString("ab");
   Main().OnSubstringsAccepted();
   Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
   ASSERT_TRUE(Tree().IsWindowVisible());
-  const auto held = [this] {
-    return !Main().m_strSubstrings.empty() && Main().m_nSubstrings == 2 && Browser().m_nAccepted == 4 &&
-           Browser().m_strAccepted.size() == 4 && Tree().m_strSteps.size() == 4 && Tree().m_nLastStep.size() == 4;
+  std::weak_ptr<const CSubstringRunResult> run = Main().GetSubstringRun();
+  const auto held = [this, &run] {
+    return !run.expired() && Main().GetSubstringRun() == run.lock() && Run().m_nSubstrings == 2 &&
+           Run().m_strSubstrings.size() == 2 && Run().m_nAccepted == 4 && Run().m_strAccepted.size() == 4 &&
+           Run().m_strSteps.size() == 4 && Run().m_nLastStep.size() == 4;
   };
-  const auto freed = [this] {
-    return Main().m_strSubstrings.empty() && Main().m_nSubstrings == 0 && Browser().m_nAccepted == 0 &&
-           Browser().m_strAccepted.empty() && Tree().m_strSteps.empty() && Tree().m_nLastStep.empty();
+  const auto freed = [this, &run] {
+    return run.expired() && Main().GetSubstringRun() == nullptr && Browser().GetRun() == nullptr &&
+           Browser().m_dlgList.GetRun() == nullptr && Tree().GetRun() == nullptr;
   };
-  // The browser closes first: the tree still draws from the run.
+  // The browser (with its list) closes first: the tree still draws from the
+  // run.
+  Browser().OnList();
+  ASSERT_EQ(Browser().m_dlgList.GetRun(), run.lock());
   Press(Browser(), IDC_SUBSTRINGS_OK);
   EXPECT_TRUE(held());
+  EXPECT_EQ(Browser().GetRun(), nullptr);
+  EXPECT_EQ(Browser().m_dlgList.GetRun(), nullptr);
+  EXPECT_EQ(Tree().GetRun(), run.lock());
   EXPECT_EQ(Tree().GetSelectedSteps(), (std::vector<CString>{"S->@"}));
   Tree().OnClose();
   EXPECT_TRUE(freed());
 
   // The tree closes first: the browser can open it again.
   Main().OnSubstringsAccepted();
+  run = Main().GetSubstringRun();
   Press(Browser(), IDC_SUBSTRINGS_NEXT);
   Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
   Tree().OnClose();
   EXPECT_TRUE(held());
+  EXPECT_EQ(Tree().GetRun(), nullptr);
   Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
   EXPECT_EQ(Tree().GetSelectedSteps(), (std::vector<CString>{"S->aS", "S->b"}));
   Tree().OnClose();
   Browser().OnClose();
   EXPECT_TRUE(freed());
 
-  // Nothing accepted: no window shows the candidates, which go at once.
+  // Nothing accepted: no window shows the run, which goes at once.
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->bb"});
   {
     MessageBoxRecorder boxes;
     Main().OnSubstringsAccepted();
     EXPECT_EQ(boxes.Count(), 1);
   }
-  EXPECT_TRUE(Main().m_strSubstrings.empty());
-  EXPECT_EQ(Main().m_nSubstrings, 0);
+  EXPECT_EQ(Main().GetSubstringRun(), nullptr);
+}
+
+// A new run replaces the old one in every window at once: the old run is
+// freed before the new one is shown, and no window keeps it.
+TEST_F(SubstringsCommandTest, ANewRunLeavesNoWindowWithTheOldOne) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b", "S->@"});
+  AcceptString("ab");
+  Main().OnSubstringsAccepted();
+  Browser().OnList();
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  const std::weak_ptr<const CSubstringRunResult> old = Main().GetSubstringRun();
+  ASSERT_FALSE(old.expired());
+  ASSERT_EQ(Browser().m_dlgList.GetRun(), old.lock());
+  ASSERT_EQ(Tree().GetRun(), old.lock());
+
+  AcceptString("b");
+  Main().OnSubstringsAccepted();
+  EXPECT_TRUE(old.expired()) << "the old run is freed";
+  const std::shared_ptr<const CSubstringRunResult>& fresh = Main().GetSubstringRun();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->m_strAccepted, (std::vector<CString>{"@", "b"}));
+  EXPECT_EQ(Browser().GetRun(), fresh);
+  EXPECT_FALSE(Tree().IsWindow());
+  EXPECT_EQ(Tree().GetRun(), nullptr);
+  Browser().OnList();
+  Press(Browser(), IDC_SUBSTRINGS_NEXT);
+  Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+  EXPECT_EQ(Browser().m_dlgList.GetRun(), fresh);
+  EXPECT_EQ(Tree().GetRun(), fresh);
+  EXPECT_EQ(Tree().GetSelectedSteps(), (std::vector<CString>{"S->b"}));
+  EXPECT_EQ(fresh.use_count(), 4) << "the main window, the browser, its list and the tree";
 }
 
 TEST_F(SubstringsCommandTest, TheEmptyStringIsListedAsAtTwice) {
   Main().m_grammar = MakeGrammar("S", "a", 'S', {"S->aS", "S->@"});
   AcceptString("");
   Main().OnSubstringsAccepted();
-  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"@", "@"}));
-  EXPECT_EQ(Tree().m_strSteps, (std::vector<std::vector<CString>>{{"S->@"}, {"S->@"}}));
+  EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"@", "@"}));
+  EXPECT_EQ(Run().m_strSteps, (std::vector<std::vector<CString>>{{"S->@"}, {"S->@"}}));
 }
 
 TEST_F(SubstringsCommandTest, TheLastAcceptedStringIsSearchedNotARefusedOne) {
@@ -182,15 +233,16 @@ TEST_F(SubstringsCommandTest, TheLastAcceptedStringIsSearchedNotARefusedOne) {
   ASSERT_TRUE(Main().m_dlgString.IsWindow()) << "the refused text stays in the open dialog";
   Main().OnSubstringsAccepted();
   EXPECT_EQ(Main().m_strString, "ab");
-  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"ab", "b"}));
+  EXPECT_EQ(Run().m_strString, "ab");
+  EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"ab", "b"}));
 }
 
 TEST_F(SubstringsCommandTest, LeftLinearGrammarsAreSearchedToo) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->Sa", "S->b"});
   AcceptString("baa");
   Main().OnSubstringsAccepted();
-  EXPECT_EQ(Browser().m_strAccepted, (std::vector<CString>{"baa", "ba", "b"}));
-  EXPECT_EQ(Tree().m_strSteps[0], (std::vector<CString>{"S->Sa", "S->Sa", "S->b"}));
+  EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"baa", "ba", "b"}));
+  EXPECT_EQ(Run().m_strSteps[0], (std::vector<CString>{"S->Sa", "S->Sa", "S->b"}));
 }
 
 TEST_F(SubstringsCommandTest, LongStringsSayOnlyTheFirstCandidatesWereTested) {
@@ -204,9 +256,10 @@ TEST_F(SubstringsCommandTest, LongStringsSayOnlyTheFirstCandidatesWereTested) {
   EXPECT_EQ(Boxes(boxes),
             (std::vector<Shown>{{"The string has too many substrings: only the first 100000 candidates were tested.",
                                  "Substrings Accepted", kInfoBox}}));
-  EXPECT_EQ(Main().m_nSubstrings, 100000);
+  EXPECT_EQ(Run().m_nSubstrings, 100000);
+  EXPECT_TRUE(Run().m_bTruncated);
   EXPECT_TRUE(Browser().IsWindowVisible());
-  EXPECT_EQ(Browser().m_strAccepted.front(), "@");
+  EXPECT_EQ(Run().m_strAccepted.front(), "@");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The compact run that the command keeps (CollectCandidateList,
-// TestCandidateList) against the run of separate records (TestSubstrings on
-// CollectCandidates' list, which learns no links from a collector and looks
-// at every candidate's characters): the same candidates, the same accepted
-// strings as the browser shows them, the same derivations, at every limit.
+// TestCandidateList, and the run object RunSubstringSearch packs them into)
+// against the run of separate records (TestSubstrings on CollectCandidates'
+// list, which learns no links from a collector and looks at every
+// candidate's characters): the same candidates, the same accepted strings as
+// the browser shows them, the same derivations, at every limit.
+#include <memory>
 #include <random>
 
 #include "TestGrammars.h"
 #include "substrings/SubstringRun.h"
+#include "substrings/SubstringRunResult.h"
 #include "tests/reference/PlainSubstrings.h"
 
 namespace {
@@ -29,6 +32,21 @@ std::vector<std::pair<CString, std::vector<CString>>> Shown(const CSubstringTabl
   return shown;
 }
 
+std::vector<std::pair<CString, std::vector<CString>>> Shown(const CSubstringRunResult& run) {
+  std::vector<std::pair<CString, std::vector<CString>>> shown;
+  EXPECT_EQ(run.m_nAccepted, static_cast<int>(run.m_strAccepted.size()));
+  EXPECT_EQ(run.m_strSteps.size(), run.m_strAccepted.size());
+  EXPECT_EQ(run.m_nLastStep.size(), run.m_strAccepted.size());
+  for (std::size_t e = 0; e < run.m_strAccepted.size() && e < run.m_strSteps.size(); ++e) {
+    const std::vector<CString> steps = run.m_strSteps[e].Texts();
+    if (e < run.m_nLastStep.size()) {
+      EXPECT_EQ(run.m_nLastStep[e], static_cast<int>(steps.size()) - 1);
+    }
+    shown.push_back({run.m_strAccepted[e], steps});
+  }
+  return shown;
+}
+
 // Returns how many strings the compact run accepted.
 std::size_t ExpectSameRun(const CGrammar& grammar, const CString& text, std::size_t limit) {
   bool truncated = false;
@@ -38,7 +56,16 @@ std::size_t ExpectSameRun(const CGrammar& grammar, const CString& text, std::siz
   EXPECT_EQ(candidates, expected) << text;
   EXPECT_EQ(compactTruncated, truncated) << text;
   const CSubstringTable table = TestCandidateList(grammar, text, candidates);
-  EXPECT_EQ(Shown(table), Shown(TestSubstrings(grammar, text, expected))) << text << " limit " << limit;
+  const CSubstringRun records = TestSubstrings(grammar, text, expected);
+  EXPECT_EQ(Shown(table), Shown(records)) << text << " limit " << limit;
+  // The run object the windows share holds the same, with the string
+  // searched, its candidates and whether they were cut off.
+  const std::shared_ptr<const CSubstringRunResult> run = RunSubstringSearch(grammar, text, limit);
+  EXPECT_EQ(run->m_strString, text);
+  EXPECT_EQ(run->m_strSubstrings, expected) << text;
+  EXPECT_EQ(run->m_nSubstrings, static_cast<int>(expected.size()));
+  EXPECT_EQ(run->m_bTruncated, truncated) << text;
+  EXPECT_EQ(Shown(*run), Shown(records)) << text << " limit " << limit;
   // The candidates' list is what it was; the accepted strings that are not
   // candidates went into the arena only.
   EXPECT_EQ(candidates, expected) << text;
