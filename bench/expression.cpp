@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "conversion/ExpressionToGrammar.h"
-#include "conversion/MinimalDfa.h"
 #include "conversion/StateElimination.h"
 #include "expression/ExpressionParser.h"
+#include "language/LanguageBuilder.h"
 #include "support/PeakMemory.h"
 
 namespace {
@@ -123,13 +123,13 @@ void BM_ExpressionToMinimalDfa(benchmark::State& state) {
     if (!CExpressionParser().Parse(text, e, reason)) {
       throw std::runtime_error(reason);
     }
-    CMinimalDfa dfa;
-    if (!CMinimalDfa::FromExpression(e, dfa, reason)) {
+    CLanguageDfa dfa;
+    if (!CLanguageBuilder::MinimalFromExpression(e, dfa, reason)) {
       throw std::runtime_error(reason);
     }
     benchmark::DoNotOptimize(dfa.m_nStates);
     state.counters["characters"] = static_cast<double>(text.size());
-    state.counters["minimal_states"] = dfa.m_nStates;
+    state.counters["minimal_states"] = dfa.m_nStates;  // complete: a dead state counts
   }
   ReportPeakMemory(state);
 }

@@ -1,8 +1,13 @@
 // From a minimal DFA to its right-linear grammar.
 //
 // The textbook reading: a state is a variable, a transition p -a-> q the
-// production P->aQ, a final state P the production P->@.  The DFA has only
-// live states (MinimalDfa.h), so no variable is useless.
+// production P->aQ, a final state P the production P->@.  Only live states
+// (those from which a final state can be reached) are read, so no variable
+// is useless: the dead state of the complete DFA, and the moves into it,
+// have no production.  The live states are numbered breadth-first from the
+// start, successors in the order of the terminals, which is canonical: two
+// expressions of one language with their letters in one order give one
+// grammar.  The empty language is the start alone, without productions.
 //
 // Folding: a grammar holds at most 26 variables and 100 productions.  A
 // state other than the start that is not final and has exactly one
@@ -18,6 +23,7 @@
 // Cost: O(states × symbols) plus the length of the folded words.
 #include "conversion/DfaGrammar.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "conversion/AssembleGrammar.h"
@@ -36,20 +42,101 @@ struct CRule {
 constexpr int kMaxVariables = 26;
 constexpr std::size_t kMaxRightSide = 256;
 
+// The live states of a complete DFA, numbered breadth-first from the start.
+struct CLiveStates {
+  CString symbols;            // the DFA's symbols, in the order of the terminals
+  int count = 1;              // live states; the start alone when none is live
+  std::vector<int> next;      // state * symbols + symbol -> live state, -1 for none
+  std::vector<char> final;    // per live state
+};
+
+CLiveStates LiveStates(const CLanguageDfa& dfa, const CString& terminals) {
+  CLiveStates result;
+  std::vector<int> column;  // per symbol of result.symbols, its index in the DFA
+  for (const char c : terminals) {
+    const int index = dfa.SymbolIndex(c);
+    if (index >= 0 && result.symbols.find(c) == CString::npos) {
+      result.symbols += c;
+      column.push_back(index);
+    }
+  }
+  const int n = dfa.m_nStates;
+  const int k = static_cast<int>(result.symbols.size());
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  // Live: backwards from the finals over the reversed moves.
+  std::vector<std::vector<int>> sources(at(n));
+  for (int p = 0; p < n; ++p) {
+    for (int c = 0; c < dfa.Symbols(); ++c) {
+      sources[at(dfa.Next(p, c))].push_back(p);
+    }
+  }
+  std::vector<char> live(at(n), 0);
+  std::vector<int> pending;
+  for (int p = 0; p < n; ++p) {
+    if (dfa.IsFinal(p)) {
+      live[at(p)] = 1;
+      pending.push_back(p);
+    }
+  }
+  while (!pending.empty()) {
+    const int q = pending.back();
+    pending.pop_back();
+    for (const int p : sources[at(q)]) {
+      if (!live[at(p)]) {
+        live[at(p)] = 1;
+        pending.push_back(p);
+      }
+    }
+  }
+  // Breadth-first numbering of the live states from the start.
+  std::vector<int> number(at(n), -1);
+  std::vector<int> order;
+  if (n > 0 && live[at(dfa.m_start)]) {
+    number[at(dfa.m_start)] = 0;
+    order.push_back(dfa.m_start);
+  }
+  for (std::size_t done = 0; done < order.size(); ++done) {
+    for (int c = 0; c < k; ++c) {
+      const int q = dfa.Next(order[done], column[at(c)]);
+      if (live[at(q)] && number[at(q)] < 0) {
+        number[at(q)] = static_cast<int>(order.size());
+        order.push_back(q);
+      }
+    }
+  }
+  result.count = std::max<int>(1, static_cast<int>(order.size()));
+  result.next.assign(at(result.count) * at(k), -1);
+  result.final.assign(at(result.count), 0);
+  for (std::size_t s = 0; s < order.size(); ++s) {
+    const int p = order[s];
+    result.final[s] = dfa.IsFinal(p) ? 1 : 0;
+    for (int c = 0; c < k; ++c) {
+      const int q = dfa.Next(p, column[at(c)]);
+      result.next[s * at(k) + at(c)] = live[at(q)] ? number[at(q)] : -1;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
-bool GrammarOfDfa(const CMinimalDfa& dfa, const CString& terminals, CGrammar& grammar, CString& reason) {
-  const int n = dfa.m_nStates;
-  const int k = dfa.Symbols();
+bool GrammarOfDfa(const CLanguageDfa& minimal, const CString& terminals, CGrammar& grammar, CString& reason) {
+  const CLiveStates dfa = LiveStates(minimal, terminals);
+  const int n = dfa.count;
+  const int k = static_cast<int>(dfa.symbols.size());
+  const auto next = [&](int p, int c) {
+    return dfa.next[static_cast<std::size_t>(p) * static_cast<std::size_t>(k) + static_cast<std::size_t>(c)];
+  };
+  const auto isFinal = [&](int p) { return dfa.final[static_cast<std::size_t>(p)] != 0; };
   std::vector<CRule> rules;
   for (int p = 0; p < n; ++p) {
     for (int c = 0; c < k; ++c) {
-      const int q = dfa.Next(p, c);
+      const int q = next(p, c);
       if (q >= 0) {
-        rules.push_back({p, CString(1, dfa.m_strSymbols[static_cast<std::size_t>(c)]), q});
+        rules.push_back({p, CString(1, dfa.symbols[static_cast<std::size_t>(c)]), q});
       }
     }
-    if (dfa.IsFinal(p)) {
+    if (isFinal(p)) {
       rules.push_back({p, "", -1});
     }
   }
@@ -82,7 +169,7 @@ bool GrammarOfDfa(const CMinimalDfa& dfa, const CString& terminals, CGrammar& gr
     for (int q = 1; q < n; ++q) {
       int into = -1;
       int outOf = -1;
-      if (dfa.IsFinal(q) || live(in[static_cast<std::size_t>(q)], into) != 1 ||
+      if (isFinal(q) || live(in[static_cast<std::size_t>(q)], into) != 1 ||
           live(out[static_cast<std::size_t>(q)], outOf) != 1) {
         continue;
       }

@@ -5,7 +5,7 @@
 // per long right side; a graph whose edges read whole words is that NFA
 // before the chains are spelled out, and it serves state elimination (an
 // edge's word is its first label), the reading of a grammar of the other
-// linearity, and the subset construction (MinimalDfa.cpp spells the chains
+// linearity, and the subset construction (MinimalDfa below spells the chains
 // out) alike.
 //
 // A left-linear grammar is read the way its derivations produce a string:
@@ -14,11 +14,22 @@
 // right-linear grammar of the reversed language (A->Bw turned into
 // A->w'B, w' the word backwards) with its edges turned round.
 //
+// MinimalDfa needs no closure for the empty moves: they only enter the
+// extra node, which has no edge out (a right-linear grammar: the state they
+// leave is made final), or only leave it, and it has no edge in (a
+// left-linear grammar: the extra node gets the first moves of each state it
+// reaches, and is final when one of those is).  The rest is the language
+// layer's (language/LanguageBuilder.h, language/LanguageMinimizer.h).
+//
 // Cost: linear in the grammar.  Guarantee: the words from start to final
 // are exactly the grammar's language.
 #include "conversion/LinearGraph.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "language/LanguageBuilder.h"
+#include "language/LanguageMinimizer.h"
 
 bool CLinearGraph::FromGrammar(const CGrammar& grammar, CLinearGraph& graph, CString& reason) {
   const int variables = std::clamp(grammar.m_nVariables, 0, MAX_SYMBOLS);
@@ -81,4 +92,67 @@ CLinearGraph CLinearGraph::Reversed() const {
     std::reverse(e.word.begin(), e.word.end());
   }
   return r;
+}
+
+bool CLinearGraph::MinimalDfa(CLanguageDfa& dfa, CString& reason) const {
+  const CLinearGraph& graph = *this;
+  const CString& symbols = graph.m_strTerminals;
+  int symbolIndex[256];
+  std::fill(std::begin(symbolIndex), std::end(symbolIndex), -1);
+  for (std::size_t c = 0; c < symbols.size(); ++c) {
+    symbolIndex[static_cast<unsigned char>(symbols[c])] = static_cast<int>(c);
+  }
+  // The word chains spelled out: fresh states after the graph's nodes.
+  int states = graph.m_nNodes;
+  std::vector<char> finals(static_cast<std::size_t>(states), 0);
+  finals[static_cast<std::size_t>(graph.m_nFinal)] = 1;
+  std::vector<CIntegerNfa::NumberedMove> moves;
+  std::vector<int> emptyTargets;  // the nodes the extra node moves to emptily
+  for (const CLinearGraph::Edge& e : graph.m_edges) {
+    if (e.word.empty()) {
+      if (e.to == graph.m_nFinal && e.to == graph.ExtraNode()) {
+        finals[static_cast<std::size_t>(e.from)] = 1;
+      } else if (e.from == graph.ExtraNode()) {
+        emptyTargets.push_back(e.to);
+      }
+      continue;
+    }
+    int from = e.from;
+    for (std::size_t i = 0; i < e.word.size(); ++i) {
+      const int c = symbolIndex[static_cast<unsigned char>(e.word[i])];
+      const bool last = i + 1 == e.word.size();
+      const int to = last ? e.to : states++;
+      if (!last) {
+        finals.push_back(0);
+      }
+      if (c < 0) {
+        break;  // a letter that is no terminal reads nothing
+      }
+      moves.push_back({from, c, to});
+      from = to;
+    }
+  }
+  // The extra node's empty moves: it takes over the first moves of every
+  // node it reaches, and their finality.  (It has no edge in, so one level
+  // is all there is.)
+  if (!emptyTargets.empty()) {
+    const int extra = graph.ExtraNode();
+    const std::size_t count = moves.size();
+    for (const int target : emptyTargets) {
+      if (finals[static_cast<std::size_t>(target)]) {
+        finals[static_cast<std::size_t>(extra)] = 1;
+      }
+      for (std::size_t m = 0; m < count; ++m) {
+        if (moves[m].from == target) {
+          moves.push_back({extra, moves[m].symbol, moves[m].to});
+        }
+      }
+    }
+  }
+  CLanguageDfa built;
+  if (!CLanguageBuilder::FromMoves(states, symbols, graph.m_nStart, std::move(moves), finals, built, reason)) {
+    return false;
+  }
+  dfa = CLanguageMinimizer::Minimize(built);
+  return true;
 }

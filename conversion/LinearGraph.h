@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grammar/Grammar.h"
+#include "language/LanguageDfa.h"
 
 class CLinearGraph {
  public:
@@ -38,4 +39,8 @@ class CLinearGraph {
   // backwards, start and final exchanged.
   CLinearGraph Reversed() const;
   int ExtraNode() const { return m_nNodes - 1; }
+  // The minimal complete DFA of the graph's language, over its terminals
+  // (conversion/LinearGraph.cpp).  False, with the reason, when the
+  // automaton is too large to build.
+  bool MinimalDfa(CLanguageDfa& dfa, CString& reason) const;
 };

@@ -37,7 +37,6 @@
 #include "conversion/AssembleGrammar.h"
 #include "conversion/DfaGrammar.h"
 #include "conversion/LinearGraph.h"
-#include "conversion/MinimalDfa.h"
 
 namespace {
 
@@ -203,9 +202,9 @@ bool Assemble(const CLinearGraph& graph, const std::vector<CRule>& rules, bool m
 // The grammar of the minimal DFA of the graph's language, mirrored when
 // `mirror` (the graph then reads the reversed language).
 bool ViaMinimalDfa(const CLinearGraph& graph, bool mirror, CGrammar& result, CString& reason) {
-  CMinimalDfa dfa;
+  CLanguageDfa dfa;
   CGrammar right;
-  if (!CMinimalDfa::FromGraph(graph, dfa, reason) || !GrammarOfDfa(dfa, graph.m_strTerminals, right, reason)) {
+  if (!graph.MinimalDfa(dfa, reason) || !GrammarOfDfa(dfa, graph.m_strTerminals, right, reason)) {
     return false;
   }
   if (!mirror) {

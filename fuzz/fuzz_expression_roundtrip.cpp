@@ -16,10 +16,10 @@
 #include "FuzzOracle.h"
 #include "conversion/ExpressionToGrammar.h"
 #include "conversion/LinearityConversion.h"
-#include "conversion/MinimalDfa.h"
 #include "conversion/StateElimination.h"
 #include "expression/ExpressionParser.h"
 #include "expression/ExpressionPrinter.h"
+#include "language/LanguageBuilder.h"
 
 namespace {
 
@@ -49,10 +49,12 @@ std::vector<CString> Strings(const CString& letters) {
   return strings;
 }
 
-CMinimalDfa DfaOf(const CGrammar& g) {
-  CMinimalDfa dfa;
+// The grammar's minimal DFA by the language layer's own road (the NFA
+// construction of each linearity), not by the conversions' graph.
+CLanguageDfa DfaOf(const CGrammar& g) {
+  CLanguageDfa dfa;
   CString reason;
-  Require(CMinimalDfa::FromGrammar(g, dfa, reason));
+  Require(CLanguageBuilder::MinimalFromGrammar(g, dfa, reason));
   return dfa;
 }
 
@@ -73,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!reason.empty() && first.GetProductionCount() == 0);
     return 0;
   }
-  CMinimalDfa original;
-  Require(CMinimalDfa::FromExpression(e, original, reason));
+  CLanguageDfa original;
+  Require(CLanguageBuilder::MinimalFromExpression(e, original, reason));
 
   CExpression back;
   if (!GrammarToExpression(first, back, reason)) {
@@ -91,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CGrammar left;
   const bool converted = ConvertToLeftLinear(first, left, reason);
-  const CMinimalDfa a = DfaOf(first);
-  const CMinimalDfa b = DfaOf(second);
-  const CMinimalDfa c = converted ? DfaOf(left) : a;
-  for (const CString& s : Strings(original.m_strSymbols)) {
+  const CLanguageDfa a = DfaOf(first);
+  const CLanguageDfa b = DfaOf(second);
+  const CLanguageDfa c = converted ? DfaOf(left) : a;
+  for (const CString& s : Strings(original.m_alphabet)) {
     const bool expected = original.Accepts(s);
     Require(a.Accepts(s) == expected);
     Require(b.Accepts(s) == expected);

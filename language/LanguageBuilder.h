@@ -2,7 +2,12 @@
 // record, with no limit on its size but a budget against run-away growth.
 #pragma once
 
+#include <vector>
+
 #include "automata/Dfa.h"
+#include "automata/construct/IntegerNfa.h"
+#include "expression/Expression.h"
+#include "expression/GlushkovAutomaton.h"
 #include "grammar/Grammar.h"
 #include "language/LanguageDfa.h"
 #include "language/LanguageSubsets.h"
@@ -22,6 +27,21 @@ class CLanguageBuilder {
   // NFA).
   static bool FromDfa(const CDfa& record, CLanguageDfa& dfa, CString& reason,
                       const CLanguageLimits& limits = CLanguageLimits());
+  // The DFA of an NFA without empty moves: states 0 .. states - 1, `start`
+  // the start (or -1), each move reading the symbol at its index of
+  // `symbols`, `finals` per state.  False, with the reason, when it exceeds
+  // `limits`.
+  static bool FromMoves(int states, const CString& symbols, int start, std::vector<CIntegerNfa::NumberedMove> moves,
+                        const std::vector<char>& finals, CLanguageDfa& dfa, CString& reason,
+                        const CLanguageLimits& limits = CLanguageLimits());
+  // The DFA of an expression's position automaton (its letters, those of
+  // parts guarded by the empty language too, make the alphabet).
+  static bool FromPositions(const CGlushkovAutomaton& positions, CLanguageDfa& dfa, CString& reason,
+                            const CLanguageLimits& limits = CLanguageLimits());
+  // FromPositions on the expression's position automaton, followed by
+  // minimisation.  False, with the reason, when either is refused.
+  static bool MinimalFromExpression(const CExpression& expression, CLanguageDfa& dfa, CString& reason,
+                                    const CLanguageLimits& limits = CLanguageLimits());
   // FromGrammar followed by minimisation.
   static bool MinimalFromGrammar(const CGrammar& grammar, CLanguageDfa& dfa, CString& reason,
                                  const CLanguageLimits& limits = CLanguageLimits());

@@ -63,7 +63,18 @@ TEST(ExpressionToGrammarTest, RefusesWhatNoGrammarCanHoldAndChangesNothing) {
        "The smallest right-linear grammar of this language needs 64 variables and 160 productions; a grammar "
        "holds at most 26 variables and 100 productions."},
       {"a+", "expected a symbol or '(' after '+' at column 3"},
-      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)", "The automaton needs more than 1000 states."},
+      // Beyond the display limit, the minimal DFA is still built.
+      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)",
+       "The smallest right-linear grammar of this language needs 2048 variables and 5120 productions; a grammar "
+       "holds at most 26 variables and 100 productions."},
+      {"(a+b)*a" + [] {
+         std::string tail;
+         for (int i = 0; i < 18; ++i) {
+           tail += "(a+b)";
+         }
+         return tail;
+       }(),
+       "The automaton of this language needs more than 250000 states; it is not built."},
   };
   for (const auto& [text, message] : bad) {
     CGrammar g;

@@ -10,10 +10,10 @@
 #include "../automata/RandomGrammar.h"
 #include "ExpressionOracle.h"
 #include "conversion/ExpressionToGrammar.h"
-#include "conversion/MinimalDfa.h"
 #include "conversion/StateElimination.h"
 #include "expression/ExpressionParser.h"
 #include "expression/ExpressionPrinter.h"
+#include "language/LanguageBuilder.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ TEST(RoundTripTest, ExpressionToGrammarToExpressionKeepsTheLanguage) {
     ASSERT_TRUE(ExpressionToGrammar(original, grammar, reason)) << text << ": " << reason;
     CExpression back;
     ASSERT_TRUE(GrammarToExpression(grammar, back, reason)) << text << ": " << reason;
-    CMinimalDfa dfa;
-    ASSERT_TRUE(CMinimalDfa::FromExpression(original, dfa, reason));
+    CLanguageDfa dfa;
+    ASSERT_TRUE(CLanguageBuilder::MinimalFromExpression(original, dfa, reason));
     const std::string printed = CExpressionPrinter().Print(back);
-    for (const std::string& s : AllStrings(dfa.m_strSymbols.empty() ? "a" : dfa.m_strSymbols, 8)) {
+    for (const std::string& s : AllStrings(dfa.m_alphabet.empty() ? "a" : dfa.m_alphabet, 8)) {
       ASSERT_EQ(ExpressionMatches(back, s), dfa.Accepts(s)) << text << " -> " << printed << " on '" << s << "'";
     }
     // The printed result reads back as itself.
