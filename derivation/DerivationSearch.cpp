@@ -78,6 +78,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Hash.h"
+
 namespace {
 
 // The index of the first (`first`) or last capital of `right`, or -1.
@@ -260,7 +262,7 @@ std::int64_t CDerivationSearch::NewPiece() {
 }
 
 std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size, bool inPiece) {
-  const std::uint64_t hash = CCandidateIndex::Hash(data, size);
+  const std::uint64_t hash = HashText({data, size});
   std::size_t found = m_listIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(found);

@@ -30,6 +30,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/Hash.h"
+
 namespace {
 
 // Fills index[c] with the alphabet position of symbol c (its first, should
@@ -51,7 +53,7 @@ CIntegerNfa CIntegerNfa::FromRecords(const CAutomaton& nfa) {
   form.m_bByPosition = false;
   const int states = std::clamp(nfa.m_nStates, 0, static_cast<int>(nfa.m_states.size()));
   // Views of the automaton's own names: no name is copied.
-  std::unordered_map<std::string_view, int> idOf;
+  std::unordered_map<std::string_view, int, CTextHash> idOf;
   idOf.reserve(static_cast<std::size_t>(states));
   form.m_firstId.reserve(static_cast<std::size_t>(states));
   for (int i = 0; i < states; ++i) {
