@@ -49,9 +49,8 @@ class CAutomaton : public CObject {
     return AddTransition(from, symbol, 1, &to);
   }
   // The hash under which the state and transition indexes file a name
-  // (HashText).  A
-  // construction that adds many long names hashes each once and hands the
-  // hash to the two operations below.
+  // (HashText).  A construction that adds many long names hashes each once
+  // and hands the hash to the two operations below.
   static std::uint64_t NameHash(const CString& name);
   // AddState for a name whose NameHash is `hash`, taking the name over;
   // returns the position of the state of that name, new or not.

@@ -70,9 +70,10 @@
 // could otherwise match a variable in a right side: "aB" would be "derived" by
 // A->aB.)  Capital letters are therefore never taken for terminals, even when
 // written into the grammar's terminal fields: no rest holds one, which is
-// what lets a production's shape stand for its step.  The single exception is the text "@", which the substring command
-// tests first to stand for the empty string: it is searched as it stands, and
-// a production whose right side is exactly "@" completes it.
+// what lets a production's shape stand for its step.  The single exception
+// is the text "@", which the substring command tests first to stand for the
+// empty string: it is searched as it stands, and a production whose right
+// side is exactly "@" completes it.
 #include "derivation/DerivationSearch.h"
 
 #include <algorithm>

@@ -17,10 +17,10 @@
 // Laying out: the ids are renumbered in breadth-first order from the start,
 // each state's targets taken symbol by symbol (ids are the form's own
 // business), so that the construction's sets come out as runs of
-// consecutive ids (automata/construct/SubsetStore.h) whose moves lie together; then
-// the moves are grouped by from-id and by symbol to number the slots.  Each
-// step is a counting sort or a linear pass: O(ids + symbols + moves).  The
-// order of moves within an id carries no meaning.
+// consecutive ids (SubsetStore.h) whose moves lie together; then the moves
+// are grouped by from-id and by symbol to number the slots.  Each step is a
+// counting sort or a linear pass: O(ids + symbols + moves).  The order of
+// moves within an id carries no meaning.
 #include "automata/construct/IntegerNfa.h"
 
 #include <algorithm>

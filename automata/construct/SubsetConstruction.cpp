@@ -17,12 +17,11 @@
 // cannot move.
 //
 // Where it departs from the textbook: the construction works on integers
-// (automata/construct/IntegerNfa.h: ids for the NFA's distinct names, symbol
-// indexes, each id's moves in one flat array).  An NFA's records are read by
-// name, once; the grammar's DFA path (GrammarToDfa.cpp) hands its moves over
-// already numbered.  Names are never
-// copied, compared or hashed while the sets are built: only the DFA's own
-// names (q0, q1, ...) are made, once per state.
+// (IntegerNfa.h: ids for the NFA's distinct names, symbol indexes, each
+// id's moves in one flat array).  An NFA's records are read by name, once;
+// the grammar's DFA path (GrammarToDfa.cpp) hands its moves over already
+// numbered.  Names are never copied, compared or hashed while the sets are
+// built: only the DFA's own names (q0, q1, ...) are made, once per state.
 //
 // One step moves a whole state on every symbol in a single pass over its
 // members' moves.  Each move's (symbol, target) pair has a slot; a stamp per
@@ -30,8 +29,8 @@
 // symbol, and the targets go straight into that symbol's part of one flat
 // buffer, sized once for good from the slots.  A set is kept in the order
 // its members were found, without repetition and without sorting, as runs of
-// consecutive ids (automata/construct/SubsetStore.h), and found again through a hash
-// that does not depend on that order; equal sets are recognised exactly.
+// consecutive ids (SubsetStore.h), and found again through a hash that does
+// not depend on that order; equal sets are recognised exactly.
 // Since the ids are numbered breadth-first, the sets of long chains are a
 // few long runs, whose moves are read as whole stretches of the move array.
 //

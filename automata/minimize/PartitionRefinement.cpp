@@ -11,10 +11,10 @@
 // no dead state, so the refinement runs on the DFA completed with one: an
 // extra state n, non-final, that every missing transition leads to and that
 // loops on every symbol.  That is exactly the automaton the table-filling
-// method judges (TableFilling.cpp), so both find the same classes: two states are
-// equivalent exactly when no input tells them apart in the completed DFA.  The
-// dead state is never reported, and a class is listed only when it holds two
-// or more real states.
+// method judges (TableFilling.cpp), so both find the same classes: two
+// states are equivalent exactly when no input tells them apart in the
+// completed DFA.  The dead state is never reported, and a class is listed
+// only when it holds two or more real states.
 //
 // Data structure: a refinable partition, the states in one array grouped by
 // block, each block a range [first, end) of it; a split moves the marked

@@ -1,4 +1,4 @@
-// Automaton diagram drawing.
+// The classic automaton diagram's drawing.
 //
 // The picture is made in four passes over a blank client area:
 // 1. Layout: state i of n sits at x = 70 (i - n/2 + 6), y = 130, so the
