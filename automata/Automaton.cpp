@@ -1,7 +1,8 @@
 // The shared automaton record.
 //
 // Lookups by name behave as scans from position 0 that take the first match,
-// but go through a hash index of positions by name hash, so building an NFA
+// but go through an index of positions by name hash (the shared
+// open-addressing table, base/OpenTable.h), so building an NFA
 // of 25000 chain states stays linear.  The index is a cache: it is rebuilt
 // whenever the state count is not the one it describes, and every candidate
 // is checked against the state's name.
@@ -9,17 +10,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
-std::uint64_t CAutomaton::NameHash(const CString& name) { return std::hash<CString>()(name); }
+#include "base/Hash.h"
+
+std::uint64_t CAutomaton::NameHash(const CString& name) { return HashText(name); }
 
 void CAutomaton::RebuildStateIndex() const {
   const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   m_stateIndex.Clear();
-  m_stateIndex.Reserve(used);
+  m_stateIndex.Reserve(static_cast<std::size_t>(used));
   for (int i = 0; i < used; ++i) {
-    m_stateIndex.Insert(NameHash(m_states[i].m_strName), i);
+    m_stateIndex.Insert({NameHash(m_states[i].m_strName), i});
   }
   m_nIndexedStates = m_nStates;
 }
@@ -32,8 +34,9 @@ int CAutomaton::FindState(const CString& name, std::uint64_t hash) const {
   }
   const int used = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
   int lowest = -1;
-  m_stateIndex.ForEachMatch(hash, [&](int at) {
-    if (at < used && (lowest < 0 || at < lowest) && m_states[at].m_strName == name) {
+  m_stateIndex.ForEachInRun(hash, [&](const CHashedPosition& slot) {
+    const int at = slot.position;
+    if (slot.hash == hash && at < used && (lowest < 0 || at < lowest) && m_states[at].m_strName == name) {
       lowest = at;
     }
   });
@@ -51,7 +54,7 @@ void CAutomaton::AppendState(CString name, bool final, std::uint64_t hash) {
   m_states.back().m_strName = std::move(name);
   m_states.back().m_bFinal = final;
   if (m_nIndexedStates == m_nStates) {
-    m_stateIndex.Insert(hash, m_nStates);
+    m_stateIndex.Insert({hash, m_nStates});
     ++m_nIndexedStates;
   }
   ++m_nStates;
@@ -74,7 +77,7 @@ void CAutomaton::AssignStates(std::vector<CState> states) {
 
 void CAutomaton::Reserve(int states, int transitions) {
   m_states.reserve(states);
-  m_stateIndex.Reserve(states);
+  m_stateIndex.Reserve(static_cast<std::size_t>(std::max(states, 0)));
   m_transitions.Reserve(transitions);
 }
 

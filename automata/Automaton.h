@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/HashSlots.h"
+#include "base/OpenTable.h"
 #include "automata/State.h"
 #include "automata/TransitionTable.h"
 #include "grammar/Types.h"
@@ -48,9 +48,9 @@ class CAutomaton : public CObject {
   bool AddTransition(const CString& from, char symbol, const CString& to) {
     return AddTransition(from, symbol, 1, &to);
   }
-  // The hash under which the state and transition indexes file a name.  A
-  // construction that adds many long names hashes each once and hands the
-  // hash to the two operations below.
+  // The hash under which the state and transition indexes file a name
+  // (HashText).  A construction that adds many long names hashes each once
+  // and hands the hash to the two operations below.
   static std::uint64_t NameHash(const CString& name);
   // AddState for a name whose NameHash is `hash`, taking the name over;
   // returns the position of the state of that name, new or not.
@@ -82,7 +82,7 @@ class CAutomaton : public CObject {
   // Name hash -> positions; candidates are checked against the states'
   // names.  Rebuilt when the state count differs from the one it was built
   // for, so states added or removed behind its back are still found.
-  mutable CHashSlots m_stateIndex;
+  mutable CPositionTable m_stateIndex;
   mutable int m_nIndexedStates = 0;
   void RebuildStateIndex() const;
   // The same with the name's hash computed once by the caller.

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/Hash.h"
+
 CString CDfa::NextStateName() {
   CString name = "q";
   if (m_nNameTens != 0) {
@@ -62,7 +64,7 @@ std::vector<int> CDfa::SuccessorTable() const {
   const int symbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
   std::vector<int> successors(static_cast<size_t>(states) * symbols, -1);
   // Every position holding a name, and every alphabet index of a symbol.
-  std::unordered_map<CString, std::vector<int>> positions;
+  std::unordered_map<CString, std::vector<int>, CTextHash> positions;
   for (int i = 0; i < states; ++i) {
     positions[m_states[i].m_strName].push_back(i);
   }

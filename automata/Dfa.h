@@ -1,5 +1,7 @@
 // The deterministic automaton built by the subset construction, and its
-// minimisation.
+// minimisation.  The record, its name generator and MergeStates are
+// defined in Dfa.cpp; Minimize and the class merging run in
+// automata/minimize/, Draw with the diagrams.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,8 @@
-// The nondeterministic automaton built from a right-linear grammar.
+// The nondeterministic automaton built from a right-linear grammar
+// (CGrammar::BuildNfa, automata/construct/GrammarToNfa.cpp).  Its members
+// are defined with the layers that run them: ToDfa with the subset
+// construction (automata/construct/SubsetConstruction.cpp), Draw with the
+// diagrams.
 #pragma once
 
 #include "automata/Automaton.h"

@@ -5,34 +5,35 @@
 // the table was built in.  Lookups "take the first entry that matches", as a
 // scan from position 0 would.
 //
-// Where we depart from a bare scan: a hash index files every entry's
-// position under its (from, symbol, to) triples and answers Contains, Remove
-// and the duplicate test of Add in O(1) expected, the candidates being
-// checked against the entries themselves.  That keeps building a
-// 25000-transition NFA linear and lets the diagrams ask HasTransition for
-// every triple cheaply.  Remove still moves the later entries down, and
-// renumbers the positions in the index with them: O(table) integers.  Multi-target transitions (never created by
-// Orvex itself) fall back to scans.  Marks are a separate array indexed by
-// position: moving entries never moves marks.
+// Where we depart from a bare scan: a hash index (the shared open-addressing
+// table, base/OpenTable.h) files every entry's position under the hash of
+// each (from, symbol, to) triple it holds, made from the two names' hashes
+// and the symbol by the bit mixer, and answers Contains, Remove and the
+// duplicate test of Add in O(1) expected, the candidates being checked
+// against the entries themselves.  That keeps building a 25000-transition
+// NFA linear and lets the diagrams ask HasTransition for every triple
+// cheaply.  Remove still moves the later entries down, and renumbers the
+// positions in the index with them: O(table) integers.  Multi-target
+// transitions (never created by Orvex itself) fall back to scans.  Marks are
+// a separate array indexed by position: moving entries never moves marks.
 #include "automata/TransitionTable.h"
 
 #include <algorithm>
-#include <functional>
+
+#include "base/Hash.h"
 
 int CTransitionTable::Used() const {
   return std::clamp(m_nCount, 0, static_cast<int>(m_items.size()));
 }
 
 std::uint64_t CTransitionTable::TripleHash(const CString& from, char symbol, const CString& to) {
-  const std::hash<CString> hash;
-  return TripleHash(hash(from), symbol, hash(to));
+  return TripleHash(HashText(from), symbol, HashText(to));
 }
 
 std::uint64_t CTransitionTable::TripleHash(std::uint64_t fromHash, char symbol, std::uint64_t toHash) {
-  std::uint64_t h = fromHash;
-  h = (h ^ static_cast<unsigned char>(symbol)) * 0x100000001b3ULL;
-  h ^= toHash + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  return h;
+  // The symbol goes into the target's hash, which a multiply by an odd
+  // constant keeps apart from the source's: (p, a, q) and (q, a, p) differ.
+  return MixBits(fromHash + 0x9e3779b97f4a7c15u * (toHash ^ static_cast<unsigned char>(symbol)));
 }
 
 void CTransitionTable::EnsureIndex() const {
@@ -41,7 +42,7 @@ void CTransitionTable::EnsureIndex() const {
     return;
   }
   m_index.Clear();
-  m_index.Reserve(used);
+  m_index.Reserve(static_cast<std::size_t>(used));
   for (int i = 0; i < used; ++i) {
     IndexEntry(i, true);
   }
@@ -59,9 +60,9 @@ void CTransitionTable::IndexEntry(int position, bool file) const {
     }
     const std::uint64_t hash = TripleHash(entry.m_strFrom, entry.m_chSymbol, entry.m_strTargets[i]);
     if (file) {
-      m_index.Insert(hash, position);
+      m_index.Insert({hash, position});
     } else {
-      m_index.Erase(hash, position);
+      m_index.Erase(hash, [&](const CHashedPosition& slot) { return slot.hash == hash && slot.position == position; });
     }
   }
 }
@@ -74,8 +75,9 @@ int CTransitionTable::FindSingle(const CString& from, char symbol, const CString
                                  std::uint64_t hash) const {
   EnsureIndex();
   int first = -1;
-  m_index.ForEachMatch(hash, [&](int at) {
-    if ((first < 0 || at < first) && m_items[at].IsSingle(from, symbol, to)) {
+  m_index.ForEachInRun(hash, [&](const CHashedPosition& slot) {
+    const int at = slot.position;
+    if (slot.hash == hash && (first < 0 || at < first) && m_items[at].IsSingle(from, symbol, to)) {
       first = at;
     }
   });
@@ -101,7 +103,7 @@ void CTransitionTable::Append(CTransition&& entry, const std::uint64_t* singleHa
   m_items.resize(m_nCount);  // drops entries a stray count had hidden
   m_items.push_back(std::move(entry));
   if (singleHash != nullptr) {
-    m_index.Insert(*singleHash, m_nCount);
+    m_index.Insert({*singleHash, m_nCount});
   } else {
     IndexEntry(m_nCount, true);
   }
@@ -117,8 +119,7 @@ void CTransitionTable::GrowMarks() {
 
 void CTransitionTable::Add(const CString& from, char symbol, int count, const CString* targets) {
   if (count == 1 && targets != nullptr) {  // the common case: hash the triple once
-    const std::hash<CString> hash;
-    AddSingle(from, hash(from), symbol, targets[0], hash(targets[0]));
+    AddSingle(from, HashText(from), symbol, targets[0], HashText(targets[0]));
     return;
   }
   CTransition transition;
@@ -149,8 +150,12 @@ void CTransitionTable::AppendSingle(const CString& from, std::uint64_t fromHash,
 bool CTransitionTable::Contains(const CString& from, char symbol, const CString& to) const {
   EnsureIndex();
   bool found = false;
-  m_index.ForEachMatch(TripleHash(from, symbol, to), [&](int at) {
-    const CTransition& entry = m_items[at];
+  const std::uint64_t hash = TripleHash(from, symbol, to);
+  m_index.ForEachInRun(hash, [&](const CHashedPosition& slot) {
+    if (slot.hash != hash) {
+      return;
+    }
+    const CTransition& entry = m_items[slot.position];
     const auto end = entry.m_strTargets.begin() +
                      std::clamp(entry.m_nTargets, 0, static_cast<int>(entry.m_strTargets.size()));
     found = found || (entry.m_chSymbol == symbol && entry.m_strFrom == from &&
@@ -167,9 +172,9 @@ void CTransitionTable::Remove(const CString& from, char symbol, const CString& t
   const int used = Used();
   IndexEntry(at, false);
   m_items.erase(m_items.begin() + at);
-  m_index.ForEachValue([at](int& position) {
-    if (position > at) {
-      --position;
+  m_index.ForEachSlot([at](CHashedPosition& slot) {
+    if (slot.position > at) {
+      --slot.position;
     }
   });
   m_nIndexed = m_nCount = used - 1;
@@ -193,7 +198,7 @@ bool CTransitionTable::IsUnmarked(const CString& from, char symbol, const CStrin
 void CTransitionTable::Reserve(int transitions) {
   m_items.reserve(transitions);
   m_bMarked.reserve(transitions);
-  m_index.Reserve(transitions);
+  m_index.Reserve(static_cast<std::size_t>(std::max(transitions, 0)));
 }
 
 void CTransitionTable::Assign(std::vector<CTransition> items) {

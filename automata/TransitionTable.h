@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/HashSlots.h"
+#include "base/OpenTable.h"
 #include "automata/Transition.h"
 #include "grammar/Types.h"
 
@@ -28,7 +28,8 @@ class CTransitionTable : public CObject {
   // is already stored.  The mark of the new position is left as it is.
   void Add(const CString& from, char symbol, int count, const CString* targets);
   // Add of the one-target transition (from, symbol, {to}), the names' hashes
-  // (std::hash of each) given, so that long names are not hashed again.
+  // (CAutomaton::NameHash of each) given, so that long names are not hashed
+  // again.
   void AddSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
                  std::uint64_t toHash);
   // AddSingle without the duplicate test, for a caller that knows no entry
@@ -59,8 +60,8 @@ class CTransitionTable : public CObject {
   // rebuilt whenever the count no longer matches the one it was built for,
   // so the fields stay the truth; change the table through its operations,
   // though, or a same-count edit goes unnoticed.
-  mutable CHashSlots m_index;   // triple hash -> positions of the entries holding it
-  mutable int m_nIndexed = 0;   // the count the index describes
+  mutable CPositionTable m_index;  // triple hash -> positions of the entries holding it
+  mutable int m_nIndexed = 0;      // the count the index describes
 
   static std::uint64_t TripleHash(const CString& from, char symbol, const CString& to);
   static std::uint64_t TripleHash(std::uint64_t fromHash, char symbol, std::uint64_t toHash);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Hash.h"
+#include "base/OpenTable.h"
 #include "candidates/TextArena.h"
 #include "grammar/Types.h"
 
@@ -30,15 +32,13 @@ class CCandidateIndex {
   explicit CCandidateIndex(const std::vector<CString>& list);
   explicit CCandidateIndex(const CTextArena& list);
 
-  // The hash a lookup of the `length` characters at `text` uses; a caller
-  // that may look them up and then add them computes it once.
-  static std::uint64_t Hash(const char* text, std::size_t length);
   // The position in the list of the `length` characters at `text`, or kNone.
-  std::size_t Find(const char* text, std::size_t length) const { return Find(text, length, Hash(text, length)); }
-  // The same, given their Hash.
+  std::size_t Find(const char* text, std::size_t length) const { return Find(text, length, HashText({text, length})); }
+  // The same, given their HashText: a caller that may look them up and then
+  // add them computes it once.
   std::size_t Find(const char* text, std::size_t length, std::uint64_t hash) const;
   // Enters the list's last entry, whose characters are not in the index yet
-  // (given their Hash, when known).
+  // (given their HashText, when known).
   void AddLast();
   void AddLast(std::uint64_t hash);
 
@@ -51,15 +51,19 @@ class CCandidateIndex {
     return m_strings != nullptr ? std::string_view((*m_strings)[position]) : (*m_arena)[position];
   }
   void Build();
-  // Puts a slot value (hash's upper half, position + 1) into its first free
-  // slot from its home, the upper half modulo the slot count.
-  void PlaceValue(std::uint64_t value);
+
+  // A slot: the upper half of its entry's hash, which also chooses its home,
+  // and the entry's position + 1 (0 marks a free slot).
+  struct Slot {
+    std::uint64_t value = 0;
+
+    bool Used() const { return value != 0; }
+    std::uint64_t Home() const { return value >> 32; }
+  };
 
   // The list: one of the two.
   const std::vector<CString>* m_strings = nullptr;
   const CTextArena* m_arena = nullptr;
-  // Open addressing with linear probing: a power of two (at most 2^32) of
-  // slots, at most half in use, each holding the upper half of its entry's
-  // hash and the entry's position + 1 (0 marks a free slot).
-  std::vector<std::uint64_t> m_slots;
+  // At least 1024 slots, growing fourfold.
+  COpenTable<Slot> m_slots{1024, 4};
 };

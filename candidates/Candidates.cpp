@@ -68,6 +68,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/Hash.h"
 #include "candidates/Candidates.h"
 
 namespace {
@@ -145,7 +146,7 @@ class CCandidateCollector {
   // (which a string never met before cannot be); returns their position in
   // the list, or -1 when they would be one more than the limit.
   std::int64_t List(const char* text, std::size_t length, bool neverMet) {
-    const std::uint64_t hash = CCandidateIndex::Hash(text, length);
+    const std::uint64_t hash = HashText({text, length});
     if (!neverMet) {
       const std::size_t found = m_listed.Find(text, length, hash);
       if (found != CCandidateIndex::kNone) {

@@ -70,13 +70,16 @@
 // could otherwise match a variable in a right side: "aB" would be "derived" by
 // A->aB.)  Capital letters are therefore never taken for terminals, even when
 // written into the grammar's terminal fields: no rest holds one, which is
-// what lets a production's shape stand for its step.  The single exception is the text "@", which the substring command
-// tests first to stand for the empty string: it is searched as it stands, and
-// a production whose right side is exactly "@" completes it.
+// what lets a production's shape stand for its step.  The single exception
+// is the text "@", which the substring command tests first to stand for the
+// empty string: it is searched as it stands, and a production whose right
+// side is exactly "@" completes it.
 #include "derivation/DerivationSearch.h"
 
 #include <algorithm>
 #include <cstring>
+
+#include "base/Hash.h"
 
 namespace {
 
@@ -260,7 +263,7 @@ std::int64_t CDerivationSearch::NewPiece() {
 }
 
 std::int64_t CDerivationSearch::PieceOf(const char* data, std::size_t size, bool inPiece) {
-  const std::uint64_t hash = CCandidateIndex::Hash(data, size);
+  const std::uint64_t hash = HashText({data, size});
   std::size_t found = m_listIndex->Find(data, size, hash);
   if (found != CCandidateIndex::kNone) {
     return static_cast<std::int64_t>(found);

@@ -1,5 +1,8 @@
 // The grammar record with its linearity, and everything needed to build,
 // check and change one: include this header to get the whole grammar model.
+// The record is defined in Grammar.cpp; BuildNfa and BuildDfa run in
+// automata/construct/ (GrammarToNfa.cpp, GrammarToDfa.cpp), Derives and
+// DeriveFrom in derivation/ (GrammarDerives.cpp), layers above this one.
 #pragma once
 
 #include <vector>

@@ -15,15 +15,14 @@
 // production texts are made only when the browser or the tree asks.  The run
 // costs the collection plus about one search step per candidate.
 //
-// The run keeps every text once: the
-// candidates in one arena, the accepted strings as numbers in it, each
-// derivation as the number of its first entry in the store.  A run of a
-// hundred thousand candidates of 150 characters then holds 15 MB of
-// characters and about 30 bytes per candidate beside them, where separate
-// strings held the characters twice with 50 bytes of string and allocation
-// per copy.  The candidates of the entered text hold only its characters, so
-// when the text holds only terminals no candidate needs looking at for
-// characters that are not.
+// The run keeps every text once: the candidates in one arena, the accepted
+// strings as numbers in it, each derivation as the number of its first entry
+// in the store.  A run of a hundred thousand candidates of 150 characters
+// then holds 15 MB of characters and about 30 bytes per candidate beside
+// them, where separate strings held the characters twice with 50 bytes of
+// string and allocation per copy.  The candidates of the entered text hold
+// only its characters, so when the text holds only terminals no candidate
+// needs looking at for characters that are not.
 
 #include "substrings/SubstringRun.h"
 

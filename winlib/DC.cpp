@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <QWidget>
 
+#include "base/Hash.h"
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -221,7 +222,7 @@ int TextWidth(const CString& text) {
   if (text.size() > kRememberedLength) {
     return fm.horizontalAdvance(ToQString(text));
   }
-  static std::unordered_map<CString, int> widths;
+  static std::unordered_map<CString, int, CTextHash> widths;
   const auto found = widths.find(text);
   if (found != widths.end()) {
     return found->second;

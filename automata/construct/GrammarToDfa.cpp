@@ -21,7 +21,8 @@
 #include "automata/construct/IntegerNfa.h"
 #include "automata/construct/NfaWalk.h"
 #include "automata/construct/SubsetConstruction.h"
-#include "base/HashSlots.h"
+#include "base/Hash.h"
+#include "base/OpenTable.h"
 #include "grammar/Grammar.h"
 
 namespace {
@@ -45,7 +46,7 @@ class CNumberedSink {
     m_keys.push_back(kNoKey);  // the empty name
     m_stateOf.reserve(m_keys.capacity());
     m_stateOf.push_back(-1);
-    m_index.Reserve(letters + 64);
+    m_index.Reserve(static_cast<std::size_t>(letters) + 64);
     m_moves.reserve(static_cast<std::size_t>(letters));
     m_final.reserve(static_cast<std::size_t>(letters) + 64);
   }
@@ -124,7 +125,7 @@ class CNumberedSink {
 
   std::vector<std::uint64_t> m_keys;  // per node: (rest's node << 8) | letter
   std::vector<int> m_stateOf;         // per node: its state's number, -1 for none
-  CHashSlots m_index;                 // key hash -> node
+  CPositionTable m_index;             // key hash -> node
   std::vector<int> m_suffix;          // per k: the node of the current right side's right[k ..]
   std::vector<char> m_symbols;        // the alphabet in order of adding
   std::vector<char> m_final;          // per state number
@@ -135,19 +136,16 @@ class CNumberedSink {
   int Intern(char letter, int rest) {
     const std::uint64_t key = (static_cast<std::uint64_t>(rest) << 8) | static_cast<unsigned char>(letter);
     const std::uint64_t hash = MixBits(key);
-    int found = -1;
-    m_index.ForEachMatch(hash, [&](int node) {
-      if (m_keys[static_cast<std::size_t>(node)] == key) {
-        found = node;
-      }
+    const CHashedPosition* found = m_index.Find(hash, [&](const CHashedPosition& slot) {
+      return slot.hash == hash && m_keys[static_cast<std::size_t>(slot.position)] == key;
     });
-    if (found >= 0) {
-      return found;
+    if (found != nullptr) {
+      return found->position;
     }
     const int node = static_cast<int>(m_keys.size());
     m_keys.push_back(key);
     m_stateOf.push_back(-1);
-    m_index.Insert(hash, node);
+    m_index.Insert({hash, node});
     return node;
   }
   int NodeOf(const CString& name) {

@@ -18,10 +18,10 @@
 // Only grammars of undecided or right linearity are built; any other
 // linearity leaves the NFA empty.  Cost: linear in the total length of the
 // state names (each chain name is built and hashed once, then found through
-// its hash).  The grammar's checks make
-// every right side "@", terminals, or terminals and one closing variable; a
-// side that is none of these (a lone variable, say) cannot make the
-// construction read outside it: such a side yields nothing it cannot read.
+// its hash).  The grammar's checks make every right side "@", terminals,
+// or terminals and one closing variable; a side that is none of these (a
+// lone variable, say) cannot make the construction read outside it: such a
+// side yields nothing it cannot read.
 //
 // The walk itself (the order above) is NfaWalk.h; BuildDfa follows the same
 // walk without making these records (GrammarToDfa.cpp).

@@ -17,10 +17,10 @@
 // Laying out: the ids are renumbered in breadth-first order from the start,
 // each state's targets taken symbol by symbol (ids are the form's own
 // business), so that the construction's sets come out as runs of
-// consecutive ids (automata/construct/SubsetStore.h) whose moves lie together; then
-// the moves are grouped by from-id and by symbol to number the slots.  Each
-// step is a counting sort or a linear pass: O(ids + symbols + moves).  The
-// order of moves within an id carries no meaning.
+// consecutive ids (SubsetStore.h) whose moves lie together; then the moves
+// are grouped by from-id and by symbol to number the slots.  Each step is a
+// counting sort or a linear pass: O(ids + symbols + moves).  The order of
+// moves within an id carries no meaning.
 #include "automata/construct/IntegerNfa.h"
 
 #include <algorithm>
@@ -29,6 +29,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+
+#include "base/Hash.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ CIntegerNfa CIntegerNfa::FromRecords(const CAutomaton& nfa) {
   form.m_bByPosition = false;
   const int states = std::clamp(nfa.m_nStates, 0, static_cast<int>(nfa.m_states.size()));
   // Views of the automaton's own names: no name is copied.
-  std::unordered_map<std::string_view, int> idOf;
+  std::unordered_map<std::string_view, int, CTextHash> idOf;
   idOf.reserve(static_cast<std::size_t>(states));
   form.m_firstId.reserve(static_cast<std::size_t>(states));
   for (int i = 0; i < states; ++i) {

@@ -1,5 +1,7 @@
-// The subset construction on an NFA's integer form (automata/construct/SubsetConstruction.cpp),
-// for the constructions that reach that form without an NFA's records.
+// The subset construction on an NFA's integer form.  SubsetConstruction.cpp
+// holds it together with CNfa::ToDfa, which reads an NFA's records into that
+// form first; this header serves CGrammar::BuildDfa (GrammarToDfa.cpp),
+// which makes the form without any records.
 #pragma once
 
 #include <vector>

@@ -21,6 +21,8 @@
 // is exact because neither side repeats a member.
 #include "automata/construct/SubsetStore.h"
 
+#include "base/Hash.h"
+
 namespace {
 
 std::uint64_t Share(std::size_t id) { return MixBits(static_cast<std::uint64_t>(id) + 0x9e3779b97f4a7c15u); }
@@ -91,16 +93,13 @@ bool CSubsetStore::Equal(const Set& set) {
 }
 
 int CSubsetStore::Find() {
-  int found = -1;
-  m_index.ForEachMatch(m_hash, [&](int set) {
-    if (found < 0 && Equal(m_sets[static_cast<std::size_t>(set)])) {
-      found = set;
-    }
+  const CHashedPosition* found = m_index.Find(m_hash, [&](const CHashedPosition& slot) {
+    return slot.hash == m_hash && Equal(m_sets[static_cast<std::size_t>(slot.position)]);
   });
-  return found;
+  return found == nullptr ? -1 : found->position;
 }
 
 void CSubsetStore::Add() {
-  m_index.Insert(m_hash, Count());
+  m_index.Insert({m_hash, Count()});
   m_sets.push_back({m_code, m_nMembers});
 }

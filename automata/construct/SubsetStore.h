@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/HashSlots.h"
+#include "base/OpenTable.h"
 
 class CSubsetStore {
  public:
@@ -48,7 +48,7 @@ class CSubsetStore {
     std::size_t size = 0;
   };
   std::vector<Set> m_sets;
-  CHashSlots m_index;                 // hash -> the stored sets with that hash
+  CPositionTable m_index;             // hash -> the stored sets with that hash
   std::vector<std::uint64_t> m_share; // per id + 1: the sum of the shares of the ids below
   std::vector<int> m_finalsBelow;     // per id + 1: the number of final ids below
 

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "automata/Dfa.h"
+#include "base/Hash.h"
 
 CMergeReplay::CMergeReplay(const CDfa& dfa) {
   const int n = dfa.m_nStates;
@@ -48,7 +49,7 @@ CMergeReplay::CMergeReplay(const CDfa& dfa) {
     m_bUsable = false;
     return;
   }
-  std::unordered_map<CString, int> ids;
+  std::unordered_map<CString, int, CTextHash> ids;
   for (int p = 0; p < n; ++p) {
     const CString& name = dfa.m_states[p].m_strName;
     if (name.find('+') != CString::npos || !ids.emplace(name, p).second) {

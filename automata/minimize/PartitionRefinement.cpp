@@ -11,10 +11,10 @@
 // no dead state, so the refinement runs on the DFA completed with one: an
 // extra state n, non-final, that every missing transition leads to and that
 // loops on every symbol.  That is exactly the automaton the table-filling
-// method judges (TableFilling.cpp), so both find the same classes: two states are
-// equivalent exactly when no input tells them apart in the completed DFA.  The
-// dead state is never reported, and a class is listed only when it holds two
-// or more real states.
+// method judges (TableFilling.cpp), so both find the same classes: two
+// states are equivalent exactly when no input tells them apart in the
+// completed DFA.  The dead state is never reported, and a class is listed
+// only when it holds two or more real states.
 //
 // The refinement itself is automata/minimize/EquivalenceBlocks.cpp, on the
 // completed DFA as an integer table; here only the completing and the

@@ -1,4 +1,4 @@
-// Automaton diagram drawing.
+// The classic automaton diagram's drawing.
 //
 // The picture is made in four passes over a blank client area:
 // 1. Layout: state i of n sits at x = 70 (i - n/2 + 6), y = 130, so the
@@ -35,7 +35,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/HashSlots.h"
+#include "base/Hash.h"
+#include "base/OpenTable.h"
 #include "diagrams/classic/EdgeLabel.h"
 #include "diagrams/common/VisibleArea.h"
 #include "winlib/Gdi.h"
@@ -54,8 +55,9 @@ constexpr int kShadeAppend = 30;  // added to a later symbol's shade in a group
 // The label groups of one drawing, in order of creation, found by key.  A
 // large NFA makes tens of thousands of groups, most of them off the client
 // area, so the table is flat: one record per group and one per symbol,
-// linked, with an open-addressed index of the keys.  A group becomes a
-// CEdgeLabel record only when it is drawn.
+// linked, with the groups' numbers filed by their key's hash in the shared
+// open-addressing table.  A group becomes a CEdgeLabel record only when it
+// is drawn.
 class CLabelTable {
  public:
   struct Group {
@@ -69,28 +71,29 @@ class CLabelTable {
   explicit CLabelTable(std::size_t expected) {
     m_groups.reserve(expected);
     m_entries.reserve(expected);
-    std::size_t slots = 16;
-    while (slots < expected * 2) slots *= 2;
-    m_slots.assign(slots, -1);
+    m_index.Reserve(expected);
   }
 
   void Add(int kx, int ky, char symbol, int firstShade, int laterShade) {
-    // Invariant: the slots from the key's home to `at` hold other groups.
-    std::size_t at = Home(kx, ky);
-    for (; m_slots[at] >= 0; at = (at + 1) & (m_slots.size() - 1)) {
-      Group& group = m_groups[static_cast<std::size_t>(m_slots[at])];
-      if (group.m_x == kx && group.m_y == ky) {
-        const int entry = Append(symbol, laterShade);
-        m_entries[static_cast<std::size_t>(group.m_nLast)].m_nNext = entry;
-        group.m_nLast = entry;
-        ++group.m_nLabels;
-        return;
+    const std::uint64_t hash = KeyHash(kx, ky);
+    const CHashedPosition* found = m_index.Find(hash, [&](const CHashedPosition& slot) {
+      if (slot.hash != hash) {
+        return false;
       }
+      const Group& group = m_groups[static_cast<std::size_t>(slot.position)];
+      return group.m_x == kx && group.m_y == ky;
+    });
+    if (found != nullptr) {
+      Group& group = m_groups[static_cast<std::size_t>(found->position)];
+      const int entry = Append(symbol, laterShade);
+      m_entries[static_cast<std::size_t>(group.m_nLast)].m_nNext = entry;
+      group.m_nLast = entry;
+      ++group.m_nLabels;
+      return;
     }
     const int entry = Append(symbol, firstShade);
-    m_slots[at] = static_cast<int>(m_groups.size());
+    m_index.Insert({hash, static_cast<int>(m_groups.size())});
     m_groups.push_back(Group{kx, ky, 1, entry, entry});
-    if (m_groups.size() * 2 > m_slots.size()) Grow();
   }
 
   const std::vector<Group>& Groups() const { return m_groups; }
@@ -120,28 +123,18 @@ class CLabelTable {
     int m_nNext;  // the group's next entry; -1 after its last
   };
 
-  // The first slot to look at for the key (x, y).
-  std::size_t Home(int x, int y) const {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-    return static_cast<std::size_t>(MixBits(key)) & (m_slots.size() - 1);
+  // The hash of the key (x, y).
+  static std::uint64_t KeyHash(int x, int y) {
+    return MixBits((static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y));
   }
   int Append(char symbol, int shade) {
     m_entries.push_back(Entry{symbol, shade, -1});
     return static_cast<int>(m_entries.size()) - 1;
   }
-  void Grow() {
-    m_slots.assign(m_slots.size() * 2, -1);
-    for (std::size_t g = 0; g < m_groups.size(); ++g) {
-      std::size_t at = Home(m_groups[g].m_x, m_groups[g].m_y);
-      while (m_slots[at] >= 0) at = (at + 1) & (m_slots.size() - 1);
-      m_slots[at] = static_cast<int>(g);
-    }
-  }
 
   std::vector<Group> m_groups;
   std::vector<Entry> m_entries;
-  std::vector<int> m_slots;  // group numbers by key hash, -1 for a free slot; at most half used
+  CPositionTable m_index;  // group numbers by key hash
 };
 
 // Draws a polyline segment by segment.

@@ -1,8 +1,9 @@
-// The one diagram scheme of Orvex's automaton windows: states in one row,
+// The classic diagram of Orvex's automaton windows: states in one row,
 // forward edges bending above it and backward edges below, loops as small
 // diamonds, coloured symbol labels grouped by position, final states ringed
 // in yellow, the start state green and every other state red.  The NFA and
-// the DFA differ only in what CDiagramScheme holds.
+// the DFA differ only in what CDiagramScheme holds, which the layered
+// picture (diagrams/graphviz/) uses too.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
 // The geometry of the classic diagram: states in one row at fixed positions,
-// edges bent above or below it, loops as diamonds (diagrams/classic/AutomatonDiagram.h
+// edges bent above or below it, loops as diamonds (AutomatonDiagram.cpp
 // computes every one of these for the drawing itself).
 #pragma once
 
