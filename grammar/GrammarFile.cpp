@@ -16,8 +16,13 @@
 // - otherwise every line is judged and every error kept (up to
 //   kMaxErrors), so one message can list them all; a refused production is
 //   simply not added, and later lines are judged without it;
-// - a UTF-8 byte order mark, Windows line ends and tabs are taken as a
-//   plain start, plain line ends and blanks, since editors add them;
+// - a UTF-8 byte order mark and tabs are taken as a plain start and
+//   blanks, since editors add them;
+// - a line ends at LF, at CR LF or at a CR alone, as in text editors: so
+//   files from old Mac editors (CR) and files converted twice (CR CR LF,
+//   LF CR) open as the lines the user sees, never with an invisible CR
+//   inside a line, and no CR ever reaches the header (which is written
+//   back with LF ends, so reading what was saved gives the same header);
 // - the comment and blank lines before the first declaration are the
 //   file's header, kept verbatim so that saving writes them back.
 //
@@ -81,8 +86,14 @@ std::size_t FindInvalidUtf8(const std::string& text) {
   return CString::npos;
 }
 
+// The line of `offset`, counting line ends as the reader splits them (LF,
+// CR LF, a CR alone).
 int LineOf(const std::string& text, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  int line = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  }
+  return line;
 }
 
 // The symbols of a declaration: blanks and commas separate them.
@@ -111,12 +122,11 @@ class CGrammarFileReader {
     // Invariant: `start` is the offset of line `line`; m_grammar holds
     // exactly what the lines before it declared and added.
     while (start <= text.size() && m_errors.size() < kMaxErrors) {
-      std::size_t end = text.find('\n', start);
+      std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string::npos) end = text.size();
-      CString raw = text.substr(start, end - start);
-      if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+      const CString raw = text.substr(start, end - start);
       if (!(end == text.size() && raw.empty())) ReadLine(line, raw);
-      start = end + 1;
+      start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
       ++line;
     }
     if (m_errors.size() >= kMaxErrors) {
@@ -176,18 +186,10 @@ class CGrammarFileReader {
     }
     m_keyLines[key] = line;
     switch (key) {
-      case kVariables:
-        ReadSymbols(line, value, true);
-        break;
-      case kTerminals:
-        ReadSymbols(line, value, false);
-        break;
-      case kStart:
-        ReadStart(line, value);
-        break;
-      default:
-        ReadLinearity(line, Trim(value));
-        break;
+      case kVariables: ReadSymbols(line, value, true); break;
+      case kTerminals: ReadSymbols(line, value, false); break;
+      case kStart: ReadStart(line, value); break;
+      default: ReadLinearity(line, Trim(value)); break;
     }
   }
 
@@ -262,8 +264,8 @@ class CGrammarFileReader {
   void ReadProduction(int line, const CString& text) {
     ++m_nProductionTexts;
     if (text.size() > static_cast<std::size_t>(MAX_PRODUCTION_TEXT)) {
-      Error(line, Quote(text) + ": a production may have at most " + std::to_string(MAX_PRODUCTION_TEXT) +
-                      " characters.");
+      Error(line,
+            Quote(text) + ": a production may have at most " + std::to_string(MAX_PRODUCTION_TEXT) + " characters.");
       return;
     }
     const CEntrySymbols symbols{m_grammar.m_variables, m_grammar.m_nVariables, m_grammar.m_terminals,
@@ -284,10 +286,10 @@ class CGrammarFileReader {
   }
 
   std::vector<CGrammarFileError>& m_errors;
-  bool m_bContent = false;             // a line with more than comments and blanks was read
-  int m_keyLines[kKeyCount] = {};      // the line of each declaration, 0 while none
-  int m_nFirstProductionLine = 0;      // 0 while no production line was read
-  int m_nProductionTexts = 0;          // alternatives judged, accepted or not
+  bool m_bContent = false;         // a line with more than comments and blanks was read
+  int m_keyLines[kKeyCount] = {};  // the line of each declaration, 0 while none
+  int m_nFirstProductionLine = 0;  // 0 while no production line was read
+  int m_nProductionTexts = 0;      // alternatives judged, accepted or not
 };
 
 }  // namespace
@@ -296,8 +298,8 @@ bool ReadGrammarText(const std::string& text, CGrammar& grammar, CString& header
                      std::vector<CGrammarFileError>& errors) {
   errors.clear();
   if (text.size() > MAX_GRAMMAR_FILE_BYTES) {
-    errors.push_back({0, "The file is too large for a grammar (" + std::to_string(text.size()) +
-                             " bytes; at most " + std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
+    errors.push_back({0, "The file is too large for a grammar (" + std::to_string(text.size()) + " bytes; at most " +
+                             std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
     return false;
   }
   const std::size_t nul = text.find('\0');
