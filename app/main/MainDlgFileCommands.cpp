@@ -63,8 +63,7 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   }
   std::vector<CGrammarFileError> errors;
   if (!ReadGrammarText(bytes, grammar, header, errors)) {
-    MessageBox("Orvex cannot open " + path + ":\n" + DescribeGrammarFileErrors(errors) +
-                   "\nNothing was changed.",
+    MessageBox("Orvex cannot open " + path + ":\n" + DescribeGrammarFileErrors(errors) + "\nNothing was changed.",
                "Open Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
@@ -80,14 +79,14 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   m_dlgSummary.ShowGrammar(m_grammar, this);
   RefreshStringTerminals();
   UpdateTitle();
+  RebuildAutomatonWindows();
   return true;
 }
 
 bool CMainDlg::SaveGrammar(bool bAskName) {
   TakeOverNewGrammar();
   if (m_grammar.GetProductionCount() == 0 || m_grammar.GetStart() == EMPTY_SYMBOL) {
-    MessageBox("There is no grammar to save yet: enter one with Grammar > New.", "Save Grammar",
-               MB_OK | MB_ICONERROR);
+    MessageBox("There is no grammar to save yet: enter one with Grammar > New.", "Save Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
   CString path = m_strPathName;
@@ -99,8 +98,7 @@ bool CMainDlg::SaveGrammar(bool bAskName) {
   }
   CString reason;
   if (!WriteFileAtomically(path, WriteGrammarText(m_grammar, m_strFileHeader), reason)) {
-    MessageBox("Orvex cannot save the grammar to " + path + ":\n" + reason +
-                   "\nThe file is as it was before.",
+    MessageBox("Orvex cannot save the grammar to " + path + ":\n" + reason + "\nThe file is as it was before.",
                "Save Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
@@ -117,12 +115,9 @@ bool CMainDlg::IsModified() const {
 bool CMainDlg::QuerySaveChanges() {
   if (!IsModified()) return true;
   switch (MessageBox("Save changes to the grammar?", CString(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      return SaveGrammar(false);
-    case IDNO:
-      return true;
-    default:
-      return false;
+    case IDYES: return SaveGrammar(false);
+    case IDNO: return true;
+    default: return false;
   }
 }
 
