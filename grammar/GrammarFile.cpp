@@ -43,7 +43,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxErrors = 100;  // reading stops once this many are found
+constexpr std::size_t kMaxErrors = 100;                    // reading stops once this many are found
+const char* const kStoppedNote = "Reading stopped after";  // opens the note that it did
 
 const char* const kKeys[] = {"variables", "terminals", "start", "linearity"};
 constexpr int kKeyCount = 4;
@@ -130,7 +131,7 @@ class CGrammarFileReader {
       ++line;
     }
     if (m_errors.size() >= kMaxErrors) {
-      m_errors.push_back({0, "Reading stopped after " + std::to_string(kMaxErrors) + " errors."});
+      m_errors.push_back({0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
       return false;
     }
     Finish();
@@ -171,7 +172,7 @@ class CGrammarFileReader {
     }
     if (key < 0) {
       Error(line, (name.empty() ? CString("a ':' without a key before it") : "unknown key '" + Quote(name) + "'") +
-                      "; the keys are variables:, terminals:, start: and linearity:.");
+                      "; the keys are 'variables:', 'terminals:', 'start:' and 'linearity:'.");
       return;
     }
     const CString keyText = CString("'") + kKeys[key] + ":'";
@@ -350,6 +351,18 @@ CString DescribeGrammarFileErrors(const std::vector<CGrammarFileError>& errors, 
     const CGrammarFileError& e = errors[static_cast<std::size_t>(i)];
     if (!text.empty()) text += "\n";
     text += e.m_nLine > 0 ? "Line " + std::to_string(e.m_nLine) + ": " + e.m_strText : e.m_strText;
+  }
+  // When reading stopped early, its note comes last and the errors beyond
+  // it were never counted: the count is a lower bound then.
+  const bool stopped =
+      !errors.empty() && errors.back().m_nLine == 0 && errors.back().m_strText.rfind(kStoppedNote, 0) == 0;
+  if (stopped) {
+    const int rest = static_cast<int>(errors.size()) - 1 - std::min(shown, static_cast<int>(errors.size()) - 1);
+    if (rest > 0) {
+      text += "\n... and at least " + std::to_string(rest) + " more errors (reading stopped after the first " +
+              std::to_string(kMaxErrors) + ").";
+    }
+    return text;
   }
   const int rest = static_cast<int>(errors.size()) - shown;
   if (rest > 0) text += "\n... and " + std::to_string(rest) + (rest == 1 ? " more error." : " more errors.");

@@ -58,7 +58,8 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   CGrammar grammar;
   CString header;
   if (!ReadRegularFile(path, MAX_GRAMMAR_FILE_BYTES, bytes, reason)) {
-    MessageBox("Orvex cannot open " + path + ":\n" + reason, "Open Grammar", MB_OK | MB_ICONERROR);
+    MessageBox("Orvex cannot open " + path + ":\n" + reason + "\nNothing was changed.", "Open Grammar",
+               MB_OK | MB_ICONERROR);
     return false;
   }
   std::vector<CGrammarFileError> errors;
@@ -97,8 +98,11 @@ bool CMainDlg::SaveGrammar(bool bAskName) {
     path = dialog.GetPathName();
   }
   CString reason;
+  // What a failure leaves: an old file untouched, or no file at all.
+  const bool existed = IsRegularFile(path);
   if (!WriteFileAtomically(path, WriteGrammarText(m_grammar, m_strFileHeader), reason)) {
-    MessageBox("Orvex cannot save the grammar to " + path + ":\n" + reason + "\nThe file is as it was before.",
+    MessageBox("Orvex cannot save the grammar to " + path + ":\n" + reason +
+                   (existed ? "\nThe file is as it was before." : "\nNo file was written."),
                "Save Grammar", MB_OK | MB_ICONERROR);
     return false;
   }

@@ -269,6 +269,20 @@ TEST(GrammarFileErrors, ReadingStopsAfterAHundred) {
   ASSERT_FALSE(ReadGrammarText(text, g, header, errors));
   EXPECT_EQ(errors.size(), 101u);
   EXPECT_EQ(errors.back().m_strText, "Reading stopped after 100 errors.");
+  // The message cannot know how many errors follow: it says so.
+  const CString described = DescribeGrammarFileErrors(errors);
+  EXPECT_NE(described.find("\n... and at least 90 more errors (reading stopped after the first 100)."), CString::npos)
+      << described;
+  EXPECT_EQ(described.find("91"), CString::npos) << described;
+}
+
+TEST(GrammarFileErrors, TheUnknownKeyMessageQuotesTheKeys) {
+  CGrammar g;
+  CString header;
+  std::vector<CGrammarFileError> errors;
+  ASSERT_FALSE(ReadGrammarText(kHead + "colour: blue\nS -> a\n", g, header, errors));
+  EXPECT_EQ(errors.front().m_strText,
+            "unknown key 'colour'; the keys are 'variables:', 'terminals:', 'start:' and 'linearity:'.");
 }
 
 TEST(GrammarFileWrite, WritesTheLinearityOnlyWhenNoProductionShowsIt) {
