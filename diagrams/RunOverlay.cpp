@@ -33,12 +33,12 @@ constexpr COLORREF kReadText = RGB(90, 90, 90);
 constexpr COLORREF kStopFill = RGB(200, 0, 0);
 constexpr COLORREF kAcceptedText = RGB(0, 120, 0);
 constexpr COLORREF kRejectedText = RGB(190, 0, 0);
-constexpr int kRingPen = 3;     // width of a current state's ring
-constexpr int kRingGap = 4;     // between the state's box and its ring
-constexpr int kRingPoints = 32; // corners of the ring's polygon
-constexpr int kMovePen = 5;     // width of a move just taken
-constexpr int kMargin = 8;      // left margin of the texts
-const char* const kKeys = "Right or Space: step   Left: back   Home: restart   End: run to end   Esc: close";
+constexpr int kRingPen = 3;      // width of a current state's ring
+constexpr int kRingGap = 4;      // between the state's box and its ring
+constexpr int kRingPoints = 32;  // corners of the ring's polygon
+constexpr int kMovePen = 5;      // width of a move just taken
+constexpr int kMargin = 8;       // left margin of the texts
+const char* const kKeys = "Right or Space: step   Left: back   Home: restart   End: run to end   Esc: end the run";
 
 // Whether the layout placed this state (it describes the automaton the run
 // is on, state for state, but a mark never trusts that blindly).
@@ -237,8 +237,7 @@ void DrawRunPanel(CDC& dc, const CRect& client, const CStringRun& run, int step)
   DrawStatus(dc, client, run, step);
 }
 
-void DrawRunOverlay(CDC& dc, const CRect& client, const CDiagramGeometry& geometry, const CStringRun& run,
-                    int step) {
+void DrawRunOverlay(CDC& dc, const CRect& client, const CDiagramGeometry& geometry, const CStringRun& run, int step) {
   DrawRunMarks(dc, client, geometry, run, step);
   DrawRunPanel(dc, client, run, step);
 }

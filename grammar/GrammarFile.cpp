@@ -16,8 +16,13 @@
 // - otherwise every line is judged and every error kept (up to
 //   kMaxErrors), so one message can list them all; a refused production is
 //   simply not added, and later lines are judged without it;
-// - a UTF-8 byte order mark, Windows line ends and tabs are taken as a
-//   plain start, plain line ends and blanks, since editors add them;
+// - a UTF-8 byte order mark and tabs are taken as a plain start and
+//   blanks, since editors add them;
+// - a line ends at LF, at CR LF or at a CR alone, as in text editors: so
+//   files from old Mac editors (CR) and files converted twice (CR CR LF,
+//   LF CR) open as the lines the user sees, never with an invisible CR
+//   inside a line, and no CR ever reaches the header (which is written
+//   back with LF ends, so reading what was saved gives the same header);
 // - the comment and blank lines before the first declaration are the
 //   file's header, kept verbatim so that saving writes them back.
 //
@@ -38,7 +43,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxErrors = 100;  // reading stops once this many are found
+constexpr std::size_t kMaxErrors = 100;                    // reading stops once this many are found
+const char* const kStoppedNote = "Reading stopped after";  // opens the note that it did
 
 const char* const kKeys[] = {"variables", "terminals", "start", "linearity"};
 constexpr int kKeyCount = 4;
@@ -81,8 +87,14 @@ std::size_t FindInvalidUtf8(const std::string& text) {
   return CString::npos;
 }
 
+// The line of `offset`, counting line ends as the reader splits them (LF,
+// CR LF, a CR alone).
 int LineOf(const std::string& text, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  int line = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  }
+  return line;
 }
 
 // The symbols of a declaration: blanks and commas separate them.
@@ -111,16 +123,15 @@ class CGrammarFileReader {
     // Invariant: `start` is the offset of line `line`; m_grammar holds
     // exactly what the lines before it declared and added.
     while (start <= text.size() && m_errors.size() < kMaxErrors) {
-      std::size_t end = text.find('\n', start);
+      std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string::npos) end = text.size();
-      CString raw = text.substr(start, end - start);
-      if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+      const CString raw = text.substr(start, end - start);
       if (!(end == text.size() && raw.empty())) ReadLine(line, raw);
-      start = end + 1;
+      start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
       ++line;
     }
     if (m_errors.size() >= kMaxErrors) {
-      m_errors.push_back({0, "Reading stopped after " + std::to_string(kMaxErrors) + " errors."});
+      m_errors.push_back({0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
       return false;
     }
     Finish();
@@ -161,7 +172,7 @@ class CGrammarFileReader {
     }
     if (key < 0) {
       Error(line, (name.empty() ? CString("a ':' without a key before it") : "unknown key '" + Quote(name) + "'") +
-                      "; the keys are variables:, terminals:, start: and linearity:.");
+                      "; the keys are 'variables:', 'terminals:', 'start:' and 'linearity:'.");
       return;
     }
     const CString keyText = CString("'") + kKeys[key] + ":'";
@@ -176,18 +187,10 @@ class CGrammarFileReader {
     }
     m_keyLines[key] = line;
     switch (key) {
-      case kVariables:
-        ReadSymbols(line, value, true);
-        break;
-      case kTerminals:
-        ReadSymbols(line, value, false);
-        break;
-      case kStart:
-        ReadStart(line, value);
-        break;
-      default:
-        ReadLinearity(line, Trim(value));
-        break;
+      case kVariables: ReadSymbols(line, value, true); break;
+      case kTerminals: ReadSymbols(line, value, false); break;
+      case kStart: ReadStart(line, value); break;
+      default: ReadLinearity(line, Trim(value)); break;
     }
   }
 
@@ -262,8 +265,8 @@ class CGrammarFileReader {
   void ReadProduction(int line, const CString& text) {
     ++m_nProductionTexts;
     if (text.size() > static_cast<std::size_t>(MAX_PRODUCTION_TEXT)) {
-      Error(line, Quote(text) + ": a production may have at most " + std::to_string(MAX_PRODUCTION_TEXT) +
-                      " characters.");
+      Error(line,
+            Quote(text) + ": a production may have at most " + std::to_string(MAX_PRODUCTION_TEXT) + " characters.");
       return;
     }
     const CEntrySymbols symbols{m_grammar.m_variables, m_grammar.m_nVariables, m_grammar.m_terminals,
@@ -284,10 +287,10 @@ class CGrammarFileReader {
   }
 
   std::vector<CGrammarFileError>& m_errors;
-  bool m_bContent = false;             // a line with more than comments and blanks was read
-  int m_keyLines[kKeyCount] = {};      // the line of each declaration, 0 while none
-  int m_nFirstProductionLine = 0;      // 0 while no production line was read
-  int m_nProductionTexts = 0;          // alternatives judged, accepted or not
+  bool m_bContent = false;         // a line with more than comments and blanks was read
+  int m_keyLines[kKeyCount] = {};  // the line of each declaration, 0 while none
+  int m_nFirstProductionLine = 0;  // 0 while no production line was read
+  int m_nProductionTexts = 0;      // alternatives judged, accepted or not
 };
 
 }  // namespace
@@ -296,8 +299,8 @@ bool ReadGrammarText(const std::string& text, CGrammar& grammar, CString& header
                      std::vector<CGrammarFileError>& errors) {
   errors.clear();
   if (text.size() > MAX_GRAMMAR_FILE_BYTES) {
-    errors.push_back({0, "The file is too large for a grammar (" + std::to_string(text.size()) +
-                             " bytes; at most " + std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
+    errors.push_back({0, "The file is too large for a grammar (" + std::to_string(text.size()) + " bytes; at most " +
+                             std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
     return false;
   }
   const std::size_t nul = text.find('\0');
@@ -348,6 +351,18 @@ CString DescribeGrammarFileErrors(const std::vector<CGrammarFileError>& errors, 
     const CGrammarFileError& e = errors[static_cast<std::size_t>(i)];
     if (!text.empty()) text += "\n";
     text += e.m_nLine > 0 ? "Line " + std::to_string(e.m_nLine) + ": " + e.m_strText : e.m_strText;
+  }
+  // When reading stopped early, its note comes last and the errors beyond
+  // it were never counted: the count is a lower bound then.
+  const bool stopped =
+      !errors.empty() && errors.back().m_nLine == 0 && errors.back().m_strText.rfind(kStoppedNote, 0) == 0;
+  if (stopped) {
+    const int rest = static_cast<int>(errors.size()) - 1 - std::min(shown, static_cast<int>(errors.size()) - 1);
+    if (rest > 0) {
+      text += "\n... and at least " + std::to_string(rest) + " more errors (reading stopped after the first " +
+              std::to_string(kMaxErrors) + ").";
+    }
+    return text;
   }
   const int rest = static_cast<int>(errors.size()) - shown;
   if (rest > 0) text += "\n... and " + std::to_string(rest) + (rest == 1 ? " more error." : " more errors.");

@@ -2,13 +2,18 @@
 // clock and event pumping.
 #include "winlib/App.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <unistd.h>
+#include <string>
+#include <tuple>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -50,6 +55,69 @@ void QuietHeadlessMessages(QtMsgType type, const QMessageLogContext& context, co
   if (g_defaultQtMessages != nullptr) g_defaultQtMessages(type, context, message);
 }
 
+// While the window system starts, its messages are held back.  When it
+// cannot start (no display, a display that cannot be reached, an unknown
+// platform), Qt would print several lines, the last one advising to
+// reinstall, and abort with a core dump; instead the program says in one
+// line what is wrong and ends with status 1.  Once it has started, the held
+// messages are passed on as they came.
+struct CStartupMessages {
+  QtMessageHandler previous = nullptr;
+  std::string program;  // the name the program was started by
+  std::vector<std::tuple<QtMsgType, std::string, QString>> held;
+  QString platformComplaint;  // the first complaint of the platform plugins
+  bool noConnection = false;  // the X11 plugin could not reach its display
+};
+
+CStartupMessages& Startup() {
+  static CStartupMessages startup;
+  return startup;
+}
+
+std::string DisplayProblem() {
+  const CStartupMessages& startup = Startup();
+  if (startup.noConnection) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+      return "there is no display to show the window on (DISPLAY is not set); without one, start it with "
+             "xvfb-run -a " +
+             startup.program + ".";
+    }
+    return std::string("the display ") + display + " cannot be opened; without one, start it with xvfb-run -a " +
+           startup.program + ".";
+  }
+  if (!startup.platformComplaint.isEmpty()) {
+    return "the window system cannot be started: " + startup.platformComplaint.toStdString() + ".";
+  }
+  return "the window system cannot be started.";
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  CStartupMessages& startup = Startup();
+  const std::string category = context.category != nullptr ? context.category : "";
+  if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+    std::fprintf(stderr, "%s: %s\n", startup.program.c_str(), DisplayProblem().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (category == "qt.qpa.xcb" && message.contains(QLatin1String("could not connect to display"))) {
+    startup.noConnection = true;
+  }
+  if (category == "qt.qpa.plugin" && startup.platformComplaint.isEmpty()) startup.platformComplaint = message;
+  startup.held.emplace_back(type, category, message);
+}
+
+// Passes the held messages on and hands the messages back to `previous`.
+void EndStartupMessages() {
+  CStartupMessages& startup = Startup();
+  qInstallMessageHandler(startup.previous);
+  for (const auto& [type, category, message] : startup.held) {
+    const QMessageLogContext context(nullptr, 0, nullptr, category.empty() ? nullptr : category.c_str());
+    if (startup.previous != nullptr) startup.previous(type, context, message);
+  }
+  startup.held.clear();
+}
+
 }  // namespace
 
 CWinApp::CWinApp(const char* appName) {
@@ -64,7 +132,11 @@ CWinApp::~CWinApp() {
 CWinApp* AfxGetApp() { return g_pApp; }
 
 int AfxWinMain(int argc, char** argv) {
+  const std::string started = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  Startup().program = started.substr(started.rfind('/') == std::string::npos ? 0 : started.rfind('/') + 1);
+  Startup().previous = qInstallMessageHandler(StartupMessageHandler);
   QApplication app(argc, argv);
+  EndStartupMessages();
   SetUpApplication(app);
   CWinApp* pApp = AfxGetApp();
   if (pApp == nullptr) return 1;

@@ -19,7 +19,9 @@ class CWinApp {
 };
 
 // Starts the window system, runs the application's InitInstance and returns
-// the program's exit code.  Called from main().
+// the program's exit code.  Called from main().  When the window system
+// cannot start (no display, say), one line on stderr says why and the
+// program ends with status 1.
 int AfxWinMain(int argc, char** argv);
 CWinApp* AfxGetApp();
 

@@ -1,10 +1,10 @@
-// The real dialog is Qt's own file dialog (not the desktop's native one, so
-// it looks and behaves the same everywhere); it asks before overwriting.
+// The replaceable handler of file dialogs; the real dialog is made in
+// FileDialogBox.cpp.
 #include "winlib/FileDialog.h"
 
 #include <QFileDialog>
-#include <QStringList>
 
+#include "winlib/FileDialogBox.h"
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -15,49 +15,22 @@ FileDialogHandler& CurrentHandler() {
   return handler;
 }
 
-// "Grammars (*.grammar)|*.grammar|All files (*)|*||" -> the descriptions,
-// which name their patterns in brackets as Qt wants them.
-QStringList NameFilters(const CString& filter) {
-  QStringList names;
-  std::size_t start = 0;
-  bool isDescription = true;
-  while (start < filter.size()) {
-    const std::size_t bar = filter.find('|', start);
-    const CString part = filter.substr(start, bar == CString::npos ? CString::npos : bar - start);
-    if (part.empty()) break;
-    if (isDescription) names << ToQString(part);
-    isDescription = !isDescription;
-    if (bar == CString::npos) break;
-    start = bar + 1;
-  }
-  return names;
-}
-
 int ShowRealDialog(CFileDialog& dialog) {
   if (!HaveGuiApplication()) return IDCANCEL;
   QWidget* parent = nullptr;
   if (CWnd* owner = dialog.GetParentWnd(); owner != nullptr && owner->GetImpl() != nullptr) {
     parent = owner->GetImpl()->m_pFrame;
   }
-  QFileDialog box(parent);
-  box.setOption(QFileDialog::DontUseNativeDialog, true);
-  const bool open = dialog.IsOpenDialog();
-  box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  box.setWindowTitle(ToQString(dialog.m_strTitle.empty() ? CString(open ? "Open" : "Save As") : dialog.m_strTitle));
-  const QStringList filters = NameFilters(dialog.GetFilter());
-  if (!filters.isEmpty()) box.setNameFilters(filters);
-  if (!dialog.GetDefExt().empty()) box.setDefaultSuffix(ToQString(dialog.GetDefExt()));
-  if (!dialog.GetInitialName().empty()) box.selectFile(ToQString(dialog.GetInitialName()));
-  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return IDCANCEL;
-  dialog.SetPathName(FromQString(box.selectedFiles().front()));
+  const std::unique_ptr<QFileDialog> box = MakeFileDialogBox(dialog, parent);
+  if (box->exec() != QDialog::Accepted || box->selectedFiles().isEmpty()) return IDCANCEL;
+  dialog.SetPathName(FromQString(box->selectedFiles().front()));
   return IDOK;
 }
 
 }  // namespace
 
-CFileDialog::CFileDialog(bool bOpenFileDialog, const CString& defExt, const CString& fileName,
-                         const CString& filter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(bool bOpenFileDialog, const CString& defExt, const CString& fileName, const CString& filter,
+                         CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
       m_strDefExt(defExt),
       m_strInitialName(fileName),
@@ -78,8 +51,7 @@ int CFileDialog::DoModal() {
 
 void CFileDialog::SetPathName(const CString& path) {
   m_strPathName = path;
-  if (!m_bOpenFileDialog && !m_strDefExt.empty() && !path.empty() && GetFileExt().empty() &&
-      path.back() != '/') {
+  if (!m_bOpenFileDialog && !m_strDefExt.empty() && !path.empty() && GetFileExt().empty() && path.back() != '/') {
     m_strPathName += "." + m_strDefExt;
   }
 }

@@ -16,9 +16,9 @@
 #include "app/automata/DiagramOwner.h"
 #include "app/main/MainDlg.h"
 #include "app/res/ResourceIds.h"
-#include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "diagrams/classic/ClassicGeometry.h"
+#include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/graphviz/GraphvizLayout.h"
 #include "diagrams/graphviz/LayeredGeometry.h"
 #include "winlib/App.h"
@@ -147,6 +147,13 @@ bool CAutomatonDlg::SetLayout(Layout layout) {
 bool CAutomatonDlg::SaveDotAs(const CString& path, CString& reason) const {
   if (!m_pAutomaton) {
     reason = "There is no automaton to save.";
+    return false;
+  }
+  // DOT text under a picture's name (picture.svg, picture.png) would fool
+  // every program that opens it by its extension.
+  const CString ext = LowerExtension(path);
+  if (ext != "gv" && ext != "dot") {
+    reason = "Choose a name ending in .gv or .dot.";
     return false;
   }
   return WriteFileAtomically(path, AutomatonToDot(*m_pAutomaton, m_scheme), reason);

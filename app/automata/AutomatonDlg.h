@@ -63,7 +63,9 @@ class CAutomatonDlg : public CDiagramDlg {
   // The layout of the picture shown.
   Layout GetShownLayout() const { return m_shownLayout; }
 
-  // Saves the automaton as DOT to `path`; false, with the reason, on failure.
+  // Saves the automaton as DOT to `path`, whose name must end in .gv or
+  // .dot (a bare name chosen in the dialog gets .gv); false, with the
+  // reason, on failure.
   bool SaveDotAs(const CString& path, CString& reason) const;
   bool SaveDot();  // asks for the name; tells the user of a failure
 
@@ -89,7 +91,7 @@ class CAutomatonDlg : public CDiagramDlg {
 
   CDiagramScheme m_scheme;
   std::unique_ptr<CAutomaton> m_pAutomaton;  // the automaton shown, taken over from the owner
-  bool m_bFinalByFlag = false;  // it is a DFA: its states' own flags mark the final ones
+  bool m_bFinalByFlag = false;               // it is a DFA: its states' own flags mark the final ones
   Layout m_shownLayout = Classic;
   // Where the layered picture shown put the states and edges (null while
   // the classic one is shown).

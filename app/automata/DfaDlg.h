@@ -3,8 +3,8 @@
 // repaints it on request.
 #pragma once
 
-#include "app/res/ResourceIds.h"
 #include "app/automata/AutomatonDlg.h"
+#include "app/res/ResourceIds.h"
 
 class CDfa;
 
@@ -17,6 +17,9 @@ class CDfaDlg : public CAutomatonDlg {
   // minimised) that it draws into the window once shown: OnInitDialog then
   // neither builds nor draws one.  Null otherwise.
   CDfa* m_pBuilt = nullptr;
+  // The DFA shown is the minimised one (DFA > Minimize); set by the owner,
+  // which builds the same kind again when the grammar changes.
+  bool m_bMinimized = false;
 
   // With m_bDrawOnInit: draws the DFA (not minimised) of the owner's
   // working grammar.

@@ -10,9 +10,7 @@
 #include "winlib/ImageDC.h"
 #include "winlib/Menu.h"
 
-namespace {
-
-CString LowerExtension(const CString& path) {
+CString CDiagramDlg::LowerExtension(const CString& path) {
   const std::size_t slash = path.find_last_of('/');
   const std::size_t dot = path.find_last_of('.');
   if (dot == CString::npos || (slash != CString::npos && dot < slash)) return CString();
@@ -20,8 +18,6 @@ CString LowerExtension(const CString& path) {
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext;
 }
-
-}  // namespace
 
 std::vector<CDiagramMenuEntry> CDiagramDlg::GetMenuEntries() {
   const double zoom = GetZoom();

@@ -52,6 +52,9 @@ class CDiagramDlg : public CScrollDialog {
  protected:
   // A short name for the file offered first ("nfa", "dfa", "tree").
   virtual CString GetPictureName() const = 0;
+  // The extension of `path`'s file name in small letters, without the dot;
+  // empty when the name has none.
+  static CString LowerExtension(const CString& path);
   // Tells the user that an action failed.
   void ReportFailure(const CString& what, const CString& reason);
   // Asks for a name to save under (titled `title`, offering `fileName`,

@@ -7,8 +7,8 @@
 
 CEditGrammarDlg::CEditGrammarDlg(CWnd* pParent)
     : CGrammarOwnerDlg(IDD_EDIT_GRAMMAR,
-                       {IDC_EDIT_ADD_VARIABLES, IDC_EDIT_ADD_TERMINALS, IDC_EDIT_SET_START,
-                        IDC_EDIT_ADD_PRODUCTIONS, IDC_EDIT_OK, IDC_EDIT_CANCEL},
+                       {IDC_EDIT_ADD_VARIABLES, IDC_EDIT_ADD_TERMINALS, IDC_EDIT_SET_START, IDC_EDIT_ADD_PRODUCTIONS,
+                        IDC_EDIT_OK, IDC_EDIT_CANCEL},
                        pParent) {}
 
 bool CEditGrammarDlg::OnInitDialog() {
@@ -37,9 +37,8 @@ void CEditGrammarDlg::OnDeleteProduction() {
 }
 
 void CEditGrammarDlg::OnResetLinearity() {
-  const int answer = MessageBox(
-      "This operation will end in deleting linear productions.\n Do you want to continue?", "Warning",
-      MB_OKCANCEL | MB_ICONWARNING);
+  const int answer = MessageBox("This operation will end in deleting linear productions.\n Do you want to continue?",
+                                "Warning", MB_OKCANCEL | MB_ICONWARNING);
   if (answer != IDOK) {
     return;
   }
@@ -55,11 +54,15 @@ void CEditGrammarDlg::OnAccept() {
     return;
   }
   ShowSummary();
-  if (CMainDlg* main = MainWindow()) {
+  CMainDlg* main = MainWindow();
+  if (main != nullptr) {
     main->m_grammar = m_grammar;
     main->UpdateTitle();  // the changes are unsaved now
   }
   CDialog::OnOK();
+  // Once this dialog is closed, so that the windows open above the main
+  // window as their commands would open them.
+  if (main != nullptr) main->RebuildAutomatonWindows();
 }
 
 void CEditGrammarDlg::OnDrop() {

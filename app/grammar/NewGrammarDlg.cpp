@@ -6,8 +6,8 @@
 
 CNewGrammarDlg::CNewGrammarDlg(CWnd* pParent)
     : CGrammarOwnerDlg(IDD_NEW_GRAMMAR,
-                       {IDC_NEW_ADD_VARIABLES, IDC_NEW_ADD_TERMINALS, IDC_NEW_DETERMINE_START,
-                        IDC_NEW_ADD_PRODUCTIONS, IDC_NEW_OK, IDC_NEW_CANCEL},
+                       {IDC_NEW_ADD_VARIABLES, IDC_NEW_ADD_TERMINALS, IDC_NEW_DETERMINE_START, IDC_NEW_ADD_PRODUCTIONS,
+                        IDC_NEW_OK, IDC_NEW_CANCEL},
                        pParent) {}
 
 bool CNewGrammarDlg::OnInitDialog() {
@@ -27,11 +27,15 @@ void CNewGrammarDlg::OnAccept() {
     return;
   }
   ShowSummary();
-  if (CMainDlg* main = MainWindow()) {
+  CMainDlg* main = MainWindow();
+  if (main != nullptr) {
     main->m_bNewGrammarPending = true;
     main->UpdateTitle();  // unsaved now
   }
   CDialog::OnOK();
+  // Once this dialog is closed, so that the windows open above the main
+  // window as their commands would open them.
+  if (main != nullptr) main->RebuildAutomatonWindows();
 }
 
 void CNewGrammarDlg::OnDrop() {

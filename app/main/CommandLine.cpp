@@ -1,6 +1,9 @@
 #include "app/main/CommandLine.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #ifndef ORVEX_VERSION
 #define ORVEX_VERSION "unknown"
@@ -8,15 +11,36 @@
 
 namespace {
 
-// Options of the window system that take a value of their own.
-bool TakesValue(const char* option) {
-  static const char* const kWithValue[] = {"-platform", "-display", "-style", "-geometry", "-qwindowgeometry",
-                                           "-qwindowtitle", "-qwindowicon", "-stylesheet", "-platformtheme",
-                                           "-plugin", "-title", "-name", "--platform", "--display"};
-  for (const char* name : kWithValue) {
-    if (std::strcmp(option, name) == 0) return true;
-  }
-  return false;
+// The options Qt's application object reads (with one dash or two), those
+// that take a value of their own first.
+const char* const kWithValue[] = {"platform",
+                                  "platformpluginpath",
+                                  "platformtheme",
+                                  "plugin",
+                                  "qwindowgeometry",
+                                  "qwindowicon",
+                                  "qwindowtitle",
+                                  "style",
+                                  "stylesheet",
+                                  "session",
+                                  "display",
+                                  "geometry",
+                                  "title",
+                                  "name",
+                                  "visual",
+                                  "ncols",
+                                  "cmap",
+                                  "qmljsdebugger"};
+const char* const kWithoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The option's name without its dashes and any "=value".
+std::string OptionName(const char* arg) {
+  std::string name = arg + (arg[1] == '-' ? 2 : 1);
+  return name.substr(0, name.find('='));
+}
+
+bool Listed(const std::string& name, const char* const* begin, const char* const* end) {
+  return std::find_if(begin, end, [&](const char* listed) { return name == listed; }) != end;
 }
 
 }  // namespace
@@ -34,7 +58,13 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (!onlyFiles && (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)) {
       line.m_bVersion = true;
     } else if (!onlyFiles && arg[0] == '-' && arg[1] != '\0') {
-      if (TakesValue(arg) && i + 1 < argc) ++i;  // the window system's: skip its value too
+      const std::string name = OptionName(arg);
+      const bool inlineValue = std::strchr(arg, '=') != nullptr;
+      if (Listed(name, std::begin(kWithValue), std::end(kWithValue))) {
+        if (!inlineValue && i + 1 < argc) ++i;  // the window system's: skip its value too
+      } else if (!Listed(name, std::begin(kWithoutValue), std::end(kWithoutValue)) && line.m_strError.empty()) {
+        line.m_strError = CString("Unknown option '") + arg + "'.";
+      }
     } else if (line.m_strFile.empty()) {
       line.m_strFile = arg;
     } else {

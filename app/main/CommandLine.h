@@ -2,7 +2,8 @@
 //
 // --help and --version are answered before any window exists, so they work
 // without a display.  Options the window system itself understands (such as
-// -platform offscreen or -display :1) are left to it.
+// -platform offscreen or -display :1) are left to it; any other option is
+// an error, which main() answers with the usage on stderr and status 2.
 #pragma once
 
 #include "grammar/Types.h"

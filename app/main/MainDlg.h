@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "app/main/AboutDlg.h"
-#include "app/substrings/DerivationTreeDlg.h"
 #include "app/automata/DfaDlg.h"
+#include "app/automata/NfaDlg.h"
 #include "app/grammar/EditGrammarDlg.h"
 #include "app/grammar/NewGrammarDlg.h"
-#include "app/automata/NfaDlg.h"
+#include "app/grammar/SummaryDlg.h"
+#include "app/main/AboutDlg.h"
 #include "app/main/SplashWnd.h"
+#include "app/substrings/DerivationTreeDlg.h"
 #include "app/substrings/StringDlg.h"
 #include "app/substrings/SubstringsDlg.h"
-#include "app/grammar/SummaryDlg.h"
 #include "grammar/Grammar.h"
 #include "substrings/SubstringRunResult.h"
 #include "winlib/Dialog.h"
@@ -29,12 +29,12 @@ class CMainDlg : public CDialog {
   bool m_bNewGrammarPending = false;  // the New dialog's grammar waits to be taken over
   CSubstringsDlg m_dlgSubstrings;
   CStringDlg m_dlgString;
-  CGrammar m_grammar;                    // the working grammar
+  CGrammar m_grammar;  // the working grammar
   CDfaDlg m_dlgDfa;
-  CString m_strString;                   // the string last searched for substrings
-  CBitmap m_bmpBackground;               // the start-up picture
+  CString m_strString;      // the string last searched for substrings
+  CBitmap m_bmpBackground;  // the start-up picture
   CSplashWnd m_wndSplash;
-  bool m_bFirstInit = true;              // until the picture and splash are shown
+  bool m_bFirstInit = true;  // until the picture and splash are shown
   CNfaDlg m_dlgNfa;
   HICON m_hIcon;
   CSummaryDlg m_dlgSummary;
@@ -43,10 +43,10 @@ class CMainDlg : public CDialog {
   // The grammar file.  "Unsaved changes" means that the working grammar (a
   // New grammar still waiting to be taken over counts) differs from
   // m_grammarSaved; at start both are empty, so nothing is unsaved.
-  CString m_strPathName;        // the file last opened or saved; empty: none
-  CString m_strFileHeader;      // that file's opening comment lines, written back on save
-  CGrammar m_grammarSaved;      // the grammar as last opened or saved (empty: none)
-  CString m_strOpenAtStart;     // the file named on the command line, opened once the window is up
+  CString m_strPathName;     // the file last opened or saved; empty: none
+  CString m_strFileHeader;   // that file's opening comment lines, written back on save
+  CGrammar m_grammarSaved;   // the grammar as last opened or saved (empty: none)
+  CString m_strOpenAtStart;  // the file named on the command line, opened once the window is up
 
   bool OnInitDialog() override;
   void OnPaint() override;
@@ -72,6 +72,12 @@ class CMainDlg : public CDialog {
   void OnNfaShow();
   void OnDfaShow();
   void OnDfaMinimize();
+  // Called after every change of the working grammar (Edit's OK, Open,
+  // New + OK, and any later command that replaces the grammar): each open
+  // automaton window is built anew for the grammar as its command builds
+  // it (the DFA window plain or minimised as it was), or closed, without a
+  // message, where that command would now be refused.
+  void RebuildAutomatonWindows();
 
   // Substring commands.
   void OnSubstringsAccepted();

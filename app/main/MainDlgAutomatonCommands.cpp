@@ -16,6 +16,13 @@
 // would need more than MAX_DFA_STATES states is refused before any window
 // opens.
 //
+// When the working grammar changes, RebuildAutomatonWindows runs the
+// command of each open automaton window again, quietly: a window titled
+// "for current Regular Grammar" must never show another grammar's
+// automaton (a string run on it would answer for the wrong grammar).  Where
+// the command would now be refused, the window is closed without a
+// message: the user asked for the change, not for the automaton.
+//
 // The automaton commands give back what their automata held as soon as they
 // have drawn them, and the windows when they close; the heap keeps up to
 // kFreeHeapKeptForReuse of it for the next command, which would otherwise
@@ -38,17 +45,22 @@ void DestroyIfVisible(CDialog& dlg) {
   }
 }
 
+// Whether a refusal is told to the user (a command) or not (a rebuild).
+enum class Refusals { Told, Silent };
+
 // The steps every automaton command starts with; false when it is refused.
-bool PrepareAutomatonCommand(CMainDlg& main, CDialog& window) {
+bool PrepareAutomatonCommand(CMainDlg& main, CDialog& window, Refusals refusals) {
   DestroyIfVisible(window);
   main.TakeOverNewGrammar();
   if (main.m_grammar.m_nLinearity == LIN_LEFT) {
-    main.MessageBox("This operation can not be done for left linear grammars.");
+    if (refusals == Refusals::Told) main.MessageBox("This operation can not be done for left linear grammars.");
     return false;
   }
   main.RefreshStringTerminals();
   if (main.m_grammar.m_nProductions == 0) {
-    main.MessageBox("You should first enter a grammar.", kInvalidOperation, MB_OK | MB_ICONERROR);
+    if (refusals == Refusals::Told) {
+      main.MessageBox("You should first enter a grammar.", kInvalidOperation, MB_OK | MB_ICONERROR);
+    }
     return false;
   }
   return true;
@@ -57,13 +69,15 @@ bool PrepareAutomatonCommand(CMainDlg& main, CDialog& window) {
 // Builds the DFA of the working grammar straight from the grammar (the
 // NFA's records are not needed); false, after telling the user, when it is
 // too big to be shown.
-bool BuildShownDfa(CMainDlg& main, CDfa& dfa) {
+bool BuildShownDfa(CMainDlg& main, CDfa& dfa, Refusals refusals) {
   if (main.m_grammar.BuildDfa(dfa)) {
     return true;
   }
-  main.MessageBox("The DFA of this grammar needs more than " + std::to_string(MAX_DFA_STATES) +
-                      " states and cannot be shown.",
-                  kInvalidOperation, MB_OK | MB_ICONERROR);
+  if (refusals == Refusals::Told) {
+    main.MessageBox(
+        "The DFA of this grammar needs more than " + std::to_string(MAX_DFA_STATES) + " states and cannot be shown.",
+        kInvalidOperation, MB_OK | MB_ICONERROR);
+  }
   return false;
 }
 
@@ -78,44 +92,60 @@ void OpenAutomatonWindow(CMainDlg& main, Window& window, Automaton* built) {
   window.ShowWindow(SW_SHOW);
 }
 
-void ShowDfa(CMainDlg& main, bool minimize) {
-  if (!PrepareAutomatonCommand(main, main.m_dlgDfa)) {
+void ShowNfa(CMainDlg& main, Refusals refusals) {
+  if (!PrepareAutomatonCommand(main, main.m_dlgNfa, refusals)) {
+    return;
+  }
+  CNfa nfa;
+  main.m_grammar.BuildNfa(nfa);
+  OpenAutomatonWindow(main, main.m_dlgNfa, &nfa);
+  nfa.Draw(&main.m_dlgNfa);
+  main.m_dlgNfa.ShowAutomaton(std::move(nfa));
+}
+
+void ShowDfa(CMainDlg& main, bool minimize, Refusals refusals) {
+  if (!PrepareAutomatonCommand(main, main.m_dlgDfa, refusals)) {
     return;
   }
   CDfa dfa;
-  if (!BuildShownDfa(main, dfa)) {
+  if (!BuildShownDfa(main, dfa, refusals)) {
     return;
   }
   if (minimize) {
     dfa.Minimize();
   }
   OpenAutomatonWindow(main, main.m_dlgDfa, &dfa);
+  main.m_dlgDfa.m_bMinimized = minimize;
   dfa.Draw(&main.m_dlgDfa);
   main.m_dlgDfa.ShowAutomaton(std::move(dfa));
 }
 
+bool IsOpen(const CDialog& window) { return window.IsWindow() && window.IsWindowVisible(); }
+
 }  // namespace
 
 void CMainDlg::OnNfaShow() {
-  if (!PrepareAutomatonCommand(*this, m_dlgNfa)) {
-    return;
-  }
-  CNfa nfa;
-  m_grammar.BuildNfa(nfa);
-  OpenAutomatonWindow(*this, m_dlgNfa, &nfa);
-  nfa.Draw(&m_dlgNfa);
-  m_dlgNfa.ShowAutomaton(std::move(nfa));
+  ShowNfa(*this, Refusals::Told);
   // The window took the NFA over; an automaton it held before (a hidden
   // window is not closed first) has just been freed.
   ReturnFreedMemory();
 }
 
 void CMainDlg::OnDfaShow() {
-  ShowDfa(*this, false);
+  ShowDfa(*this, false, Refusals::Told);
   ReturnFreedMemory();
 }
 
 void CMainDlg::OnDfaMinimize() {
-  ShowDfa(*this, true);
+  ShowDfa(*this, true, Refusals::Told);
+  ReturnFreedMemory();
+}
+
+void CMainDlg::RebuildAutomatonWindows() {
+  const bool nfa = IsOpen(m_dlgNfa);
+  const bool dfa = IsOpen(m_dlgDfa);
+  if (!nfa && !dfa) return;
+  if (nfa) ShowNfa(*this, Refusals::Silent);
+  if (dfa) ShowDfa(*this, m_dlgDfa.m_bMinimized, Refusals::Silent);
   ReturnFreedMemory();
 }

@@ -58,13 +58,13 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   CGrammar grammar;
   CString header;
   if (!ReadRegularFile(path, MAX_GRAMMAR_FILE_BYTES, bytes, reason)) {
-    MessageBox("Orvex cannot open " + path + ":\n" + reason, "Open Grammar", MB_OK | MB_ICONERROR);
+    MessageBox("Orvex cannot open " + path + ":\n" + reason + "\nNothing was changed.", "Open Grammar",
+               MB_OK | MB_ICONERROR);
     return false;
   }
   std::vector<CGrammarFileError> errors;
   if (!ReadGrammarText(bytes, grammar, header, errors)) {
-    MessageBox("Orvex cannot open " + path + ":\n" + DescribeGrammarFileErrors(errors) +
-                   "\nNothing was changed.",
+    MessageBox("Orvex cannot open " + path + ":\n" + DescribeGrammarFileErrors(errors) + "\nNothing was changed.",
                "Open Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
@@ -80,14 +80,14 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   m_dlgSummary.ShowGrammar(m_grammar, this);
   RefreshStringTerminals();
   UpdateTitle();
+  RebuildAutomatonWindows();
   return true;
 }
 
 bool CMainDlg::SaveGrammar(bool bAskName) {
   TakeOverNewGrammar();
   if (m_grammar.GetProductionCount() == 0 || m_grammar.GetStart() == EMPTY_SYMBOL) {
-    MessageBox("There is no grammar to save yet: enter one with Grammar > New.", "Save Grammar",
-               MB_OK | MB_ICONERROR);
+    MessageBox("There is no grammar to save yet: enter one with Grammar > New.", "Save Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
   CString path = m_strPathName;
@@ -98,9 +98,11 @@ bool CMainDlg::SaveGrammar(bool bAskName) {
     path = dialog.GetPathName();
   }
   CString reason;
+  // What a failure leaves: an old file untouched, or no file at all.
+  const bool existed = IsRegularFile(path);
   if (!WriteFileAtomically(path, WriteGrammarText(m_grammar, m_strFileHeader), reason)) {
     MessageBox("Orvex cannot save the grammar to " + path + ":\n" + reason +
-                   "\nThe file is as it was before.",
+                   (existed ? "\nThe file is as it was before." : "\nNo file was written."),
                "Save Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
@@ -117,12 +119,9 @@ bool CMainDlg::IsModified() const {
 bool CMainDlg::QuerySaveChanges() {
   if (!IsModified()) return true;
   switch (MessageBox("Save changes to the grammar?", CString(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      return SaveGrammar(false);
-    case IDNO:
-      return true;
-    default:
-      return false;
+    case IDYES: return SaveGrammar(false);
+    case IDNO: return true;
+    default: return false;
   }
 }
 

@@ -2,12 +2,12 @@
 // limits, the right-click menu and its keys, the layered layout, and the
 // pictures and DOT files they save.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/res/ResourceIds.h"
 #include "automata/Dfa.h"
@@ -43,7 +43,9 @@ CString ReadAll(const CString& path) {
   return out.str();
 }
 
-bool Contains(const CRect& outer, int x, int y) { return x >= outer.left && x < outer.right && y >= outer.top && y < outer.bottom; }
+bool Contains(const CRect& outer, int x, int y) {
+  return x >= outer.left && x < outer.right && y >= outer.top && y < outer.bottom;
+}
 
 class DiagramViewTest : public DiagramWindowTest {
  protected:
@@ -96,8 +98,12 @@ TEST_F(DiagramViewTest, ZoomStaysWithinItsLimitsAndATinyWindowKeepsWorking) {
   CDfaDlg& window = ShowDfa(5);
   const struct {
     double asked, got;
-  } cases[] = {{1000.0, CScrollDialog::kMaxZoom}, {0.0, CScrollDialog::kMinZoom}, {-3.0, CScrollDialog::kMinZoom},
-               {2.0, 2.0}, {NAN, 2.0}, {INFINITY, 2.0}};
+  } cases[] = {{1000.0, CScrollDialog::kMaxZoom},
+               {0.0, CScrollDialog::kMinZoom},
+               {-3.0, CScrollDialog::kMinZoom},
+               {2.0, 2.0},
+               {NAN, 2.0},
+               {INFINITY, 2.0}};
   for (const auto& c : cases) {
     window.SetZoom(c.asked);
     EXPECT_EQ(window.GetZoom(), c.got) << c.asked;
@@ -126,9 +132,8 @@ TEST_F(DiagramViewTest, TheMenuListsEveryActionWithItsShortcutAndTheKeysRunThem)
   window.OnContextMenu(CPoint{-1, -1});
   SetPopupMenuHandler(nullptr);
   for (const char* expected : {"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0",
-                               "&Fit to Window\tCtrl+F", "&Copy Picture\tCtrl+C",
-                               "&Save Picture (PNG, SVG)...\tCtrl+S", "Save as &DOT...\tCtrl+Shift+S",
-                               "C&lassic Layout", "La&yered Layout (Graphviz)"}) {
+                               "&Fit to Window\tCtrl+F", "&Copy Picture\tCtrl+C", "&Save Picture (PNG, SVG)...\tCtrl+S",
+                               "Save as &DOT...\tCtrl+Shift+S", "C&lassic Layout", "La&yered Layout (Graphviz)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
   }
   EXPECT_DOUBLE_EQ(window.GetZoom(), CScrollDialog::kZoomStep);
@@ -198,8 +203,8 @@ TEST(LayeredDiagram, DrawsEveryStateAndLabelOnceInsideThePictureWithoutOverlaps)
   EXPECT_EQ(rings.size(), 1u);
   for (std::size_t i = 0; i < states.size(); ++i)
     for (std::size_t j = i + 1; j < states.size(); ++j) {
-      const bool apart = states[i].x2 <= states[j].x1 || states[j].x2 <= states[i].x1 ||
-                         states[i].y2 <= states[j].y1 || states[j].y2 <= states[i].y1;
+      const bool apart = states[i].x2 <= states[j].x1 || states[j].x2 <= states[i].x1 || states[i].y2 <= states[j].y1 ||
+                         states[j].y2 <= states[i].y1;
       EXPECT_TRUE(apart) << i << " and " << j;
     }
 }
@@ -231,7 +236,8 @@ TEST_F(DiagramViewTest, SavedPicturesAndDotFilesHoldTheWholeAutomaton) {
   for (int i = 0; i < 20; ++i) EXPECT_NE(dotText.find("\"q" + std::to_string(i) + "\""), CString::npos) << i;
   for (int i = 0; i + 1 < 20; ++i) {
     const CString label = i + 2 < 20 ? "a" : "b";
-    const CString edge = "\"q" + std::to_string(i) + "\" -> \"q" + std::to_string(i + 1) + "\" [label=\"" + label + "\"]";
+    const CString edge =
+        "\"q" + std::to_string(i) + "\" -> \"q" + std::to_string(i + 1) + "\" [label=\"" + label + "\"]";
     EXPECT_NE(dotText.find(edge), CString::npos) << edge;
   }
   std::remove(png.c_str());
@@ -265,6 +271,30 @@ TEST_F(DiagramViewTest, FailedSavesSayWhyAndLeaveNoFile) {
   EXPECT_NE(boxes.Last().text.find("/nonexistent-folder/x.svg"), CString::npos);
   EXPECT_EQ(boxes.Last().type, kErrorBox);
   EXPECT_TRUE(window.IsWindowVisible());
+  // DOT text is written only under a DOT name: a picture's extension is
+  // refused as Save Picture refuses .jpg, and a bare name gets .gv.
+  for (const char* name : {"picture.svg", "picture.png", "picture.gv.txt", "noextension."}) {
+    const CString path = TempPath(name);
+    CString reason;
+    EXPECT_FALSE(window.SaveDotAs(path, reason)) << name;
+    EXPECT_NE(reason.find(".gv or .dot"), CString::npos) << name;
+    EXPECT_FALSE(std::ifstream(path).good()) << name;
+  }
+  {
+    FileDialogAnswer dotFiles({TempPath("automaton.png")});
+    EXPECT_FALSE(window.SaveDot());
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_NE(boxes.Last().text.find("automaton.png"), CString::npos);
+    EXPECT_NE(boxes.Last().text.find("Choose a name ending in .gv or .dot."), CString::npos);
+    EXPECT_EQ(boxes.Last().type, kErrorBox);
+  }
+  for (const char* name : {"upper.DOT", "plain"}) {
+    FileDialogAnswer dotFiles({TempPath(name)});
+    ASSERT_TRUE(window.SaveDot()) << name;
+    const CString saved = TempPath(name == CString("plain") ? "plain.gv" : name);
+    EXPECT_NE(ReadAll(saved).find("digraph"), CString::npos) << name;
+    std::remove(saved.c_str());
+  }
   // An empty picture makes no image.
   CImageDC empty(CImageDC::Svg, CRect{});
   CString reason;
@@ -279,9 +309,9 @@ TEST_F(DiagramViewTest, AWideDerivationTreeScrollsToItsLastTerminal) {
   CDerivationTreeDlg& tree = Main().m_dlgDerivationTree;
   CDerivationList steps;
   steps.push_back({"S->aS", "S->bS", "S->bS", "S->aS", "S->b"});
-  tree.Show(std::make_shared<const CSubstringRunResult>("abbab", CTextList(), false, CTextList{"abbab"},
-                                                        std::move(steps)),
-            0, &Main());
+  tree.Show(
+      std::make_shared<const CSubstringRunResult>("abbab", CTextList(), false, CTextList{"abbab"}, std::move(steps)), 0,
+      &Main());
   ASSERT_TRUE(tree.IsWindowVisible());
   CRect client;
   tree.GetClientRect(&client);

@@ -41,9 +41,8 @@ class GrammarFileTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    m_dir = fs::temp_directory_path() /
-            ("orvex-files-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_dir = fs::temp_directory_path() / ("orvex-files-" + std::to_string(::getpid()) + "-" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }
@@ -133,8 +132,7 @@ TEST_F(GrammarFileTest, SaveAsWritesTheFileAndSaveWritesItAgainWithoutAsking) {
     ASSERT_EQ(files.Count(), 1);
     EXPECT_EQ(files.Last().initialName, "grammar.grammar");
   }
-  EXPECT_EQ(ReadBytes(path + ".grammar"),
-            "variables: S A\nterminals: a b\nstart: S\nS -> aA\nA -> b\n");
+  EXPECT_EQ(ReadBytes(path + ".grammar"), "variables: S A\nterminals: a b\nstart: S\nS -> aA\nA -> b\n");
   EXPECT_EQ(Main().m_strPathName, path + ".grammar");
   EXPECT_FALSE(Main().IsModified());
   EXPECT_EQ(Main().GetWindowText(), "homework.grammar " + kDash + " Orvex");
@@ -148,8 +146,7 @@ TEST_F(GrammarFileTest, SaveAsWritesTheFileAndSaveWritesItAgainWithoutAsking) {
   }
   EXPECT_EQ(Main().GetWindowText(), "*homework.grammar " + kDash + " Orvex");
   ChooseGrammarCommand(ID_GRAMMAR_SAVE);  // the test main fails on a file dialog
-  EXPECT_EQ(ReadBytes(path + ".grammar"),
-            "variables: S A\nterminals: a b\nstart: S\nS -> aA\nA -> b\nA -> a\n");
+  EXPECT_EQ(ReadBytes(path + ".grammar"), "variables: S A\nterminals: a b\nstart: S\nS -> aA\nA -> b\nA -> a\n");
   EXPECT_EQ(Main().GetWindowText(), "homework.grammar " + kDash + " Orvex");
 }
 
@@ -178,6 +175,26 @@ TEST_F(GrammarFileTest, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
   EXPECT_TRUE(Main().IsModified());
   EXPECT_EQ(Main().m_strPathName, "");
   EXPECT_EQ(ReadBytes(blocker), "not a folder");
+  // No file was there before: the message does not speak of an old one.
+  EXPECT_NE(boxes.Last().text.find("\nNo file was written."), CString::npos) << boxes.Last().text;
+  EXPECT_EQ(boxes.Last().text.find("as it was before"), CString::npos) << boxes.Last().text;
+}
+
+// A file that was there stays as it was, and the message says so.  The
+// file is reached through a link into /proc, where no temporary file can
+// be made, for root too.
+TEST_F(GrammarFileTest, AFailedSaveOverAFileSaysTheFileIsAsItWas) {
+  EnterSmallGrammar();
+  const CString path = Temp("kept.grammar");
+  fs::create_symlink("/proc/version", path.c_str());
+  const CString before = ReadBytes(path);
+  MessageBoxRecorder boxes;
+  FileDialogAnswer files({path});
+  ChooseGrammarCommand(ID_GRAMMAR_SAVE);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.find("\nThe file is as it was before."), CString::npos) << boxes.Last().text;
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_TRUE(Main().IsModified());
 }
 
 // Refused files, each with the start of its reason: nothing changes.
@@ -227,22 +244,33 @@ TEST_P(RefusedFilesTest, SayWhyOnceAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedFilesTest,
     testing::Values(
-        Refusal{"Errors", [](const CString& d) { return Write(d, "bad.grammar", "variables: S\nstart: S\nS -> aS\nS -> x\n"); },
+        Refusal{"Errors",
+                [](const CString& d) { return Write(d, "bad.grammar", "variables: S\nstart: S\nS -> aS\nS -> x\n"); },
                 "Line 3: S->aS: Unknown identifier 'a'.\nLine 4: S->x: Unknown identifier 'x'.\nNothing was changed."},
         Refusal{"Empty", [](const CString& d) { return Write(d, "empty.grammar", ""); }, "empty or has only comments"},
-        Refusal{"Binary", [](const CString& d) { return Write(d, "binary.grammar", std::string("\x7F" "ELF\0\0\x01", 7)); },
+        Refusal{"Binary",
+                [](const CString& d) {
+                  return Write(d, "binary.grammar",
+                               std::string("\x7F"
+                                           "ELF\0\0\x01",
+                                           7));
+                },
                 "Line 1: the file holds a NUL byte"},
         Refusal{"TenMegabytes", [](const CString& d) { return Write(d, "huge.grammar", std::string(10 << 20, '#')); },
-                "too large"},
+                "bytes).\nNothing was changed."},
         Refusal{"Missing", [](const CString& d) { return d + "/vanished.grammar"; }, "No such file"},
-        Refusal{"Fifo", [](const CString& d) {
+        Refusal{"Fifo",
+                [](const CString& d) {
                   mkfifo((d + "/pipe.grammar").c_str(), 0600);  // reading it would block
                   return d + "/pipe.grammar";
-                }, "It is not a regular file."},
-        Refusal{"Folder", [](const CString& d) {
+                },
+                "It is not a regular file.\nNothing was changed."},
+        Refusal{"Folder",
+                [](const CString& d) {
                   fs::create_directory(d + "/folder.grammar");
                   return d + "/folder.grammar";
-                }, "It is a folder"}),
+                },
+                "It is a folder, not a file.\nNothing was changed."}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // Every way out of unsaved changes, with every answer.
@@ -263,8 +291,7 @@ const WayOut kWaysOut[] = {
     {"Enter", [](CMainDlg& m) { SendKeyToWindow(&m, VK_RETURN); }, MainEnded},
     {"Escape", [](CMainDlg& m) { SendKeyToWindow(&m, VK_ESCAPE); }, MainEnded},
     {"CloseBox", [](CMainDlg& m) { ClickCloseBox(&m); }, MainEnded},
-    {"New", [](CMainDlg& m) { m.OnCommand(ID_GRAMMAR_NEW); },
-     [](CMainDlg& m) { return m.m_dlgNewGrammar.IsWindow(); }},
+    {"New", [](CMainDlg& m) { m.OnCommand(ID_GRAMMAR_NEW); }, [](CMainDlg& m) { return m.m_dlgNewGrammar.IsWindow(); }},
     {"Open", [](CMainDlg& m) { m.OnCommand(ID_GRAMMAR_OPEN); },
      [](CMainDlg& m) { return m.m_strPathName.find("ends-in-a-or-b") != CString::npos; }},
 };

@@ -9,9 +9,9 @@
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "automata/run/StringRun.h"
+#include "diagrams/RunOverlay.h"
 #include "diagrams/classic/AutomatonDiagram.h"
 #include "diagrams/classic/ClassicGeometry.h"
-#include "diagrams/RunOverlay.h"
 #include "grammar/Grammar.h"
 #include "tests/diagrams/DrawOps.h"
 
@@ -90,8 +90,8 @@ TEST(RunOverlay, StepsOfTheWorkedDfa) {
   // Five states: q0 ... q4 at x = 280, 350, 420, 490, 560.
   struct Expected {
     int step;
-    int ringX;          // the current state's centre
-    int moveFromX;      // -1: no move at this step
+    int ringX;      // the current state's centre
+    int moveFromX;  // -1: no move at this step
     int moveToX;
     const char* status;
   } const cases[] = {
@@ -122,6 +122,10 @@ TEST(RunOverlay, StepsOfTheWorkedDfa) {
     }
     const std::vector<Txt> texts = TextsOf(ops);
     EXPECT_NE(FindText(texts, e.status), nullptr) << e.step;
+    // Esc ends the run and keeps the window; the keys line says just that.
+    EXPECT_NE(FindText(texts, "Right or Space: step   Left: back   Home: restart   End: run to end   Esc: end the run"),
+              nullptr)
+        << e.step;
   }
 }
 
@@ -202,7 +206,8 @@ TEST(RunOverlay, LongInputKeepsTheNextSymbolInView) {
     for (const Box& cell : cells) {
       EXPECT_LE(cell.x2, kClient.right) << step;
     }
-    const bool nextShown = std::any_of(cells.begin(), cells.end(), [](const Box& b) { return b.brush == kRunMarkColor; });
+    const bool nextShown =
+        std::any_of(cells.begin(), cells.end(), [](const Box& b) { return b.brush == kRunMarkColor; });
     EXPECT_EQ(nextShown, step < 300) << step;
   }
 }

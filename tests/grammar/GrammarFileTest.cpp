@@ -44,7 +44,8 @@ void ExpectRoundTrip(const CGrammar& grammar, const CString& header, const CStri
   CGrammar again;
   CString againHeader;
   std::vector<CGrammarFileError> errors;
-  ASSERT_TRUE(ReadGrammarText(text, again, againHeader, errors)) << what << "\n" << text << DescribeGrammarFileErrors(errors);
+  ASSERT_TRUE(ReadGrammarText(text, again, againHeader, errors)) << what << "\n"
+                                                                 << text << DescribeGrammarFileErrors(errors);
   EXPECT_TRUE(SameGrammar(grammar, again)) << what << "\n" << text;
   EXPECT_EQ(againHeader, header) << what;
   EXPECT_EQ(WriteGrammarText(again, againHeader), text) << what;
@@ -100,31 +101,66 @@ TEST_P(GoodFiles, GiveTheGrammarTheDialogsWouldBuild) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodFiles,
     testing::Values(
-        GoodCase{"Canonical", "variables: S A\nterminals: a b\nstart: S\nS -> aA\nA -> b\n",
-                 {"SA", "ab", 'S', {"S->aA", "A->b"}, LIN_RIGHT}, ""},
-        GoodCase{"AlternativesInOrder", "variables: S A B\nterminals: a b\nstart: S\nS -> aA | bB\nA -> aA | bB | @\n",
-                 {"SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@"}, LIN_RIGHT}, ""},
-        GoodCase{"SymbolOrderIsTheFilesNotTheAlphabets", "variables: B S A\nterminals: b a\nstart: A\nA->ab\n",
-                 {"BSA", "ba", 'A', {"A->ab"}, LIN_NONE}, ""},
-        GoodCase{"LeftLinear", "variables: S A\nterminals: a b\nstart: S\nS -> Ab\nA -> Aa | a\n",
-                 {"SA", "ab", 'S', {"S->Ab", "A->Aa", "A->a"}, LIN_LEFT}, ""},
+        GoodCase{"Canonical",
+                 "variables: S A\nterminals: a b\nstart: S\nS -> aA\nA -> b\n",
+                 {"SA", "ab", 'S', {"S->aA", "A->b"}, LIN_RIGHT},
+                 ""},
+        GoodCase{"AlternativesInOrder",
+                 "variables: S A B\nterminals: a b\nstart: S\nS -> aA | bB\nA -> aA | bB | @\n",
+                 {"SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@"}, LIN_RIGHT},
+                 ""},
+        GoodCase{"SymbolOrderIsTheFilesNotTheAlphabets",
+                 "variables: B S A\nterminals: b a\nstart: A\nA->ab\n",
+                 {"BSA", "ba", 'A', {"A->ab"}, LIN_NONE},
+                 ""},
+        GoodCase{"LeftLinear",
+                 "variables: S A\nterminals: a b\nstart: S\nS -> Ab\nA -> Aa | a\n",
+                 {"SA", "ab", 'S', {"S->Ab", "A->Aa", "A->a"}, LIN_LEFT},
+                 ""},
         GoodCase{"CommentsBlanksTabsAndCommas",
                  "# a header\n\n# more\nvariables:\tS ,A  # the variables\n  terminals: a,b\nstart:S\n\n"
                  "# between\nS  ->  a b A   # with blanks\n",
-                 {"SA", "ab", 'S', {"S->abA"}, LIN_RIGHT}, "# a header\n\n# more\n"},
+                 {"SA", "ab", 'S', {"S->abA"}, LIN_RIGHT},
+                 "# a header\n\n# more\n"},
         GoodCase{"WindowsLineEndsAndAByteOrderMark",
                  "\xEF\xBB\xBF# hello\r\nvariables: S\r\nterminals: a\r\nstart: S\r\nS -> aS | a\r\n",
-                 {"S", "a", 'S', {"S->aS", "S->a"}, LIN_RIGHT}, "# hello\n"},
-        GoodCase{"NoLastLineEnd", "variables: S\nterminals: a\nstart: S\nS->a", {"S", "a", 'S', {"S->a"}, LIN_NONE}, ""},
+                 {"S", "a", 'S', {"S->aS", "S->a"}, LIN_RIGHT},
+                 "# hello\n"},
+        GoodCase{"OldMacLineEnds",
+                 "# hello\rvariables: S\rterminals: a\rstart: S\rS -> aS | a\r",
+                 {"S", "a", 'S', {"S->aS", "S->a"}, LIN_RIGHT},
+                 "# hello\n"},
+        GoodCase{"LineEndsConvertedTwice",
+                 "# hello\r\r\nvariables: S\r\r\nterminals: a\r\r\nstart: S\r\r\nS -> a\r\r\n",
+                 {"S", "a", 'S', {"S->a"}, LIN_NONE},
+                 "# hello\n\n"},
+        GoodCase{"LineFeedThenCarriageReturn",
+                 "# hello\n\rvariables: S\n\rstart: S\n\rS -> @\n\r",
+                 {"S", "", 'S', {"S->@"}, LIN_NONE},
+                 "# hello\n\n"},
+        GoodCase{"MixedLineEnds",
+                 "# one\r\n# two\r# three\nvariables: S\rstart: S\r\nS -> @",
+                 {"S", "", 'S', {"S->@"}, LIN_NONE},
+                 "# one\n# two\n# three\n"},
+        GoodCase{
+            "NoLastLineEnd", "variables: S\nterminals: a\nstart: S\nS->a", {"S", "a", 'S', {"S->a"}, LIN_NONE}, ""},
         GoodCase{"NoTerminalsLine", "variables: S\nstart: S\nS -> @\n", {"S", "", 'S', {"S->@"}, LIN_NONE}, ""},
-        GoodCase{"DeclaredLinearityKept", "variables: S\nterminals: a\nstart: S\nlinearity: right\nS -> a\n",
-                 {"S", "a", 'S', {"S->a"}, LIN_RIGHT}, ""},
-        GoodCase{"TheSameProductionTwice", "variables: S\nterminals: a\nstart: S\nS -> a | a\n",
-                 {"S", "a", 'S', {"S->a", "S->a"}, LIN_NONE}, ""},
-        GoodCase{"CommentsInUtf8", "# Grammatik für Übungen\nvariables: S\nterminals: a\nstart: S\nS -> a\n",
-                 {"S", "a", 'S', {"S->a"}, LIN_NONE}, "# Grammatik für Übungen\n"},
-        GoodCase{"OneHundredProductions", ManyProductions(100),
-                 {"S", "a", 'S', std::vector<CString>(100, "S->aS"), LIN_RIGHT}, ""}),
+        GoodCase{"DeclaredLinearityKept",
+                 "variables: S\nterminals: a\nstart: S\nlinearity: right\nS -> a\n",
+                 {"S", "a", 'S', {"S->a"}, LIN_RIGHT},
+                 ""},
+        GoodCase{"TheSameProductionTwice",
+                 "variables: S\nterminals: a\nstart: S\nS -> a | a\n",
+                 {"S", "a", 'S', {"S->a", "S->a"}, LIN_NONE},
+                 ""},
+        GoodCase{"CommentsInUtf8",
+                 "# Grammatik für Übungen\nvariables: S\nterminals: a\nstart: S\nS -> a\n",
+                 {"S", "a", 'S', {"S->a"}, LIN_NONE},
+                 "# Grammatik für Übungen\n"},
+        GoodCase{"OneHundredProductions",
+                 ManyProductions(100),
+                 {"S", "a", 'S', std::vector<CString>(100, "S->aS"), LIN_RIGHT},
+                 ""}),
     [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -174,16 +210,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"Empty", "", 0, "empty or has only comments"},
         BadCase{"OnlyComments", "# one\n\n   # two\n", 0, "empty or has only comments"},
-        BadCase{"Binary", BinaryFile(), 1, "NUL byte"},
-        BadCase{"NotUtf8", "variables: S\n# caf\xE9\n", 2, "not UTF-8"},
+        BadCase{"Binary", BinaryFile(), 1, "NUL byte"}, BadCase{"NotUtf8", "variables: S\n# caf\xE9\n", 2, "not UTF-8"},
         BadCase{"TenMegabytes", std::string(10 * 1024 * 1024, 'a'), 0, "too large"},
         BadCase{"UnknownKey", kHead + "colour: blue\nS -> a\n", 4, "unknown key 'colour'"},
         BadCase{"ColonWithoutKey", kHead + ": S\nS -> a\n", 4, "a ':' without a key"},
         BadCase{"RepeatedKey", kHead + "start: A\nS -> a\n", 4, "a second 'start:' line (the first is line 3)"},
-        BadCase{"KeyAfterProductions", kHead + "S -> a\nterminals: c\n", 5, "must come before the productions (the first is line 4)"},
+        BadCase{"KeyAfterProductions", kHead + "S -> a\nterminals: c\n", 5,
+                "must come before the productions (the first is line 4)"},
         BadCase{"VariableListedTwice", "variables: S A S\nstart: S\nS -> @\n", 1, "the variable 'S' is listed twice"},
         BadCase{"TwentySevenVariables", TwentySevenVariables(), 1, "the variable 'A' is listed twice"},
-        BadCase{"TerminalThatIsACapital", "variables: S\nterminals: a B\nstart: S\nS -> a\n", 2, "'B' is not a terminal"},
+        BadCase{"TerminalThatIsACapital", "variables: S\nterminals: a B\nstart: S\nS -> a\n", 2,
+                "'B' is not a terminal"},
         BadCase{"SymbolsRunTogether", "variables: SA\nstart: S\nS -> @\n", 1, "'SA' is not one variable"},
         BadCase{"NonAsciiVariable", "variables: S É\nstart: S\nS -> @\n", 1, "'É' is not a variable"},
         BadCase{"NonAsciiInAProduction", kHead + "S -> aé\n", 4, "S->aé: Unknown identifier 'é'."},
@@ -192,16 +229,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoArrow", kHead + "S aA\n", 4, "Productions should contain '->'"},
         BadCase{"EmptyAlternative", kHead + "S -> a |\n", 4, "S->: Right of '->' contains no symbole"},
         BadCase{"NotLinear", kHead + "S -> aAb\n", 4, "S->aAb: This production is not linear."},
-        BadCase{"EmptyBesideOtherSymbols", kHead + "S -> aA\nA -> a@\n", 5, "A->a@: Right of '->' contains '@' with other symbols"},
-        BadCase{"RightAndLeftLinear", kHead + "S -> aA\nA -> Ab\n", 5, "A->Ab: Linearity of production does not mach with grammar's"},
+        BadCase{"EmptyBesideOtherSymbols", kHead + "S -> aA\nA -> a@\n", 5,
+                "A->a@: Right of '->' contains '@' with other symbols"},
+        BadCase{"RightAndLeftLinear", kHead + "S -> aA\nA -> Ab\n", 5,
+                "A->Ab: Linearity of production does not mach with grammar's"},
         BadCase{"AgainstTheDeclaredLinearity", kHead + "linearity: left\nS -> aA\n", 5, "does not mach"},
         BadCase{"UnknownLinearity", kHead + "linearity: both\nS -> a\n", 4, "neither 'right' nor 'left'"},
         BadCase{"OneHundredAndOneProductions", ManyProductions(101), 104, "The grammar already holds 100 productions."},
-        BadCase{"ProductionLongerThanTheField", kHead + "S -> " + std::string(255, 'a') + "\n", 4, "at most 256 characters"},
+        BadCase{"ProductionLongerThanTheField", kHead + "S -> " + std::string(255, 'a') + "\n", 4,
+                "at most 256 characters"},
         BadCase{"MissingStart", "variables: S\nterminals: a\nS -> a\n", 0, "no 'start:' line"},
         BadCase{"StartNotDeclared", "variables: S\nstart: X\nS -> @\n", 2, "the start 'X' is not one of the variables"},
-        BadCase{"StartBeforeVariables", "start: S\nvariables: S\nS -> @\n", 1, "the start 'S' is not one of the variables"},
-        BadCase{"NoProduction", kHead, 0, "no production"}),
+        BadCase{"StartBeforeVariables", "start: S\nvariables: S\nS -> @\n", 1,
+                "the start 'S' is not one of the variables"},
+        BadCase{"NoProduction", kHead, 0, "no production"},
+        BadCase{"LinesCountedAsEditorsShowThem", "variables: S\rstart: S\r\rS -> c\r", 4, "Unknown identifier 'c'"},
+        BadCase{"NotUtf8AfterCarriageReturns", "variables: S\r# caf\xE9\r", 2, "not UTF-8"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(GrammarFileErrors, ListTheFirstTenAndCountTheRest) {
@@ -226,6 +269,20 @@ TEST(GrammarFileErrors, ReadingStopsAfterAHundred) {
   ASSERT_FALSE(ReadGrammarText(text, g, header, errors));
   EXPECT_EQ(errors.size(), 101u);
   EXPECT_EQ(errors.back().m_strText, "Reading stopped after 100 errors.");
+  // The message cannot know how many errors follow: it says so.
+  const CString described = DescribeGrammarFileErrors(errors);
+  EXPECT_NE(described.find("\n... and at least 90 more errors (reading stopped after the first 100)."), CString::npos)
+      << described;
+  EXPECT_EQ(described.find("91"), CString::npos) << described;
+}
+
+TEST(GrammarFileErrors, TheUnknownKeyMessageQuotesTheKeys) {
+  CGrammar g;
+  CString header;
+  std::vector<CGrammarFileError> errors;
+  ASSERT_FALSE(ReadGrammarText(kHead + "colour: blue\nS -> a\n", g, header, errors));
+  EXPECT_EQ(errors.front().m_strText,
+            "unknown key 'colour'; the keys are 'variables:', 'terminals:', 'start:' and 'linearity:'.");
 }
 
 TEST(GrammarFileWrite, WritesTheLinearityOnlyWhenNoProductionShowsIt) {
@@ -238,6 +295,23 @@ TEST(GrammarFileWrite, WritesTheLinearityOnlyWhenNoProductionShowsIt) {
   g.DeleteProduction("S->aS");  // still right-linear, but nothing shows it
   EXPECT_EQ(WriteGrammarText(g), "variables: S\nterminals: a\nstart: S\nlinearity: right\nS -> a\n");
   ExpectRoundTrip(g, "", "after a deletion");
+}
+
+// Saving never changes a header nobody edited: whatever line ends the
+// opened file had, reading what was written gives the header read, and
+// writing that again gives the same bytes.
+TEST(GrammarFileRoundTrip, HeadersWithAnyLineEndsSurviveEverySave) {
+  const std::string body = "variables: S\nterminals: a\nstart: S\nS -> a\n";
+  const std::string headers[] = {"# c\r\r\n",        "# c\r\n\r\n",       "# c\n\r# d\r",    "# c\r\r\r\n",
+                                 "\r\n# c \r\t\r\n", "#\r#\r\n#\n\r\r\n", "  # c\r\r\r\r\n", "# \xC3\xA9\r\r\n"};
+  for (const std::string& opened : headers) {
+    CGrammar g;
+    CString header;
+    std::vector<CGrammarFileError> errors;
+    ASSERT_TRUE(ReadGrammarText(opened + body, g, header, errors)) << DescribeGrammarFileErrors(errors);
+    EXPECT_EQ(header.find('\r'), CString::npos);
+    ExpectRoundTrip(g, header, "header " + testing::PrintToString(opened));
+  }
 }
 
 // Every example opens, round-trips byte for byte (its comments included)
@@ -284,8 +358,8 @@ TEST(GrammarFileExamples, DoWhatTheirCommentsSay) {
   CGrammar left;
   CString header;
   std::vector<CGrammarFileError> errors;
-  ASSERT_TRUE(ReadGrammarText(ReadFile(std::filesystem::path(ORVEX_EXAMPLES_DIR) / "left-linear.grammar"), left,
-                              header, errors));
+  ASSERT_TRUE(ReadGrammarText(ReadFile(std::filesystem::path(ORVEX_EXAMPLES_DIR) / "left-linear.grammar"), left, header,
+                              errors));
   EXPECT_EQ(left.GetLinearity(), LIN_LEFT);
 }
 
@@ -323,7 +397,8 @@ TEST(GrammarFileRoundTrip, RandomGrammars) {
       }
     }
     if (g.GetProductionCount() == 0) continue;  // nothing Orvex would save
-    ExpectRoundTrip(g, round % 2 ? "# round " + std::to_string(round) + "\n\n" : CString(), "round " + std::to_string(round));
+    ExpectRoundTrip(g, round % 2 ? "# round " + std::to_string(round) + "\n\n" : CString(),
+                    "round " + std::to_string(round));
   }
 }
 
