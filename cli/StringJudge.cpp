@@ -5,7 +5,13 @@
 CStringJudge::CStringJudge(const CGrammar& grammar, Engine engine) : m_grammar(grammar) {
   for (int i = 0; i < grammar.m_nTerminals; ++i) m_bTerminal[static_cast<unsigned char>(grammar.m_terminals[i])] = true;
   m_engine = Derivation;
-  if (engine == Derivation || grammar.m_nLinearity == LIN_LEFT || grammar.m_nProductions == 0) return;
+  // Without a start variable nothing is derived; the automaton would still
+  // make a start state of the missing name (the final state "@"), so the
+  // search answers.
+  if (engine == Derivation || grammar.m_nLinearity == LIN_LEFT || grammar.m_nProductions == 0 ||
+      grammar.m_chStart == EMPTY_SYMBOL) {
+    return;
+  }
   CDfa dfa;
   if (!grammar.BuildDfa(dfa)) return;  // too many states: the search answers instead
   m_dfa = CRunAutomaton(dfa);

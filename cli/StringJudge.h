@@ -2,13 +2,14 @@
 //
 // A right-linear grammar (or one whose productions have no variable on their
 // right side) is asked through its DFA, built once (CGrammar::BuildDfa): each
-// string then costs one step per character.  A left-linear grammar, and one
-// whose DFA would need more than MAX_DFA_STATES states, is asked through the
-// derivation search (CGrammar::Derives), which costs O(P * n) for a string of
-// n characters and P productions.  Both give the same answer for every
-// string (the tests check it on every string up to a length), so which one is
-// used is a matter of speed only.  A character that is no terminal of the
-// grammar makes the string rejected.
+// string then costs one step per character.  A left-linear grammar, one
+// without a start variable and one whose DFA would need more than
+// MAX_DFA_STATES states are asked through the derivation search
+// (CGrammar::Derives), which costs O(P * n) for a string of n characters and
+// P productions.  Both give the same answer for every string (the tests
+// check it on every string up to a length), so which one is used is a matter
+// of speed only.  A character that is no terminal of the grammar makes the
+// string rejected.
 #pragma once
 
 #include <vector>
