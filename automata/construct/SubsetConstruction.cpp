@@ -1,50 +1,25 @@
-// The subset construction.
+// The DFA window's automaton: the subset construction's table
+// (automata/construct/SubsetTable.h) made into records.
 //
-// The DFA's start state q0 stands for the set holding only the NFA's start
-// state (the NFA has no empty moves, so no closure is taken).  New sets are
-// discovered breadth-first: the states are taken in position order, including
-// those created along the way, and each on every symbol in alphabet order;
-// a move to a set not seen before creates the next state (q1, q2, ...) with
-// the transition that found it.  The classic description rescans from q0
-// after every new state; since every (state, symbol) pair before the one that
-// created the newest state already led to a known set, that rescan finds
-// nothing new before where it left off, so one pass gives the same states in
-// the same order.  Afterwards every (state, symbol) pair with a non-empty
-// move gets its transition: the discovery transitions are already stored
-// and are not stored twice, so the table holds them first, in discovery
-// order, and then the others in state and symbol order.  The empty set never
+// The table's states become q0, q1, ... in number order; the empty set never
 // becomes a state: there is no dead state, and no transition where the NFA
-// cannot move.
+// cannot move.  Every (state, symbol) pair with a non-empty move gets its
+// transition: first the transitions that discovered a state, in discovery
+// order (the first pair of the table reaching each new state), then the
+// others in state and symbol order; the discovery transitions are already
+// stored and are not stored twice.  That is the order in which the classic
+// construction, which rescans from q0 after every new state, would store
+// them.
 //
-// Where it departs from the textbook: the construction works on integers
-// (automata/construct/IntegerNfa.h: ids for the NFA's distinct names, symbol
-// indexes, each id's moves in one flat array).  An NFA's records are read by
-// name, once; the grammar's DFA path (GrammarToDfa.cpp) hands its moves over
-// already numbered.  Names are never
-// copied, compared or hashed while the sets are built: only the DFA's own
-// names (q0, q1, ...) are made, once per state.
+// An NFA's records are read by name, once (CIntegerNfa::FromRecords); the
+// grammar's DFA path (GrammarToDfa.cpp) hands its moves over already
+// numbered.  Names are never copied, compared or hashed while the sets are
+// built: only the DFA's own names are made, once per state.  Cost: the
+// table's, plus one name and one record per state and per transition.
 //
-// One step moves a whole state on every symbol in a single pass over its
-// members' moves.  Each move's (symbol, target) pair has a slot; a stamp per
-// slot (the number of the state being moved) keeps each target once per
-// symbol, and the targets go straight into that symbol's part of one flat
-// buffer, sized once for good from the slots.  A set is kept in the order
-// its members were found, without repetition and without sorting, as runs of
-// consecutive ids (automata/construct/SubsetStore.h), and found again through a hash
-// that does not depend on that order; equal sets are recognised exactly.
-// Since the ids are numbered breadth-first, the sets of long chains are a
-// few long runs, whose moves are read as whole stretches of the move array.
-//
-// Cost: O(T + N) to have the integer form (T transitions, N states), then for
-// each DFA state the sum of its members' out-degrees, plus, for a successor
-// set met before with the same hash but another order, its size once more
-// to confirm it.  Memory: the runs of every set (at most one int per
-// member), a stamp per slot, a mark per id, and a buffer of one entry per
-// slot.
-//
-// The construction stops before creating state MAX_DFA_STATES + 1 and
-// reports it (result false, m_bTruncated); what it built so far stays in the
-// DFA, which is then not the grammar's automaton.
+// The construction stops before creating state maxStates + 1 and reports it
+// (result false, m_bTruncated); what it built so far stays in the DFA, which
+// is then not the grammar's automaton.
 #include <algorithm>
 #include <vector>
 
@@ -52,99 +27,57 @@
 #include "automata/construct/IntegerNfa.h"
 #include "automata/Nfa.h"
 #include "automata/construct/SubsetConstruction.h"
-#include "automata/construct/SubsetStore.h"
+#include "automata/construct/SubsetTable.h"
 
-bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa) {
+bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa,
+                  int maxStates) {
   const int symbols = nfa.Symbols();
-  CSubsetStore sets(finals);
-  std::vector<CString> names;
-  names.push_back(dfa.NextStateName());
-  dfa.AppendState(names[0], startFinal);
-  dfa.m_strStart = names[0];
-  // q0's set holds the start state; with no start state it is empty, which
-  // no move reaches (empty moves make no state).
-  {
-    const int start = nfa.StartId();
-    sets.Take(&start, start >= 0 ? 1 : 0);
-    sets.Add();
-  }
-
-  // Symbol c's successor set is built from buffer[first[c]] up to (not
-  // including) write[c].  stamp[slot] is the number (plus one) of the last
-  // state whose move reached that slot.
-  std::vector<int> first(static_cast<std::size_t>(symbols));
+  std::vector<int> columns(static_cast<std::size_t>(symbols));
   for (int c = 0; c < symbols; ++c) {
-    first[static_cast<std::size_t>(c)] = nfa.FirstSlot(c);
+    columns[static_cast<std::size_t>(c)] = c;
   }
-  std::vector<int> buffer(static_cast<std::size_t>(nfa.Slots()));
-  std::vector<int> stamp(static_cast<std::size_t>(nfa.Slots()), 0);
-  std::vector<int*> write(static_cast<std::size_t>(symbols));
+  // The limit counts the states the DFA held before, as the records do.
+  CSubsetTable::Limits limits;
+  limits.maxStates = maxStates - std::max(dfa.m_nStates, 0);
+  const CSubsetTable table = CSubsetTable::Build(nfa, finals, columns, false, limits);
 
-  // reached[i * symbols + c]: the state that state i moves to on symbol c,
-  // -1 for the empty set; filled in scan order.
-  std::vector<int> reached;
-  bool complete = true;
-  // Invariant: every (state, symbol) pair scanned so far leads to the empty
-  // set or to a state of `sets`.
-  for (int i = 0; i < sets.Count() && complete; ++i) {
-    for (int c = 0; c < symbols; ++c) {
-      write[static_cast<std::size_t>(c)] = buffer.data() + first[static_cast<std::size_t>(c)];
-    }
-    const int current = i + 1;
-    // A run of consecutive members has its moves in one stretch.
-    sets.ForEachRun(i, [&](int low, int high) {
-      const CIntegerNfa::Move* const end = nfa.MovesBegin(high);
-      for (const CIntegerNfa::Move* move = nfa.MovesBegin(low); move != end; ++move) {
-        const CIntegerNfa::Move m = *move;
-        int& seen = stamp[static_cast<std::size_t>(m.slot)];
-        if (seen != current) {
-          seen = current;
-          int*& out = write[static_cast<std::size_t>(m.symbol)];
-          *out++ = m.to;
-        }
-      }
-    });
-    for (int c = 0; c < symbols; ++c) {
-      const int* members = buffer.data() + first[static_cast<std::size_t>(c)];
-      const auto size = static_cast<std::size_t>(write[static_cast<std::size_t>(c)] - members);
-      if (size == 0) {
-        reached.push_back(-1);
-        continue;
-      }
-      sets.Take(members, size);
-      int at = sets.Find();
-      if (at < 0) {
-        if (dfa.m_nStates >= MAX_DFA_STATES) {
-          complete = false;
-          break;
-        }
-        const bool final = sets.Final();
-        names.push_back(dfa.NextStateName());
-        const CString& newName = names.back();
-        dfa.AppendState(newName, final);
-        if (final) {
-          dfa.m_strFinals.resize(std::clamp(dfa.m_nFinals, 0, static_cast<int>(dfa.m_strFinals.size())));
-          dfa.m_strFinals.push_back(newName);
-          dfa.m_nFinals = static_cast<int>(dfa.m_strFinals.size());
-        }
-        at = sets.Count();
-        sets.Add();
-        dfa.m_transitions.Add(names[static_cast<std::size_t>(i)], dfa.m_symbols[static_cast<std::size_t>(c)], 1,
-                              &names.back());
-      }
-      reached.push_back(at);
+  std::vector<CString> names;
+  names.reserve(static_cast<std::size_t>(table.m_nStates));
+  for (int i = 0; i < table.m_nStates; ++i) {
+    names.push_back(dfa.NextStateName());
+    const CString& name = names.back();
+    const bool final = i == 0 ? startFinal : table.m_final[static_cast<std::size_t>(i)] != 0;
+    dfa.AppendState(name, final);
+    if (i == 0) {
+      dfa.m_strStart = name;
+    } else if (final) {
+      dfa.m_strFinals.resize(std::clamp(dfa.m_nFinals, 0, static_cast<int>(dfa.m_strFinals.size())));
+      dfa.m_strFinals.push_back(name);
+      dfa.m_nFinals = static_cast<int>(dfa.m_strFinals.size());
     }
   }
 
-  const int scanned = static_cast<int>(reached.size());
+  const int scanned = static_cast<int>(table.m_next.size());
+  const auto add = [&](int pair) {
+    const int at = table.m_next[static_cast<std::size_t>(pair)];
+    dfa.m_transitions.Add(names[static_cast<std::size_t>(pair / symbols)],
+                          dfa.m_symbols[static_cast<std::size_t>(pair % symbols)], 1,
+                          &names[static_cast<std::size_t>(at)]);
+  };
+  // Invariant: states 1 .. discovered have their discovery transition stored.
+  int discovered = 0;
   for (int pair = 0; pair < scanned; ++pair) {
-    const int at = reached[static_cast<std::size_t>(pair)];
-    if (at >= 0) {
-      dfa.m_transitions.Add(names[static_cast<std::size_t>(pair / symbols)],
-                            dfa.m_symbols[static_cast<std::size_t>(pair % symbols)], 1,
-                            &names[static_cast<std::size_t>(at)]);
+    if (table.m_next[static_cast<std::size_t>(pair)] == discovered + 1) {
+      add(pair);
+      ++discovered;
     }
   }
+  for (int pair = 0; pair < scanned; ++pair) {
+    if (table.m_next[static_cast<std::size_t>(pair)] >= 0) {
+      add(pair);
+    }
+  }
+  const bool complete = table.m_stop == CSubsetTable::STOP_NONE;
   dfa.m_bTruncated = !complete;
   return complete;
 }

@@ -9,5 +9,6 @@
 
 // Fills `dfa`, whose alphabet is already the NFA's, with the DFA of `nfa`:
 // `finals` per id, `startFinal` whether the start state is final.  False,
-// with m_bTruncated set, when the DFA would exceed MAX_DFA_STATES states.
-bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa);
+// with m_bTruncated set, when the DFA would exceed `maxStates` states.
+bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa,
+                  int maxStates = MAX_DFA_STATES);

@@ -16,16 +16,16 @@
 // dead state is never reported, and a class is listed only when it holds two
 // or more real states.
 //
-// Data structure: a refinable partition, the states in one array grouped by
-// block, each block a range [first, end) of it; a split moves the marked
-// states to the front of their range and makes them a new block.  The
-// preimage of a splitter is read from the inverted successor table.
+// The refinement itself is automata/minimize/EquivalenceBlocks.cpp, on the
+// completed DFA as an integer table; here only the completing and the
+// reading of the blocks as classes.
 //
 // Guarantee: the classes, in order of their lowest position and each in
 // increasing position, are those of FindEquivalentStatesByTable.
 #include <algorithm>
 
 #include "automata/Dfa.h"
+#include "automata/minimize/EquivalenceBlocks.h"
 
 std::vector<std::vector<int>> CDfa::FindEquivalentStates() const {
   const int n = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
@@ -34,130 +34,19 @@ std::vector<std::vector<int>> CDfa::FindEquivalentStates() const {
   const int all = n + 1;  // the real states and the dead state n
   const auto at = [](int i) { return static_cast<std::size_t>(i); };
 
-  // sources[start[c * (all + 1) + t] ...]: the states moving to t on c.
-  std::vector<int> start(at(symbols) * at(all + 1) + 1, 0);
-  std::vector<int> sources(at(symbols) * at(all), 0);
-  const auto successor = [&](int p, int c) {
-    const int q = p < n ? successors[at(p) * at(symbols) + at(c)] : n;
-    return q < 0 ? n : q;
-  };
-  for (int c = 0; c < symbols; ++c) {
-    for (int p = 0; p < all; ++p) {
-      ++start[at(c) * at(all + 1) + at(successor(p, c)) + 1];
-    }
-  }
-  for (std::size_t i = 1; i < start.size(); ++i) {
-    start[i] += start[i - 1];
-  }
-  {
-    std::vector<int> fill(start.begin(), start.end() - 1);
+  std::vector<int> next(at(all) * at(symbols));
+  std::vector<char> final(at(all), 0);
+  for (int p = 0; p < all; ++p) {
+    final[at(p)] = p < n && m_states[at(p)].m_bFinal ? 1 : 0;
     for (int c = 0; c < symbols; ++c) {
-      for (int p = 0; p < all; ++p) {
-        sources[at(fill[at(c) * at(all + 1) + at(successor(p, c))]++)] = p;
-      }
+      const int q = p < n ? successors[at(p) * at(symbols) + at(c)] : n;
+      next[at(p) * at(symbols) + at(c)] = q < 0 ? n : q;
     }
   }
-
-  // The refinable partition.
-  std::vector<int> elements(at(all));   // states grouped by block
-  std::vector<int> position(at(all));   // of each state in `elements`
-  std::vector<int> blockOf(at(all));
-  std::vector<int> first;               // per block: its range in `elements`
-  std::vector<int> end;
-  std::vector<int> marked;              // per block: marked states at its front
-  {
-    int k = 0;
-    for (const bool final : {true, false}) {
-      const int begin = k;
-      for (int p = 0; p < all; ++p) {
-        if ((p < n && m_states[at(p)].m_bFinal) == final) {
-          elements[at(k)] = p;
-          position[at(p)] = k++;
-          blockOf[at(p)] = static_cast<int>(first.size());
-        }
-      }
-      if (k > begin) {
-        first.push_back(begin);
-        end.push_back(k);
-        marked.push_back(0);
-      }
-    }
-  }
-  // Splitters waiting, and whether (block, symbol) is among them.
-  std::vector<std::pair<int, int>> work;
-  std::vector<char> waiting;
-  const auto addSplitter = [&](int block, int c) {
-    if (waiting.size() < at(block + 1) * at(symbols)) {
-      waiting.resize(at(block + 1) * at(symbols), 0);
-    }
-    if (!waiting[at(block) * at(symbols) + at(c)]) {
-      waiting[at(block) * at(symbols) + at(c)] = 1;
-      work.emplace_back(block, c);
-    }
-  };
-  for (int block = 0; block < static_cast<int>(first.size()); ++block) {
-    for (int c = 0; c < symbols; ++c) {
-      addSplitter(block, c);
-    }
-  }
-
-  std::vector<int> preimage;
-  std::vector<int> touched;
-  // Invariant: two states in different blocks are distinguishable, and every
-  // block that some waiting splitter does not cover is closed under moves
-  // into the blocks already used as splitters.
-  while (!work.empty()) {
-    const auto [splitter, c] = work.back();
-    work.pop_back();
-    waiting[at(splitter) * at(symbols) + at(c)] = 0;
-    preimage.clear();
-    for (int k = first[at(splitter)]; k < end[at(splitter)]; ++k) {
-      const int t = elements[at(k)];
-      const std::size_t row = at(c) * at(all + 1) + at(t);
-      preimage.insert(preimage.end(), sources.begin() + start[row], sources.begin() + start[row + 1]);
-    }
-    touched.clear();
-    for (int p : preimage) {
-      const int block = blockOf[at(p)];
-      const int front = first[at(block)] + marked[at(block)];
-      if (position[at(p)] < front) {
-        continue;  // marked already
-      }
-      if (marked[at(block)] == 0) {
-        touched.push_back(block);
-      }
-      // Swap p to the end of the block's marked front.
-      const int other = elements[at(front)];
-      std::swap(elements[at(front)], elements[at(position[at(p)])]);
-      position[at(other)] = position[at(p)];
-      position[at(p)] = front;
-      ++marked[at(block)];
-    }
-    for (int block : touched) {
-      const int count = marked[at(block)];
-      marked[at(block)] = 0;
-      if (count == end[at(block)] - first[at(block)]) {
-        continue;  // every state moves into the splitter: no split
-      }
-      const int fresh = static_cast<int>(first.size());
-      first.push_back(first[at(block)]);
-      end.push_back(first[at(block)] + count);
-      marked.push_back(0);
-      first[at(block)] += count;
-      for (int k = first[at(fresh)]; k < end[at(fresh)]; ++k) {
-        blockOf[at(elements[at(k)])] = fresh;
-      }
-      const int smaller = end[at(fresh)] - first[at(fresh)] <= end[at(block)] - first[at(block)] ? fresh : block;
-      for (int d = 0; d < symbols; ++d) {
-        const bool blockWaits =
-            at(block) * at(symbols) + at(d) < waiting.size() && waiting[at(block) * at(symbols) + at(d)];
-        addSplitter(blockWaits ? fresh : smaller, d);
-      }
-    }
-  }
+  const std::vector<int> blockOf = EquivalenceBlocks(all, symbols, next, final);
 
   // The classes: real states by block, in order of their lowest position.
-  std::vector<int> classOf(first.size(), -1);
+  std::vector<int> classOf(at(all), -1);
   std::vector<std::vector<int>> groups;
   for (int p = 0; p < n; ++p) {
     int& group = classOf[at(blockOf[at(p)])];

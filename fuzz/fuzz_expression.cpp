@@ -1,0 +1,58 @@
+// Fuzzer for the expression parser: arbitrary bytes (any length, any
+// encoding) are read as an expression.  Besides the sanitizers' own
+// findings, the promises of the parser are checked and a broken one aborts:
+//   - a refusal has a reason ending in " at column N", with N between 1 and
+//     one past the text's last character (or the length limit's column for
+//     a long text), and leaves the expression as it was;
+//   - an accepted text prints without blanks, and the printed text reads
+//     back as the same tree and prints the same again;
+//   - the position automaton of an accepted text builds, with one position
+//     per letter and every move into a position.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzOracle.h"
+#include "expression/ExpressionParser.h"
+#include "expression/ExpressionPrinter.h"
+#include "expression/GlushkovAutomaton.h"
+
+namespace {
+
+using fuzz_oracle::Require;
+
+bool EndsWith(const CString& text, const CString& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const CString text(reinterpret_cast<const char*>(data), size);
+  CExpressionParser parser;
+  CExpression e;
+  CString ok;
+  Require(parser.Parse("a*", e, ok));
+  CString reason;
+  if (!parser.Parse(text, e, reason)) {
+    Require(parser.m_nErrorColumn >= 1);
+    Require(parser.m_nErrorColumn <= static_cast<int>(size) + 1 || parser.m_nErrorColumn == MAX_EXPRESSION_LENGTH + 1);
+    Require(EndsWith(reason, " at column " + std::to_string(parser.m_nErrorColumn)) ||
+            reason.find("at most") != CString::npos);
+    Require(CExpressionPrinter().Print(e) == "a*");
+    return 0;
+  }
+  const CString printed = CExpressionPrinter().Print(e);
+  Require(printed.find(' ') == CString::npos && !printed.empty());
+  CExpression again;
+  Require(parser.Parse(printed, again, reason));
+  Require(e.SameTree(e.Root(), again, again.Root()));
+  Require(CExpressionPrinter().Print(again) == printed);
+
+  CGlushkovAutomaton positions;
+  Require(positions.Build(e, reason));
+  Require(positions.Positions() == e.Width());
+  for (const CGlushkovAutomaton::Move& m : positions.Moves()) {
+    Require(m.from >= 0 && m.from <= positions.Positions() && m.to >= 1 && m.to <= positions.Positions());
+  }
+  return 0;
+}
