@@ -3,7 +3,8 @@
 // complaints to standard error, and returns the exit status:
 //
 //   0  success (for a question, "yes")
-//   1  a "no" answer: a string not as expected, no substring accepted
+//   1  a "no" answer: a string not as expected, no substring accepted,
+//      languages that differ
 //   2  bad input or usage
 #pragma once
 

@@ -133,6 +133,12 @@ CJsonObject& CJsonObject::Add(const CString& key, const std::vector<CString>& va
   return *this;
 }
 
+CJsonObject& CJsonObject::AddRaw(const CString& key, const CString& json) {
+  Key(key);
+  m_strMembers += json;
+  return *this;
+}
+
 CJsonObject& CJsonObject::AddTriState(const CString& key, int value) {
   if (value < 0) return AddNull(key);
   return Add(key, value != 0);

@@ -25,6 +25,8 @@ class CJsonObject {
   CJsonObject& Add(const CString& key, int value);
   CJsonObject& AddNull(const CString& key);
   CJsonObject& Add(const CString& key, const std::vector<CString>& values);
+  // A value already written as JSON (a number of any length, say).
+  CJsonObject& AddRaw(const CString& key, const CString& json);
   // "true", "false" or "null" (for -1).
   CJsonObject& AddTriState(const CString& key, int value);
 

@@ -1,31 +1,85 @@
 // The subcommands that answer questions about languages: expressions to
 // grammars and back, conversions between right- and left-linear grammars,
-// comparisons and the facts of a language.  Their command lines, help texts
-// and input checks are complete; the answers need the expression and
-// language layers, which this build does not have yet, so after checking
-// everything they say so and exit 2.
+// comparisons and the facts of a language.  Each is a thin layer over the
+// conversion and language layers: read and check the operands, ask, and
+// print the answer as text or JSON.  An expression that does not parse is
+// reported as "expression:COLUMN: reason", a grammar the layers refuse as
+// "FILE: reason", both with exit status 2.
 #include <ostream>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/JsonObject.h"
+#include "conversion/ExpressionToGrammar.h"
+#include "conversion/LinearityConversion.h"
+#include "conversion/StateElimination.h"
+#include "expression/ExpressionParser.h"
+#include "expression/ExpressionPrinter.h"
+#include "grammar/GrammarFile.h"
+#include "language/LanguageBuilder.h"
+#include "language/LanguageComparison.h"
+#include "language/LanguageFacts.h"
+#include "winlib/FileIO.h"
 
 namespace {
 
-int NotAvailable(CCliIo& io, const char* command) {
-  io.m_err << "orvex-cli " << command << ": not available yet: this build has no expressions or language facts.\n";
-  return kExitBad;
+// Reads an expression; false after reporting "expression:COLUMN: reason".
+bool ParseExpression(CCliIo& io, const CString& text, CExpression& expression) {
+  CExpressionParser parser;
+  CString reason;
+  if (parser.Parse(text, expression, reason)) return true;
+  io.m_err << "expression:" << parser.m_nErrorColumn << ": " << reason << "\n";
+  return false;
 }
 
-// Loads every grammar file among `operands` (so their errors are reported
-// even before the answer can be given); false when one fails.
-bool LoadAll(CCliIo& io, const std::vector<CString>& operands) {
-  bool ok = true;
-  for (const CString& operand : operands) {
-    CGrammar grammar;
-    ok = LoadGrammar(io, operand, grammar) && ok;
+// Writes a grammar's file text to the file of -o, or to standard output
+// when there is none.
+int WriteGrammar(CCliIo& io, const CArguments& parsed, const CGrammar& grammar) {
+  const std::string text = WriteGrammarText(grammar);
+  if (!parsed.Has("-o")) {
+    io.m_out << text;
+    return kExitOk;
   }
-  return ok;
+  const CString out = parsed.Value("-o");
+  CString reason;
+  if (!WriteFileAtomically(out, text, reason)) {
+    ReportError(io, out, 0, reason);
+    return kExitBad;
+  }
+  return kExitOk;
 }
+
+// One operand of compare: its name as given and its language's DFA.
+struct COperand {
+  CString m_strName;
+  CLanguageDfa m_dfa;
+};
+
+// A grammar file, or an expression after -e; false after reporting why not.
+bool LoadOperand(CCliIo& io, const CArgument& item, COperand& operand) {
+  operand.m_strName = item.m_strValue;
+  CString reason;
+  if (item.m_strOption == "-e") {
+    CExpression expression;
+    if (!ParseExpression(io, item.m_strValue, expression)) return false;
+    if (!CLanguageBuilder::MinimalFromExpression(expression, operand.m_dfa, reason)) {
+      io.m_err << "expression: " << reason << "\n";
+      return false;
+    }
+    return true;
+  }
+  operand.m_strName = InputName(item.m_strValue);
+  CGrammar grammar;
+  if (!LoadGrammar(io, item.m_strValue, grammar)) return false;
+  if (!CLanguageBuilder::FromGrammar(grammar, operand.m_dfa, reason)) {
+    ReportError(io, operand.m_strName, 0, reason);
+    return false;
+  }
+  return true;
+}
+
+// A string as the text answers write it: the empty string as "@".
+CString Written(const CString& text) { return text.empty() ? CString("@") : text; }
 
 }  // namespace
 
@@ -100,7 +154,15 @@ int RunGrammarCommand(CCliIo& io, const std::vector<CString>& args) {
   if (operands.size() != 1) {
     return UsageError(io, "grammar", operands.empty() ? "expected an expression" : "too many arguments");
   }
-  return NotAvailable(io, "grammar");
+  CExpression expression;
+  if (!ParseExpression(io, operands[0], expression)) return kExitBad;
+  CGrammar grammar;
+  CString reason;
+  if (!ExpressionToGrammar(expression, grammar, reason)) {
+    io.m_err << "expression: " << reason << "\n";
+    return kExitBad;
+  }
+  return WriteGrammar(io, parsed, grammar);
 }
 
 int RunRegexCommand(CCliIo& io, const std::vector<CString>& args) {
@@ -114,8 +176,18 @@ int RunRegexCommand(CCliIo& io, const std::vector<CString>& args) {
   if (operands.size() != 1) {
     return UsageError(io, "regex", operands.empty() ? "expected a grammar FILE" : "too many arguments");
   }
-  if (!LoadAll(io, operands)) return kExitBad;
-  return NotAvailable(io, "regex");
+  CGrammar grammar;
+  if (!LoadGrammar(io, operands[0], grammar)) return kExitBad;
+  CExpression expression;
+  CString reason;
+  if (!GrammarToExpression(grammar, expression, reason)) {
+    ReportError(io, InputName(operands[0]), 0, reason);
+    return kExitBad;
+  }
+  CExpressionPrinter printer;
+  printer.m_chUnion = sign[0];
+  io.m_out << printer.Print(expression) << "\n";
+  return kExitOk;
 }
 
 int RunConvertCommand(CCliIo& io, const std::vector<CString>& args) {
@@ -132,8 +204,18 @@ int RunConvertCommand(CCliIo& io, const std::vector<CString>& args) {
   if (operands.size() != 1) {
     return UsageError(io, "convert", operands.empty() ? "expected a grammar FILE" : "too many arguments");
   }
-  if (!LoadAll(io, operands)) return kExitBad;
-  return NotAvailable(io, "convert");
+  CGrammar source;
+  if (!LoadGrammar(io, operands[0], source)) return kExitBad;
+  CGrammar result;
+  CString reason;
+  const bool converted = to == "right"  ? ConvertToRightLinear(source, result, reason)
+                         : to == "left" ? ConvertToLeftLinear(source, result, reason)
+                                        : SmallestGrammar(source, result, reason);
+  if (!converted) {
+    ReportError(io, InputName(operands[0]), 0, reason);
+    return kExitBad;
+  }
+  return WriteGrammar(io, parsed, result);
 }
 
 int RunCompareCommand(CCliIo& io, const std::vector<CString>& args) {
@@ -147,8 +229,42 @@ int RunCompareCommand(CCliIo& io, const std::vector<CString>& args) {
     if (item.m_strOption.empty() || item.m_strOption == "-e") ++count;
   }
   if (count < 2) return UsageError(io, "compare", "expected A and at least one B (files or -e EXPR)");
-  if (!LoadAll(io, parsed.Operands())) return kExitBad;
-  return NotAvailable(io, "compare");
+  std::vector<COperand> operands;
+  for (const CArgument& item : parsed.Items()) {
+    if (!item.m_strOption.empty() && item.m_strOption != "-e") continue;
+    operands.emplace_back();
+    if (!LoadOperand(io, item, operands.back())) return kExitBad;
+  }
+  const bool json = parsed.Has("--json");
+  const bool several = operands.size() > 2;
+  CString output;
+  bool allEquivalent = true;
+  for (std::size_t i = 1; i < operands.size(); ++i) {
+    const CLanguageComparisonResult result = CLanguageComparison::Compare(operands[0].m_dfa, operands[i].m_dfa);
+    allEquivalent = allEquivalent && result.m_bEquivalent;
+    const CString& name = operands[i].m_strName;
+    if (json) {
+      CJsonObject object;
+      object.Add("file", name).Add("equivalent", result.m_bEquivalent);
+      if (result.m_bEquivalent) {
+        object.AddNull("counterexample").AddNull("in");
+      } else {
+        object.Add("counterexample", result.m_strCounterexample)
+            .Add("in", result.m_nSide == SIDE_FIRST ? "first" : "second");
+      }
+      output += object.Text() + "\n";
+      continue;
+    }
+    if (several) output += name + ": ";
+    if (result.m_bEquivalent) {
+      output += "equivalent\n";
+    } else {
+      const CString& holder = result.m_nSide == SIDE_FIRST ? operands[0].m_strName : name;
+      output += "not equivalent: \"" + Written(result.m_strCounterexample) + "\" is in " + holder + " only\n";
+    }
+  }
+  io.m_out << output;
+  return allEquivalent ? kExitOk : kExitNo;
 }
 
 int RunFactsCommand(CCliIo& io, const std::vector<CString>& args) {
@@ -160,6 +276,51 @@ int RunFactsCommand(CCliIo& io, const std::vector<CString>& args) {
   if (operands.size() != 1) {
     return UsageError(io, "facts", operands.empty() ? "expected a grammar FILE" : "too many arguments");
   }
-  if (!LoadAll(io, operands)) return kExitBad;
-  return NotAvailable(io, "facts");
+  CGrammar grammar;
+  if (!LoadGrammar(io, operands[0], grammar)) return kExitBad;
+  CLanguageDfa dfa;
+  CString reason;
+  if (!CLanguageBuilder::MinimalFromGrammar(grammar, dfa, reason)) {
+    ReportError(io, InputName(operands[0]), 0, reason);
+    return kExitBad;
+  }
+  const CLanguageFacts facts(dfa);
+  constexpr int kFirstStrings = 20;
+  constexpr int kLongestCounted = 10;
+  std::vector<CString> first;
+  if (!facts.FirstStrings(kFirstStrings, first, reason)) {
+    ReportError(io, InputName(operands[0]), 0, reason);
+    return kExitBad;
+  }
+  std::vector<CString> counts;
+  for (const CBigCount& count : facts.CountsByLength(kLongestCounted)) counts.push_back(count.ToString());
+  CBigCount total;
+  const bool finite = facts.Count(total);
+  if (parsed.Has("--json")) {
+    // Counts may need more than 64 bits: they are written as JSON numbers of
+    // any length.
+    CString countsJson = "[";
+    for (std::size_t i = 0; i < counts.size(); ++i) countsJson += (i == 0 ? "" : ", ") + counts[i];
+    countsJson += "]";
+    io.m_out << CJsonObject()
+                    .Add("empty", facts.IsEmpty())
+                    .Add("finite", finite)
+                    .AddRaw("count", finite ? total.ToString() : CString("null"))
+                    .Add("shortest", first)
+                    .AddRaw("counts", countsJson)
+                    .Add("min_dfa_states", dfa.m_nStates)
+                    .Text()
+             << "\n";
+    return kExitOk;
+  }
+  CString text;
+  text += CString("empty: ") + (facts.IsEmpty() ? "yes" : "no") + "\n";
+  text += finite ? "finite: yes, " + total.ToString() + " strings\n" : CString("finite: no\n");
+  text += "minimal DFA states: " + std::to_string(dfa.m_nStates) + "\n";
+  text += "first strings:";
+  for (const CString& s : first) text += " " + Written(s);
+  text += "\ncounts by length 0-" + std::to_string(kLongestCounted) + ":";
+  for (const CString& count : counts) text += " " + count;
+  io.m_out << text << "\n";
+  return kExitOk;
 }

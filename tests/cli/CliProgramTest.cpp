@@ -215,6 +215,81 @@ TEST_F(CliProgramTest, SubstringsListsTheBrowsersOrderWithDerivations) {
   EXPECT_EQ(none.m_strOut, "");
 }
 
+TEST_F(CliProgramTest, GrammarRegexAndConvertGoBetweenExpressionsAndGrammars) {
+  const CProcessResult grammar = Cli({"grammar", "(a+b)*abb"});
+  EXPECT_EQ(grammar.m_nStatus, 0) << grammar.m_strErr;
+  EXPECT_EQ(grammar.m_strOut,
+            "variables: S A B C\nterminals: a b\nstart: S\n"
+            "S -> aA\nS -> bS\nA -> aA\nA -> bB\nB -> aA\nB -> bC\nC -> aA\nC -> bS\nC -> @\n");
+  const CProcessResult written = Cli({"grammar", "-o", m_dir + "/abb.grammar", "(a+b)*abb"});
+  EXPECT_EQ(written.m_nStatus, 0);
+  EXPECT_EQ(written.m_strOut, "");
+  EXPECT_EQ(Read("abb.grammar"), grammar.m_strOut);
+
+  const CProcessResult regex = Cli({"regex", Example("ab-b-star-ab")});
+  EXPECT_EQ(regex.m_nStatus, 0);
+  EXPECT_EQ(regex.m_strOut, "@+abb*ab\n");
+  const CProcessResult bar = Cli({"regex", "--union", "|", Example("left-linear")});
+  EXPECT_EQ(bar.m_strOut, "a(a|b)*b\n");
+  const CProcessResult none = Cli({"regex", "-"}, "variables: S\nterminals: a\nstart: S\nS -> aS\n");
+  EXPECT_EQ(none.m_nStatus, 0);
+  EXPECT_EQ(none.m_strOut, "\xE2\x88\x85\n");  // the empty language
+
+  // Converted one way and back, the language stays.
+  const CProcessResult right = Cli({"convert", "--to", "right", Example("left-linear"), "-o", m_dir + "/r.grammar"});
+  EXPECT_EQ(right.m_nStatus, 0) << right.m_strErr;
+  const CProcessResult same = Cli({"compare", Example("left-linear"), m_dir + "/r.grammar"});
+  EXPECT_EQ(same.m_strOut, "equivalent\n");
+  const CProcessResult smallest = Cli({"convert", "--to", "smallest", Example("ends-in-a-or-b")});
+  EXPECT_EQ(smallest.m_nStatus, 0);
+  EXPECT_EQ(smallest.m_strOut,
+            "variables: S A\nterminals: a b\nstart: S\nS -> aA\nS -> bA\nA -> aA\nA -> bA\nA -> @\n");
+}
+
+TEST_F(CliProgramTest, CompareNamesTheShortestCounterexample) {
+  const std::string g = Example("ab-b-star-ab");
+  const CProcessResult same = Cli({"compare", g, "-e", "@+abb*ab"});
+  EXPECT_EQ(same.m_nStatus, 0);
+  EXPECT_EQ(same.m_strOut, "equivalent\n");
+  const CProcessResult differ = Cli({"compare", "-e", "abb*ab", g});
+  EXPECT_EQ(differ.m_nStatus, 1);
+  EXPECT_EQ(differ.m_strOut, "not equivalent: \"@\" is in " + g + " only\n");
+
+  const CProcessResult several =
+      Cli({"compare", g, "-e", "@+abb*ab", "-e", "@+abab", "-"}, "variables: S\nstart: S\nS -> @\n");
+  EXPECT_EQ(several.m_nStatus, 1);
+  EXPECT_EQ(several.m_strOut,
+            "@+abb*ab: equivalent\n"
+            "@+abab: not equivalent: \"abbab\" is in " +
+                g +
+                " only\n"
+                "(standard input): not equivalent: \"abab\" is in " +
+                g + " only\n");
+
+  const CProcessResult json = Cli({"compare", "--json", "-e", "ab", "-e", "ab+@", "-e", "b+ab"});
+  EXPECT_EQ(json.m_nStatus, 1);
+  EXPECT_EQ(json.m_strOut,
+            "{\"file\": \"ab+@\", \"equivalent\": false, \"counterexample\": \"\", \"in\": \"second\"}\n"
+            "{\"file\": \"b+ab\", \"equivalent\": false, \"counterexample\": \"b\", \"in\": \"second\"}\n");
+}
+
+TEST_F(CliProgramTest, FactsGivesCountsAndFirstStrings) {
+  const CProcessResult text =
+      Cli({"facts", "-"}, "variables: S A\nterminals: a b\nstart: S\nS -> aA | b\nA -> b | @\n");
+  EXPECT_EQ(text.m_nStatus, 0) << text.m_strErr;
+  EXPECT_EQ(text.m_strOut,
+            "empty: no\nfinite: yes, 3 strings\nminimal DFA states: 4\nfirst strings: a b ab\n"
+            "counts by length 0-10: 0 2 1 0 0 0 0 0 0 0 0\n");
+  const CProcessResult json = Cli({"facts", "--json", Example("fifth-from-last")});
+  EXPECT_EQ(json.m_nStatus, 0);
+  EXPECT_NE(json.m_strOut.find("\"empty\": false, \"finite\": false, \"count\": null, \"shortest\": [\"aaaaa\", "),
+            std::string::npos)
+      << json.m_strOut;
+  EXPECT_NE(json.m_strOut.find("\"counts\": [0, 0, 0, 0, 0, 16, 32, 64, 128, 256, 512], \"min_dfa_states\": 32}\n"),
+            std::string::npos)
+      << json.m_strOut;
+}
+
 // Bad input and usage: a clear message, nothing on standard output, exit 2.
 TEST_F(CliProgramTest, BadInputIsRefusedWithItsReason) {
   const std::string fifo = m_dir + "/fifo";
@@ -265,16 +340,18 @@ TEST_F(CliProgramTest, BadInputIsRefusedWithItsReason) {
       {{"substrings", grammar, "abz"}, "", "string:3: Unknown identifier z"},
       {{"substrings", grammar, "a\xC3\xA9"}, "", "string:2: Unknown identifier \xC3\xA9"},
       {{"substrings", grammar, std::string(301, 'a')}, "", "string: longer than 300 characters."},
-      {{"grammar", "(a+b)*abb"}, "", "orvex-cli grammar: not available yet"},
+      {{"grammar", "(a+b"}, "", "expression:1: unbalanced '('"},
+      {{"grammar", "a+"}, "", "expression:"},
+      {{"grammar", "a", "b"}, "", "too many arguments"},
+      {{"compare", grammar, "-e", "ab)"}, "", "expression:3: "},
+      {{"compare", grammar, "-e"}, "", "the option '-e' needs a value"},
       {{"regex", "--union", "&", grammar}, "", "unknown union sign '&'"},
-      {{"regex", grammar}, "", "orvex-cli regex: not available yet"},
       {{"convert", grammar}, "", "--to right, left or smallest is required"},
       {{"convert", "--to", "up", grammar}, "", "unknown kind 'up'"},
-      {{"convert", "--to", "left", grammar}, "", "orvex-cli convert: not available yet"},
+      {{"convert", "--to", "left", broken}, "", broken + ":4: "},
       {{"compare", grammar}, "", "expected A and at least one B"},
-      {{"compare", grammar, "-e", "ab", "--json"}, "", "orvex-cli compare: not available yet"},
       {{"compare", grammar, m_dir + "/missing.grammar"}, "", "missing.grammar: No such file or directory"},
-      {{"facts", "--json", grammar}, "", "orvex-cli facts: not available yet"},
+      {{"facts", "--json", nul}, "", nul + ":2: the file holds a NUL byte"},
   };
   for (const auto& c : cases) {
     std::string what;
