@@ -82,6 +82,11 @@ void BM_RunTwentyStrings(benchmark::State& state) {
   Run(state, {"run", Example("ab-b-star-ab"), strings});
 }
 void BM_Substrings(benchmark::State& state) { Run(state, {"substrings", Example("substrings"), "abababbab"}); }
+void BM_CompareTwoFiles(benchmark::State& state) {
+  Run(state, {"compare", Example("ends-in-a-or-b"), Example("ab-b-star-ab")});
+}
+void BM_GrammarOfExpression(benchmark::State& state) { Run(state, {"grammar", "(a+b)*abb(a+b)*"}); }
+void BM_Facts(benchmark::State& state) { Run(state, {"facts", Example("fifth-from-last")}); }
 
 }  // namespace
 
@@ -93,3 +98,6 @@ BENCHMARK(BM_ShowMinSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowDfaLayeredPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RunTwentyStrings)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Substrings)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompareTwoFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrammarOfExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Facts)->Unit(benchmark::kMillisecond)->UseRealTime();
