@@ -1,7 +1,10 @@
 // orvex-cli show: the automaton commands of the main window, NFA > Show,
-// DFA > Show and DFA > Minimize, with their refusals in the same order (a
-// left-linear grammar before an empty one, then a DFA of too many states),
-// answering with the automaton's text form or writing its picture.
+// DFA > Show and DFA > Minimize, answering with the automaton's text form or
+// writing its picture.  Where the window refuses a left-linear grammar, this
+// command first converts it to an equivalent right-linear one (through the
+// reversed language) and shows that grammar's automaton; the other
+// refusals are the window's, in its order (an empty grammar, then a DFA of
+// too many states).
 #include <ostream>
 
 #include "automata/AutomatonText.h"
@@ -10,6 +13,7 @@
 #include "cli/Arguments.h"
 #include "cli/AutomatonPicture.h"
 #include "cli/Commands.h"
+#include "conversion/LinearityConversion.h"
 
 const char* const kShowHelp =
     "Usage: orvex-cli show nfa|dfa|min FILE [-o OUT] [--layout classic|layered]\n"
@@ -24,8 +28,9 @@ const char* const kShowHelp =
     "  --layout layered   states in columns, laid out by Graphviz (at most 300 states)\n"
     "  -h, --help         show this help and exit\n"
     "\n"
-    "Refused (exit 2): a left-linear grammar, a grammar without productions,\n"
-    "and a DFA that needs more than 1000 states.\n";
+    "A left-linear grammar is first converted to an equivalent right-linear\n"
+    "one. Refused (exit 2): a grammar without productions, and a DFA that needs\n"
+    "more than 1000 states.\n";
 
 int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
   const std::vector<COptionSpec> options = {{"-o", "--output", true}, {"--layout", nullptr, true}};
@@ -55,8 +60,13 @@ int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
   if (!LoadGrammar(io, file, grammar)) return kExitBad;
   const CString name = InputName(file);
   if (grammar.m_nLinearity == LIN_LEFT) {
-    ReportError(io, name, 0, "This operation can not be done for left linear grammars.");
-    return kExitBad;
+    CGrammar right;
+    CString reason;
+    if (!ConvertToRightLinear(grammar, right, reason)) {
+      ReportError(io, name, 0, reason);
+      return kExitBad;
+    }
+    grammar = right;
   }
   if (grammar.m_nProductions == 0) {
     ReportError(io, name, 0, "the grammar has no productions.");

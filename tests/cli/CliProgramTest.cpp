@@ -136,11 +136,18 @@ TEST_F(CliProgramTest, ShowWritesEveryPictureFormatWithoutADisplay) {
   EXPECT_NE(Read("dfa.dot").find("\"q1+q2\""), std::string::npos) << Read("dfa.dot");
 }
 
-TEST_F(CliProgramTest, ShowKeepsTheWindowsRefusals) {
-  const CProcessResult left = Cli({"show", "nfa", Example("left-linear")});
-  EXPECT_EQ(left.m_nStatus, 2);
-  EXPECT_EQ(left.m_strOut, "");
-  EXPECT_EQ(left.m_strErr, Example("left-linear") + ": This operation can not be done for left linear grammars.\n");
+TEST_F(CliProgramTest, ShowConvertsLeftLinearGrammarsAndKeepsTheOtherRefusals) {
+  // A left-linear grammar is shown through an equivalent right-linear one.
+  const CProcessResult left = Cli({"show", "min", Example("left-linear")});
+  EXPECT_EQ(left.m_nStatus, 0) << left.m_strErr;
+  EXPECT_EQ(left.m_strOut.rfind("symbols a b\n", 0), 0u) << left.m_strOut;
+  const CProcessResult right = Cli({"convert", "--to", "right", Example("left-linear"), "-o", m_dir + "/r.grammar"});
+  ASSERT_EQ(right.m_nStatus, 0);
+  EXPECT_EQ(left.m_strOut, Cli({"show", "min", m_dir + "/r.grammar"}).m_strOut);
+
+  const CProcessResult empty = Cli({"show", "dfa", "-"}, "variables: S\nterminals: a\nstart: S\n");
+  EXPECT_EQ(empty.m_nStatus, 2);
+  EXPECT_EQ(empty.m_strErr, "(standard input): The file holds no production.\n");
 
   // The eleventh symbol from the end is a: 2048 DFA states.
   std::string text = "variables: S A B C D E F G H I J K\nterminals: a b\nstart: S\nS -> aS | bS | aA\n";
