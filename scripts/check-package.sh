@@ -5,14 +5,15 @@
 #   scripts/check-package.sh BUILD_DIR
 #
 # Checks: the desktop entry and the AppStream metadata validate, lintian
-# finds no error, `orvex --version` prints the version, and under Xvfb the
+# finds no error, `orvex --version` and `orvex-cli --version` print the
+# version, orvex-cli draws a picture without a display, and under Xvfb the
 # program opens its main window with the start-up picture drawn (found in
 # the package's data folder, since the folder it is started from has none).
 # Every wait is bounded; the whole check takes well under a minute.
 set -euo pipefail
 
 build="$(cd "${1:?usage: check-package.sh BUILD_DIR}" && pwd)"
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli lintian xvfb-run xdotool import convert; do
+for tool in cpack dpkg-deb file desktop-file-validate appstreamcli lintian xvfb-run xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test.sh installs it)"; exit 1; }
 done
 work="$(mktemp -d /tmp/orvex-package.XXXXXX)"
@@ -39,7 +40,9 @@ appstreamcli validate --no-net --no-color "$root"/usr/share/metainfo/*.metainfo.
 for size in 16 32 48 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/orvex.png" ] || { echo "FAIL: no ${size}px icon"; exit 1; }
 done
-[ -f "$root/usr/share/man/man1/orvex.1.gz" ] || { echo "FAIL: no manual page"; exit 1; }
+for page in orvex orvex-cli; do
+  [ -f "$root/usr/share/man/man1/$page.1.gz" ] || { echo "FAIL: no manual page for $page"; exit 1; }
+done
 lint=0
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lint=$?
 grep -v 'root privileges' "$work/lintian.log" || true
@@ -51,6 +54,15 @@ mkdir -p "$elsewhere"
 got="$(cd "$elsewhere" && timeout 20 "$root/usr/bin/orvex" --version)"
 [ "$got" = "orvex $version" ] || { echo "FAIL: --version printed '$got', not 'orvex $version'"; exit 1; }
 echo "--version: $got"
+got="$(cd "$elsewhere" && timeout 20 "$root/usr/bin/orvex-cli" --version)"
+[ "$got" = "orvex-cli $version" ] || { echo "FAIL: orvex-cli --version printed '$got', not 'orvex-cli $version'"; exit 1; }
+echo "orvex-cli --version: $got"
+# The command-line program draws without any display.
+(cd "$elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$root/usr/bin/orvex-cli" show min \
+  "$root/usr/share/orvex/examples/ends-in-a-or-b.grammar" -o "$work/min.png") ||
+  { echo "FAIL: orvex-cli could not draw a picture"; exit 1; }
+file "$work/min.png" | grep -q 'PNG image data' || { echo "FAIL: orvex-cli drew no PNG"; exit 1; }
+echo "orvex-cli show: $(file -b "$work/min.png")"
 
 # Under Xvfb: the main window, and the splash picture in the middle of the
 # screen.  The splash stays about a second, so the screen is taken as soon

@@ -118,6 +118,13 @@ void EndStartupMessages() {
   startup.held.clear();
 }
 
+// Drawing pictures offscreen, Qt reports what it would do for a screen it
+// does not have; only what stops it matters.
+void OnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  if (g_defaultQtMessages != nullptr) g_defaultQtMessages(type, context, message);
+}
+
 }  // namespace
 
 CWinApp::CWinApp(const char* appName) {
@@ -153,6 +160,19 @@ void WinlibInitForTests(int& argc, char** argv) {
   // down among the program's static destructors crashes.
   g_defaultQtMessages = qInstallMessageHandler(QuietHeadlessMessages);
   QApplication* app = new QApplication(argc, argv);
+  SetUpApplication(*app);
+}
+
+void StartOffscreenPictures() {
+  if (QCoreApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  g_defaultQtMessages = qInstallMessageHandler(OnlyCriticalQtMessages);
+  // Qt keeps argc and argv for the application's life; none of the
+  // program's own arguments are meant for it.
+  static int argc = 1;
+  static char name[] = "orvex";
+  static char* argv[] = {name, nullptr};
+  QApplication* app = new QApplication(argc, argv);  // lives as long as the process, as in the tests
   SetUpApplication(*app);
 }
 

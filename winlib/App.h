@@ -32,6 +32,14 @@ CString GetProgramFolder();
 // Starts the window system for tests (no application object needed).
 void WinlibInitForTests(int& argc, char** argv);
 
+// Starts the window system for a program that only draws pictures into files
+// (CImageDC) and never shows a window: always on Qt's offscreen platform,
+// whatever the environment asks for, so it needs no display.  Qt's own
+// warnings are not printed (such a program's standard error is for its own
+// messages); its critical errors are.  Does nothing when the window system is
+// already running.  The application object lives until the process ends.
+void StartOffscreenPictures();
+
 // The local time's seconds field; tests replace the source.
 int GetLocalTimeSeconds();
 std::function<int()> SetLocalTimeSource(std::function<int()> source);

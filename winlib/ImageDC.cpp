@@ -1,7 +1,9 @@
 // Pictures to keep.  A PNG is painted into an image with the same pixel rules
 // as a window (crisp lines, the one font), then encoded; an SVG is painted
-// through Qt's SVG generator, which writes every call as a vector element.
-// Both are made in memory and handed whole to WriteFileAtomically, so a
+// through Qt's SVG generator, which writes every call as a vector element; a
+// PDF through Qt's PDF writer, on one page the size of the picture at 96
+// pixels to the inch, without margins, so one pixel of the picture is one
+// unit of the painter as on the other surfaces.  All are made in memory and handed whole to WriteFileAtomically, so a
 // failed save never leaves half a file.
 #include "winlib/ImageDC.h"
 
@@ -9,7 +11,10 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <memory>
 
@@ -20,9 +25,10 @@ struct CImageDC::Impl {
   Format format = Png;
   QRect area;
   QImage image;
-  QByteArray svgBytes;
+  QByteArray svgBytes;  // the SVG or PDF document, as written
   std::unique_ptr<QBuffer> svgBuffer;
   std::unique_ptr<QSvgGenerator> svg;
+  std::unique_ptr<QPdfWriter> pdf;
   std::unique_ptr<QPainter> painter;
   CString error;  // why the surface could not be made
   bool ended = false;
@@ -59,7 +65,7 @@ CImageDC::CImageDC(Format format, const CRect& area) : m_pImpl(new Impl) {
     }
     m_pImpl->image.fill(Qt::white);
     m_pImpl->painter = std::make_unique<QPainter>(&m_pImpl->image);
-  } else {
+  } else if (format == Svg) {
     m_pImpl->svgBuffer = std::make_unique<QBuffer>(&m_pImpl->svgBytes);
     m_pImpl->svg = std::make_unique<QSvgGenerator>();
     m_pImpl->svg->setOutputDevice(m_pImpl->svgBuffer.get());
@@ -68,6 +74,18 @@ CImageDC::CImageDC(Format format, const CRect& area) : m_pImpl(new Impl) {
     m_pImpl->svg->setResolution(96);
     m_pImpl->svg->setTitle(QStringLiteral("Orvex"));
     m_pImpl->painter = std::make_unique<QPainter>(m_pImpl->svg.get());
+  } else {
+    constexpr int kDotsPerInch = 96;
+    m_pImpl->svgBuffer = std::make_unique<QBuffer>(&m_pImpl->svgBytes);
+    m_pImpl->svgBuffer->open(QIODevice::WriteOnly);
+    m_pImpl->pdf = std::make_unique<QPdfWriter>(m_pImpl->svgBuffer.get());
+    m_pImpl->pdf->setResolution(kDotsPerInch);
+    m_pImpl->pdf->setTitle(QStringLiteral("Orvex"));
+    m_pImpl->pdf->setCreator(QStringLiteral("Orvex"));
+    const QSizeF points(area.Width() * 72.0 / kDotsPerInch, area.Height() * 72.0 / kDotsPerInch);
+    m_pImpl->pdf->setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_pImpl->painter = std::make_unique<QPainter>(m_pImpl->pdf.get());
   }
   if (!m_pImpl->painter->isActive()) {
     m_pImpl->error = "The picture could not be drawn.";
@@ -94,7 +112,7 @@ void CImageDC::OnOp(const CDrawOp& op) {
 bool CImageDC::GetBytes(std::string& bytes, CString& reason) {
   if (!IsReady(reason)) return false;
   m_pImpl->End();
-  if (m_pImpl->format == Svg) {
+  if (m_pImpl->format != Png) {
     bytes.assign(m_pImpl->svgBytes.constData(), static_cast<std::size_t>(m_pImpl->svgBytes.size()));
     return true;
   }

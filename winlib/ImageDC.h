@@ -1,7 +1,8 @@
 // CImageDC: a drawing surface that paints into a picture to keep: a PNG
-// image or an SVG document of a given area, which can then be written to a
-// file (through a temporary file and a rename) or, as an image, put on the
-// clipboard.  Every call is also recorded, as on any CDC.
+// image, an SVG document or a one-page PDF document of a given area, which
+// can then be written to a file (through a temporary file and a rename) or,
+// as an image, put on the clipboard.  Every call is also recorded, as on any
+// CDC.
 #pragma once
 
 #include <string>
@@ -11,10 +12,10 @@
 
 class CImageDC : public CDC {
  public:
-  enum Format { Png, Svg };
+  enum Format { Png, Svg, Pdf };
 
   // The largest PNG made, in pixels: beyond it the picture is refused (an
-  // SVG of any size is fine).
+  // SVG or a PDF of any size is fine).
   static constexpr long long kMaxPngPixels = 120LL * 1000 * 1000;
 
   // A surface showing `area` (picture coordinates; its top-left corner
@@ -26,7 +27,7 @@ class CImageDC : public CDC {
   // area, or a PNG too large to hold in memory).
   bool IsReady(CString& reason) const;
 
-  // Ends the drawing and gives the file's bytes (PNG or SVG).  False, with
+  // Ends the drawing and gives the file's bytes (PNG, SVG or PDF).  False, with
   // the reason, when encoding failed.
   bool GetBytes(std::string& bytes, CString& reason);
   // Ends the drawing and writes the file: complete or not at all.
@@ -39,5 +40,5 @@ class CImageDC : public CDC {
 
  private:
   struct Impl;
-  Impl* m_pImpl;  // the Qt image or SVG generator and its painter
+  Impl* m_pImpl;  // the Qt image, SVG generator or PDF writer and its painter
 };

@@ -1,0 +1,28 @@
+// Writing an automaton's picture to a file, without a window: the drawing the
+// automaton windows make (classic or layered), played onto an image surface
+// of the window library, or the DOT graph that "Save as DOT" writes.  The
+// file's extension chooses: .png, .svg, .pdf, or .dot and .gv.
+//
+// The picture is the window's whole picture less the empty part of the
+// window around it: it covers every state and label with the drawing's own
+// margin.  Drawing starts the window library offscreen (no display is
+// needed, and no window is ever shown); a DOT graph needs no drawing at all.
+#pragma once
+
+#include "automata/Automaton.h"
+#include "diagrams/classic/AutomatonDiagram.h"
+#include "grammar/Types.h"
+
+enum class EPictureFormat { None, Png, Svg, Pdf, Dot };
+
+// The format `path` asks for by its extension (any case); None when it names
+// none of them.
+EPictureFormat PictureFormatOf(const CString& path);
+
+// Draws `automaton` in `scheme`, classic or `layered`, and writes it to
+// `path` in the format its extension names.  False with `reason` when the
+// name has no known extension, the layout or the drawing fails (the layered
+// layout takes at most kMaxLayeredStates states; a PNG has a largest size),
+// or the file cannot be written (then no file is left behind).
+bool WriteAutomatonPicture(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered, const CString& path,
+                           CString& reason);

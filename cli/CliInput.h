@@ -1,0 +1,37 @@
+// What every subcommand reads: its streams, input files (or standard input
+// for "-") and grammars, with failures reported on standard error as
+// "NAME:LINE: reason" (or "NAME: reason" for the whole input).
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+#include "grammar/Grammar.h"
+#include "grammar/Types.h"
+
+// The program's standard streams, for the subcommands and for the tests that
+// run them in the same process.
+struct CCliIo {
+  std::istream& m_in;
+  std::ostream& m_out;
+  std::ostream& m_err;
+  bool m_bStdinTaken = false;  // some operand has already read standard input
+};
+
+// The name an operand is known by in messages: "(standard input)" for "-".
+CString InputName(const CString& operand);
+
+// Reads the whole regular file `operand`, or standard input for "-" (once:
+// a second "-" is refused).  A folder, a FIFO or a device is refused without
+// being opened for reading, so nothing can block; so is anything larger than
+// `maxBytes`.  False with `reason` (no name in it) on failure.
+bool ReadInput(CCliIo& io, const CString& operand, std::size_t maxBytes, std::string& bytes, CString& reason);
+
+// Reads the grammar file `operand` (or standard input).  On failure writes
+// every error as "NAME:LINE: reason" to standard error and returns false.
+bool LoadGrammar(CCliIo& io, const CString& operand, CGrammar& grammar);
+
+// Writes "NAME: reason" or, for a line above 0, "NAME:LINE: reason" to
+// standard error.
+void ReportError(CCliIo& io, const CString& name, int line, const CString& reason);
