@@ -43,9 +43,7 @@ int CAutomaton::FindState(const CString& name, std::uint64_t hash) const {
   return lowest;
 }
 
-void CAutomaton::AppendState(const CString& name, bool final) {
-  AppendState(name, final, NameHash(name));
-}
+void CAutomaton::AppendState(const CString& name, bool final) { AppendState(name, final, NameHash(name)); }
 
 void CAutomaton::AppendState(CString name, bool final, std::uint64_t hash) {
   m_nStates = std::clamp(m_nStates, 0, static_cast<int>(m_states.size()));
@@ -99,8 +97,7 @@ int CAutomaton::AddState(CString&& name, std::uint64_t hash) {
 
 void CAutomaton::AddSymbol(char symbol) {
   m_nSymbols = std::clamp(m_nSymbols, 0, static_cast<int>(m_symbols.size()));
-  if (std::find(m_symbols.begin(), m_symbols.begin() + m_nSymbols, symbol) !=
-      m_symbols.begin() + m_nSymbols) {
+  if (std::find(m_symbols.begin(), m_symbols.begin() + m_nSymbols, symbol) != m_symbols.begin() + m_nSymbols) {
     return;
   }
   m_symbols.resize(m_nSymbols);
@@ -131,8 +128,7 @@ bool CAutomaton::SetFinalState(const CString& name) {
   return true;
 }
 
-bool CAutomaton::AddTransition(const CString& from, char symbol, int count,
-                               const CString* targets) {
+bool CAutomaton::AddTransition(const CString& from, char symbol, int count, const CString* targets) {
   if (FindState(from) < 0) {
     return false;
   }
@@ -151,6 +147,5 @@ bool CAutomaton::AddTransition(const CString& from, std::uint64_t fromHash, char
 
 bool CAutomaton::IsFinalState(const CString& name) const {
   const int used = std::clamp(m_nFinals, 0, static_cast<int>(m_strFinals.size()));
-  return std::find(m_strFinals.begin(), m_strFinals.begin() + used, name) !=
-         m_strFinals.begin() + used;
+  return std::find(m_strFinals.begin(), m_strFinals.begin() + used, name) != m_strFinals.begin() + used;
 }

@@ -7,21 +7,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/OpenTable.h"
 #include "automata/State.h"
 #include "automata/TransitionTable.h"
+#include "base/OpenTable.h"
 #include "grammar/Types.h"
 
 class CAutomaton : public CObject {
  public:
-  int m_nStates = 0;                  // states in use
-  std::vector<CState> m_states;       // in order of creation; the drawing's left-to-right order
-  int m_nSymbols = 0;                 // input symbols in use
-  std::vector<char> m_symbols;        // the alphabet in order of adding
-  CTransitionTable m_transitions;     // every transition
-  CString m_strStart;                 // name of the start state; empty until set
-  int m_nFinals = 0;                  // names in m_strFinals
-  std::vector<CString> m_strFinals;   // final names, each once, in the order made final
+  int m_nStates = 0;                 // states in use
+  std::vector<CState> m_states;      // in order of creation; the drawing's left-to-right order
+  int m_nSymbols = 0;                // input symbols in use
+  std::vector<char> m_symbols;       // the alphabet in order of adding
+  CTransitionTable m_transitions;    // every transition
+  CString m_strStart;                // name of the start state; empty until set
+  int m_nFinals = 0;                 // names in m_strFinals
+  std::vector<CString> m_strFinals;  // final names, each once, in the order made final
 
   CAutomaton() = default;
   ~CAutomaton() override = default;
@@ -56,8 +56,7 @@ class CAutomaton : public CObject {
   // returns the position of the state of that name, new or not.
   int AddState(CString&& name, std::uint64_t hash);
   // The one-target AddTransition for names whose NameHash values are given.
-  bool AddTransition(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
-                     std::uint64_t toHash);
+  bool AddTransition(const CString& from, std::uint64_t fromHash, char symbol, const CString& to, std::uint64_t toHash);
   bool HasTransition(const CString& from, char symbol, const CString& to) const {
     return m_transitions.Contains(from, symbol, to);
   }

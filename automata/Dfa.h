@@ -19,8 +19,8 @@ constexpr int MAX_DFA_STATES = 1000;
 
 class CDfa : public CAutomaton {
  public:
-  int m_nNameTens = 0;        // tens of the next generated name (grows past 9: q100, q101, ...)
-  int m_nNameUnits = 0;       // units digit of the next generated name
+  int m_nNameTens = 0;   // tens of the next generated name (grows past 9: q100, q101, ...)
+  int m_nNameUnits = 0;  // units digit of the next generated name
   // Set by CNfa::ToDfa when it stopped at MAX_DFA_STATES states; such a DFA
   // is incomplete and must be neither shown nor minimised.
   bool m_bTruncated = false;

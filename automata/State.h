@@ -5,10 +5,10 @@
 
 class CState : public CObject {
  public:
-  int m_y = 0;              // vertical centre of the state's circle; the drawing writes it
-  int m_x = 0;              // horizontal centre of the state's circle; the drawing writes it
-  bool m_bFinal = false;    // an accepting state
-  CString m_strName;        // unique within its automaton; transitions refer to it
+  int m_y = 0;            // vertical centre of the state's circle; the drawing writes it
+  int m_x = 0;            // horizontal centre of the state's circle; the drawing writes it
+  bool m_bFinal = false;  // an accepting state
+  CString m_strName;      // unique within its automaton; transitions refer to it
 
   CState() = default;
   ~CState() override = default;

@@ -22,12 +22,11 @@ CString CTransition::GetTarget(int i) const {
 }
 
 bool CTransition::IsEqual(const CTransition& other) const {
-  if (m_chSymbol != other.m_chSymbol || m_nTargets != other.m_nTargets ||
-      m_strFrom != other.m_strFrom) {
+  if (m_chSymbol != other.m_chSymbol || m_nTargets != other.m_nTargets || m_strFrom != other.m_strFrom) {
     return false;
   }
-  const auto otherEnd = other.m_strTargets.begin() +
-                        std::min<size_t>(other.m_strTargets.size(), std::max(other.m_nTargets, 0));
+  const auto otherEnd =
+      other.m_strTargets.begin() + std::min<size_t>(other.m_strTargets.size(), std::max(other.m_nTargets, 0));
   for (int i = 0; i < m_nTargets && i < static_cast<int>(m_strTargets.size()); ++i) {
     if (std::find(other.m_strTargets.begin(), otherEnd, m_strTargets[i]) == otherEnd) {
       return false;
@@ -37,6 +36,5 @@ bool CTransition::IsEqual(const CTransition& other) const {
 }
 
 bool CTransition::IsSingle(const CString& from, char symbol, const CString& to) const {
-  return m_chSymbol == symbol && m_nTargets == 1 && !m_strTargets.empty() &&
-         m_strFrom == from && m_strTargets[0] == to;
+  return m_chSymbol == symbol && m_nTargets == 1 && !m_strTargets.empty() && m_strFrom == from && m_strTargets[0] == to;
 }

@@ -10,10 +10,10 @@
 
 class CTransition : public CObject {
  public:
-  int m_nTargets = 0;                  // target names in use
-  CString m_strFrom;                   // name of the state the transition leaves
-  char m_chSymbol = '\0';              // the input symbol; meaningful after Set
-  std::vector<CString> m_strTargets;   // the target names, m_nTargets of them
+  int m_nTargets = 0;                 // target names in use
+  CString m_strFrom;                  // name of the state the transition leaves
+  char m_chSymbol = '\0';             // the input symbol; meaningful after Set
+  std::vector<CString> m_strTargets;  // the target names, m_nTargets of them
 
   CTransition() = default;
   ~CTransition() override = default;

@@ -22,9 +22,7 @@
 
 #include "base/Hash.h"
 
-int CTransitionTable::Used() const {
-  return std::clamp(m_nCount, 0, static_cast<int>(m_items.size()));
-}
+int CTransitionTable::Used() const { return std::clamp(m_nCount, 0, static_cast<int>(m_items.size())); }
 
 std::uint64_t CTransitionTable::TripleHash(const CString& from, char symbol, const CString& to) {
   return TripleHash(HashText(from), symbol, HashText(to));
@@ -71,8 +69,7 @@ int CTransitionTable::FindSingle(const CString& from, char symbol, const CString
   return FindSingle(from, symbol, to, TripleHash(from, symbol, to));
 }
 
-int CTransitionTable::FindSingle(const CString& from, char symbol, const CString& to,
-                                 std::uint64_t hash) const {
+int CTransitionTable::FindSingle(const CString& from, char symbol, const CString& to, std::uint64_t hash) const {
   EnsureIndex();
   int first = -1;
   m_index.ForEachInRun(hash, [&](const CHashedPosition& slot) {
@@ -156,8 +153,8 @@ bool CTransitionTable::Contains(const CString& from, char symbol, const CString&
       return;
     }
     const CTransition& entry = m_items[slot.position];
-    const auto end = entry.m_strTargets.begin() +
-                     std::clamp(entry.m_nTargets, 0, static_cast<int>(entry.m_strTargets.size()));
+    const auto end =
+        entry.m_strTargets.begin() + std::clamp(entry.m_nTargets, 0, static_cast<int>(entry.m_strTargets.size()));
     found = found || (entry.m_chSymbol == symbol && entry.m_strFrom == from &&
                       std::find(entry.m_strTargets.begin(), end, to) != end);
   });

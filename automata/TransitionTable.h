@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/OpenTable.h"
 #include "automata/Transition.h"
+#include "base/OpenTable.h"
 #include "grammar/Types.h"
 
 class CTransitionTable : public CObject {
@@ -14,8 +14,8 @@ class CTransitionTable : public CObject {
   // One mark per table position ever used.  Marks belong to positions, not to
   // transitions: when entries move, the marks stay where they are.
   std::vector<bool> m_bMarked;
-  int m_nCount = 0;                   // transitions in use
-  std::vector<CTransition> m_items;   // the transitions in order of adding, m_nCount of them
+  int m_nCount = 0;                  // transitions in use
+  std::vector<CTransition> m_items;  // the transitions in order of adding, m_nCount of them
 
   CTransitionTable() = default;
   ~CTransitionTable() override = default;
@@ -30,12 +30,10 @@ class CTransitionTable : public CObject {
   // Add of the one-target transition (from, symbol, {to}), the names' hashes
   // (CAutomaton::NameHash of each) given, so that long names are not hashed
   // again.
-  void AddSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
-                 std::uint64_t toHash);
+  void AddSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to, std::uint64_t toHash);
   // AddSingle without the duplicate test, for a caller that knows no entry
   // equal to (from, symbol, {to}) is stored (no entry leaves `from` yet).
-  void AppendSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to,
-                    std::uint64_t toHash);
+  void AppendSingle(const CString& from, std::uint64_t fromHash, char symbol, const CString& to, std::uint64_t toHash);
   // Some entry leaves `from` on `symbol` and has `to` among its targets.
   bool Contains(const CString& from, char symbol, const CString& to) const;
   // Deletes the first entry equal to the one-target transition (from,

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,21 +101,15 @@ void BM_MinimizeNearlyLargestDfa(benchmark::State& state) {
 BENCHMARK(BM_MinimizeNearlyLargestDfa)->Unit(benchmark::kMillisecond);
 
 // 8 classes of 125 equivalent states: 992 merges.
-void BM_Minimize1000StatesEightClasses(benchmark::State& state) {
-  MinimizeCopies(state, ThousandStates(8));
-}
+void BM_Minimize1000StatesEightClasses(benchmark::State& state) { MinimizeCopies(state, ThousandStates(8)); }
 BENCHMARK(BM_Minimize1000StatesEightClasses)->Unit(benchmark::kMillisecond);
 
 // One class of 1000 states: 999 merges into one ever longer name.
-void BM_Minimize1000StatesOneClass(benchmark::State& state) {
-  MinimizeCopies(state, ThousandStates(1));
-}
+void BM_Minimize1000StatesOneClass(benchmark::State& state) { MinimizeCopies(state, ThousandStates(1)); }
 BENCHMARK(BM_Minimize1000StatesOneClass)->Unit(benchmark::kMillisecond);
 
 // No two states equivalent: the whole table is filled, nothing merged.
-void BM_Minimize1000StatesAllDistinct(benchmark::State& state) {
-  MinimizeCopies(state, ThousandStates(7));
-}
+void BM_Minimize1000StatesAllDistinct(benchmark::State& state) { MinimizeCopies(state, ThousandStates(7)); }
 BENCHMARK(BM_Minimize1000StatesAllDistinct)->Unit(benchmark::kMillisecond);
 
 // DFA > Show (argument minimize: 0) and DFA > Minimize (1): DFA and

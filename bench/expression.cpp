@@ -104,13 +104,13 @@ std::string RandomExpression(unsigned seed) {
 }
 
 const std::vector<std::string>& Family() {
-  static const std::vector<std::string> family = {StarOverLongUnion(), NestedStars(), LongConcatenation(),
-                                                  KthFromEnd(), RandomExpression(1), RandomExpression(2)};
+  static const std::vector<std::string> family = {StarOverLongUnion(), NestedStars(),       LongConcatenation(),
+                                                  KthFromEnd(),        RandomExpression(1), RandomExpression(2)};
   return family;
 }
 
 const char* const kFamilyNames[] = {"star_over_union", "nested_stars", "long_concatenation",
-                                    "kth_from_end", "random_1", "random_2"};
+                                    "kth_from_end",    "random_1",     "random_2"};
 
 // range(0): the family member.  Parse, position automaton, subsets,
 // refinement: the text to its minimal DFA.
@@ -182,9 +182,9 @@ CGrammar DenseTwentySix() {
 void BM_GrammarToExpression(benchmark::State& state) {
   static const std::vector<CGrammar> grammars = {
       GrammarOf("(a+b)*a(a+b)(a+b)(a+b)"),
-      GrammarOf("(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)"),
-      DenseTwentySix(),
-      GrammarOf("(a+b)*abb")};
+      GrammarOf("(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)("
+                "a+b)(a+b)(a+b)(a+b)"),
+      DenseTwentySix(), GrammarOf("(a+b)*abb")};
   static const char* const names[] = {"kth_from_end_16", "chain_25", "dense_26", "textbook_4"};
   const CGrammar& g = grammars[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(names[state.range(0)]);

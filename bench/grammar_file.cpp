@@ -51,7 +51,8 @@ CGrammar Read(const std::string& text) {
 }
 
 void BM_OpenGrammarFile(benchmark::State& state) {
-  const std::string text = MakeFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  const std::string text =
+      MakeFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
   for (auto _ : state) {
     CGrammar grammar;
     CString header;

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "substrings/SubstringRun.h"
-#include "tests/reference/PlainSubstrings.h"
 #include "support/BenchGrammars.h"
 #include "support/PeakMemory.h"
+#include "tests/reference/PlainSubstrings.h"
 
 namespace {
 
@@ -98,15 +98,13 @@ void RunWhole(benchmark::State& state, const CGrammar& grammar, int letters) {
 }
 
 void BM_WholeRunRightLinear(benchmark::State& state) {
-  RunWhole(state, MakeGrammar({"S->aS", "S->bS", "S->cA", "A->aA", "A->bS", "A->dB", "B->@", "S->c",
-                               "A->a", "B->dS"}),
+  RunWhole(state, MakeGrammar({"S->aS", "S->bS", "S->cA", "A->aA", "A->bS", "A->dB", "B->@", "S->c", "A->a", "B->dS"}),
            static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_WholeRunRightLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_WholeRunLeftLinear(benchmark::State& state) {
-  RunWhole(state, MakeGrammar({"S->Sa", "S->Sb", "S->Ac", "A->Aa", "A->Sb", "A->Bd", "B->@", "S->c",
-                               "A->a", "B->Sd"}),
+  RunWhole(state, MakeGrammar({"S->Sa", "S->Sb", "S->Ac", "A->Aa", "A->Sb", "A->Bd", "B->@", "S->c", "A->a", "B->Sd"}),
            static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_WholeRunLeftLinear)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -151,21 +149,18 @@ void RunAcceptingEverything(benchmark::State& state, const CGrammar& grammar) {
 void BM_AcceptEverythingRightLinear(benchmark::State& state) {
   RunAcceptingEverything(state, MakeGrammar({"S->aS", "S->bS", "S->cS", "S->@"}));
 }
-BENCHMARK(BM_AcceptEverythingRightLinear)
-    ->Apply(BlockAndRandomSizes);
+BENCHMARK(BM_AcceptEverythingRightLinear)->Apply(BlockAndRandomSizes);
 
 void BM_AcceptEverythingLeftLinear(benchmark::State& state) {
   RunAcceptingEverything(state, MakeGrammar({"S->Sa", "S->Sb", "S->Sc", "S->@"}));
 }
-BENCHMARK(BM_AcceptEverythingLeftLinear)
-    ->Apply(BlockAndRandomSizes);
+BENCHMARK(BM_AcceptEverythingLeftLinear)->Apply(BlockAndRandomSizes);
 
 // The blocks a^100 b^100 c^100 against bench_grammars::CyclicGrammar:
 // range(0) 0 right-linear, 1 left-linear; range(1) the number of variables.
 // The memo then resolves each candidate with many variables.
 void BM_AcceptEverythingCyclic(benchmark::State& state) {
-  const CGrammar grammar =
-      bench_grammars::CyclicGrammar(state.range(0) != 0, static_cast<int>(state.range(1)));
+  const CGrammar grammar = bench_grammars::CyclicGrammar(state.range(0) != 0, static_cast<int>(state.range(1)));
   RunCompact(state, grammar, CString(100, 'a') + CString(100, 'b') + CString(100, 'c'));
 }
 BENCHMARK(BM_AcceptEverythingCyclic)

@@ -64,12 +64,13 @@
 // the others are mostly the last ones listed, never explored before the
 // limit.
 
+#include "candidates/Candidates.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "base/Hash.h"
-#include "candidates/Candidates.h"
 
 namespace {
 
@@ -295,8 +296,8 @@ class CCandidateCollector {
   std::vector<CString> m_levels;
   std::vector<std::vector<std::uint32_t>> m_positions;
   std::vector<CFrame> m_frames;  // m_frames[d]: the exploration of m_levels[d]
-  CCandidateIndex& m_listed;  // over m_list
-  CCandidateLinks& m_links;   // m_listed's
+  CCandidateIndex& m_listed;     // over m_list
+  CCandidateLinks& m_links;      // m_listed's
 };
 
 }  // namespace

@@ -44,10 +44,10 @@ constexpr std::size_t kMaxRightSide = 256;
 
 // The live states of a complete DFA, numbered breadth-first from the start.
 struct CLiveStates {
-  CString symbols;            // the DFA's symbols, in the order of the terminals
-  int count = 1;              // live states; the start alone when none is live
-  std::vector<int> next;      // state * symbols + symbol -> live state, -1 for none
-  std::vector<char> final;    // per live state
+  CString symbols;          // the DFA's symbols, in the order of the terminals
+  int count = 1;            // live states; the start alone when none is live
+  std::vector<int> next;    // state * symbols + symbol -> live state, -1 for none
+  std::vector<char> final;  // per live state
 };
 
 CLiveStates LiveStates(const CLanguageDfa& dfa, const CString& terminals) {

@@ -1,11 +1,10 @@
 // Expression to grammar, and the smallest grammar: both are the grammar of
 // a minimal DFA (language/LanguageBuilder.h, DfaGrammar.h); only the road to
 // the DFA differs.  The DFA has no display limit, so a language whose subset
-// automaton is large but whose minimal DFA fits a grammar is not refused.  A right-linear grammar read off a DFA has one variable per
-// state and, for each, one production per transition and one for
-// finality; the minimal DFA has the fewest states of all DFAs of the
-// language, which is what "smallest" means here (a nondeterministic
-// grammar can be smaller still, but no method finds that one cheaply).
+// automaton is large but whose minimal DFA fits a grammar is not refused.  A right-linear grammar read off a DFA has
+// one variable per state and, for each, one production per transition and one for finality; the minimal DFA has the
+// fewest states of all DFAs of the language, which is what "smallest" means here (a nondeterministic grammar can be
+// smaller still, but no method finds that one cheaply).
 #include "conversion/ExpressionToGrammar.h"
 
 #include "conversion/DfaGrammar.h"

@@ -18,9 +18,9 @@ class CLinearGraph {
   // Nodes 0 .. variables - 1 are the grammar's variables in its order; the
   // last node is the one extra node (see FromGrammar).
   int m_nNodes = 0;
-  CString m_strNames;     // per node, its variable; '\0' for the extra node
-  int m_nStart = -1;      // the node words begin in
-  int m_nFinal = -1;      // the node words end in
+  CString m_strNames;  // per node, its variable; '\0' for the extra node
+  int m_nStart = -1;   // the node words begin in
+  int m_nFinal = -1;   // the node words end in
   std::vector<Edge> m_edges;
   CString m_strTerminals;  // the grammar's terminals, in its order
 

@@ -46,9 +46,13 @@ namespace {
 class CLabels {
  public:
   CLabels(int nodes, CExpressionBuilder& builder)
-      : m_n(nodes), m_label(static_cast<std::size_t>(nodes) * static_cast<std::size_t>(nodes), -1), m_builder(builder) {}
+      : m_n(nodes),
+        m_label(static_cast<std::size_t>(nodes) * static_cast<std::size_t>(nodes), -1),
+        m_builder(builder) {}
 
-  int& At(int i, int j) { return m_label[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_n) + static_cast<std::size_t>(j)]; }
+  int& At(int i, int j) {
+    return m_label[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_n) + static_cast<std::size_t>(j)];
+  }
   void Join(int i, int j, int label) {
     int& at = At(i, j);
     at = at < 0 ? label : m_builder.Union(at, label);
@@ -97,19 +101,13 @@ int Eliminate(CLabels labels, std::vector<int> inner, int first, int last, EOrde
       const long long loop = labels.At(k, k) >= 0 ? builder.Width(labels.At(k, k)) : 0;
       long long score = 0;
       switch (order) {
-        case EOrder::FewestEdges:
-          score = in * out;
-          break;
+        case EOrder::FewestEdges: score = in * out; break;
         case EOrder::LeastWeight:
-          score = inWidth * std::max(out - 1, 0LL) + outWidth * std::max(in - 1, 0LL) +
-                  loop * std::max(in * out - 1, 0LL);
+          score =
+              inWidth * std::max(out - 1, 0LL) + outWidth * std::max(in - 1, 0LL) + loop * std::max(in * out - 1, 0LL);
           break;
-        case EOrder::First:
-          score = k;
-          break;
-        case EOrder::Last:
-          score = n - k;
-          break;
+        case EOrder::First: score = k; break;
+        case EOrder::Last: score = n - k; break;
       }
       if (bestScore < 0 || score < bestScore) {
         bestScore = score;
@@ -198,8 +196,8 @@ bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CStri
     }
   }
   if (builder.Width(best) > MAX_EXPRESSION_WIDTH) {
-    reason = "The expression of this grammar would hold more than " + std::to_string(MAX_EXPRESSION_WIDTH) +
-             " letters.";
+    reason =
+        "The expression of this grammar would hold more than " + std::to_string(MAX_EXPRESSION_WIDTH) + " letters.";
     return false;
   }
   expression = builder.Extract(best);

@@ -131,8 +131,7 @@ bool CDerivationSearch::Applies(const Shape& shape, const char* data, std::size_
   return false;
 }
 
-CDerivationSearch::CDerivationSearch(const CGrammar& grammar)
-    : m_store(std::make_shared<CDerivationStore>()) {
+CDerivationSearch::CDerivationSearch(const CGrammar& grammar) : m_store(std::make_shared<CDerivationStore>()) {
   for (int i = 0; i < std::clamp(grammar.m_nTerminals, 0, MAX_SYMBOLS); ++i) {
     const char terminal = grammar.m_terminals[i];
     m_isTerminal[Code(terminal)] = !IsVariableSymbol(terminal);
@@ -403,8 +402,11 @@ bool CDerivationSearch::Resolve(std::int64_t piece, int variable) {
       frame.next = k + 1;
       frame.production = p;
       const auto cut = static_cast<std::size_t>(shape.cut);
-      child = {shorter, {front ? rest.data + cut : rest.data, rest.size - cut}, shape.next,
-               m_firstTry[static_cast<std::size_t>(shape.next)], -1};
+      child = {shorter,
+               {front ? rest.data + cut : rest.data, rest.size - cut},
+               shape.next,
+               m_firstTry[static_cast<std::size_t>(shape.next)],
+               -1};
       break;
     }
     if (child.piece >= 0) {

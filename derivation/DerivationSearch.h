@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "candidates/CandidateIndex.h"
-#include "derivation/DerivationStore.h"
 #include "candidates/TextArena.h"
+#include "derivation/DerivationStore.h"
 #include "grammar/Grammar.h"
 
 class CDerivationSearch {

@@ -5,8 +5,7 @@
 
 #include "derivation/DerivationStore.h"
 
-CDerivationSteps::CDerivationSteps(std::shared_ptr<const CDerivationStore> store, std::int64_t piece,
-                                   int variable)
+CDerivationSteps::CDerivationSteps(std::shared_ptr<const CDerivationStore> store, std::int64_t piece, int variable)
     : m_store(std::move(store)), m_nPiece(piece), m_nVariable(variable) {
   m_nSteps = m_store != nullptr ? m_store->CountSteps(m_nPiece, m_nVariable) : 0;
 }

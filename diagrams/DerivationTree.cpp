@@ -23,9 +23,9 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr int kLevelHeight = 50;    // vertical distance of two levels
-constexpr int kSymbolSpread = 40;   // horizontal room of one right-side symbol
-constexpr int kArrowLength = 3;     // "->" and the left side before it
+constexpr int kLevelHeight = 50;   // vertical distance of two levels
+constexpr int kSymbolSpread = 40;  // horizontal room of one right-side symbol
+constexpr int kArrowLength = 3;    // "->" and the left side before it
 
 }  // namespace
 

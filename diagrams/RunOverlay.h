@@ -23,8 +23,7 @@ constexpr COLORREF kRunMarkColor = RGB(255, 0, 192);
 //   below it the keys;
 // - at the bottom, the step and the current states and, at the last step,
 //   the verdict with its reason.
-void DrawRunOverlay(CDC& dc, const CRect& client, const CDiagramGeometry& geometry, const CStringRun& run,
-                    int step);
+void DrawRunOverlay(CDC& dc, const CRect& client, const CDiagramGeometry& geometry, const CStringRun& run, int step);
 
 // The two halves of DrawRunOverlay, for a window that scrolls and zooms:
 // the marks on the diagram in picture coordinates, drawn only where they

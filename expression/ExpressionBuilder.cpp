@@ -109,10 +109,8 @@ int CExpressionBuilder::Star(int operand) {
   const CExpression::Node& node = m_pool.At(operand);
   switch (node.kind) {
     case EExpressionKind::EmptySet:
-    case EExpressionKind::EmptyString:
-      return EmptyString();
-    case EExpressionKind::Star:
-      return operand;
+    case EExpressionKind::EmptyString: return EmptyString();
+    case EExpressionKind::Star: return operand;
     case EExpressionKind::Union:
     case EExpressionKind::Concat: {
       // Under a star, @ in a union adds nothing, a starred member may drop
@@ -143,8 +141,7 @@ int CExpressionBuilder::Star(int operand) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return Intern(EExpressionKind::Star, '\0', {operand});
 }
@@ -163,12 +160,14 @@ bool CExpressionBuilder::IsPlus(int id, int& star) const {
     return length == 1 && *from == x;
   };
   const int last = parts.back();
-  if (m_pool.At(last).kind == EExpressionKind::Star && sameAs(m_pool.Operand(last, 0), parts.begin(), parts.end() - 1)) {
+  if (m_pool.At(last).kind == EExpressionKind::Star &&
+      sameAs(m_pool.Operand(last, 0), parts.begin(), parts.end() - 1)) {
     star = last;
     return true;
   }
   const int first = parts.front();
-  if (m_pool.At(first).kind == EExpressionKind::Star && sameAs(m_pool.Operand(first, 0), parts.begin() + 1, parts.end())) {
+  if (m_pool.At(first).kind == EExpressionKind::Star &&
+      sameAs(m_pool.Operand(first, 0), parts.begin() + 1, parts.end())) {
     star = first;
     return true;
   }

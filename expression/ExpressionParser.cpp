@@ -93,10 +93,10 @@ int Decode(const CString& text, std::size_t at, char32_t& code) {
   return length;
 }
 
-constexpr char32_t kUnion = U'\u222A';       // ∪
-constexpr char32_t kEpsilon = U'\u03B5';     // ε
-constexpr char32_t kLambda = U'\u03BB';      // λ
-constexpr char32_t kEmptySet = U'\u2205';    // ∅
+constexpr char32_t kUnion = U'\u222A';     // ∪
+constexpr char32_t kEpsilon = U'\u03B5';   // ε
+constexpr char32_t kLambda = U'\u03BB';    // λ
+constexpr char32_t kEmptySet = U'\u2205';  // ∅
 
 // An open group: '(' or the whole text.
 struct CGroup {
@@ -201,8 +201,7 @@ bool CExpressionParser::Parse(const CString& text, CExpression& expression, CStr
       }
       case '+':
       case '|':
-      case kUnion:
-      {
+      case kUnion: {
         const CString shown = token.code == kUnion ? CString("\u222A") : CString(1, static_cast<char>(token.code));
         if (!operandRead) {
           if (after.empty() || after == "(") {
@@ -223,12 +222,8 @@ bool CExpressionParser::Parse(const CString& text, CExpression& expression, CStr
         break;
       case '@':
       case kEpsilon:
-      case kLambda:
-        group.factors.push_back(pool.AddLeaf(EExpressionKind::EmptyString));
-        break;
-      case kEmptySet:
-        group.factors.push_back(pool.AddLeaf(EExpressionKind::EmptySet));
-        break;
+      case kLambda: group.factors.push_back(pool.AddLeaf(EExpressionKind::EmptyString)); break;
+      case kEmptySet: group.factors.push_back(pool.AddLeaf(EExpressionKind::EmptySet)); break;
       default:
         if (token.code >= 'a' && token.code <= 'z') {
           group.factors.push_back(pool.AddLeaf(EExpressionKind::Symbol, static_cast<char>(token.code)));

@@ -20,14 +20,10 @@ namespace {
 // How tightly a node binds: union 0, concatenation 1, star 2, leaves 3.
 int Binding(EExpressionKind kind) {
   switch (kind) {
-    case EExpressionKind::Union:
-      return 0;
-    case EExpressionKind::Concat:
-      return 1;
-    case EExpressionKind::Star:
-      return 2;
-    default:
-      return 3;
+    case EExpressionKind::Union: return 0;
+    case EExpressionKind::Concat: return 1;
+    case EExpressionKind::Star: return 2;
+    default: return 3;
   }
 }
 
@@ -59,17 +55,10 @@ CString CExpressionPrinter::Print(const CExpression& expression, int id) const {
     }
     const CExpression::Node& node = expression.At(step.id);
     switch (node.kind) {
-      case EExpressionKind::EmptySet:
-        out += "\u2205";
-        continue;
-      case EExpressionKind::EmptyString:
-        out += EMPTY_SYMBOL;
-        continue;
-      case EExpressionKind::Symbol:
-        out += node.symbol;
-        continue;
-      default:
-        break;
+      case EExpressionKind::EmptySet: out += "\u2205"; continue;
+      case EExpressionKind::EmptyString: out += EMPTY_SYMBOL; continue;
+      case EExpressionKind::Symbol: out += node.symbol; continue;
+      default: break;
     }
     // The operands that must bind at least this tightly go unbracketed.
     const int least = node.kind == EExpressionKind::Star ? 2 : Binding(node.kind);

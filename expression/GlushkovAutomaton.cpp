@@ -75,7 +75,8 @@ bool CGlushkovAutomaton::Build(const CExpression& expression, CString& reason, i
     for (const int p : from) {
       for (const int q : to) {
         if (matrix) {
-          const std::size_t bit = static_cast<std::size_t>(p) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(q);
+          const std::size_t bit =
+              static_cast<std::size_t>(p) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(q);
           if (paired[bit]) {
             continue;
           }

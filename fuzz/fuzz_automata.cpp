@@ -28,9 +28,9 @@
 
 #include "FuzzOracle.h"
 #include "automata/AutomatonText.h"
-#include "derivation/DerivationSearch.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
+#include "derivation/DerivationSearch.h"
 #include "tests/reference/NfaMoves.h"
 
 namespace {
@@ -107,8 +107,8 @@ void CheckMoves(const CNfa& nfa, const CNfaRun& run, const CString& symbols) {
       Require(count >= 0 && static_cast<std::size_t>(count) <= set.size());
       const std::set<CString> reached(set.begin(), set.begin() + count);
       Require(reached == run.Step({state.m_strName}, symbol));
-      Require(final == std::any_of(reached.begin(), reached.end(),
-                                   [&](const CString& name) { return nfa.IsFinalState(name); }));
+      Require(final ==
+              std::any_of(reached.begin(), reached.end(), [&](const CString& name) { return nfa.IsFinalState(name); }));
     }
   }
 }
@@ -137,8 +137,8 @@ bool DfaAccepts(const CDfa& dfa, const CString& text) {
 
 // What a search answered on `text` agrees with the reference, and the path
 // it wrote replays to `text`.
-void CheckDerivation(const CGrammar& g, bool derived, int depth, const std::vector<int>& path,
-                     const CString& text, bool expected) {
+void CheckDerivation(const CGrammar& g, bool derived, int depth, const std::vector<int>& path, const CString& text,
+                     bool expected) {
   Require(derived == expected);
   if (derived) {
     CString produced;
@@ -161,8 +161,8 @@ void CheckSearches(const CGrammar& g, CDerivationSearch& search, const CString& 
     std::vector<int> freshPath;
     const bool freshDerived = g.Derives(asked, freshDepth, freshPath);
     CheckDerivation(g, freshDerived, freshDepth, freshPath, text, expected);
-    Require(!expected || (freshDepth == depth && std::equal(path.begin(), path.begin() + depth + 1,
-                                                             freshPath.begin())));
+    Require(!expected ||
+            (freshDepth == depth && std::equal(path.begin(), path.begin() + depth + 1, freshPath.begin())));
   }
 }
 

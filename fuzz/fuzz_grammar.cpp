@@ -60,8 +60,7 @@ void FuzzProduction(const CString& text, const CString& rest) {
     char variable = '?';
     if (p.Consume(cut, complete, variable)) {
       Require(cut.size() <= rest.size());
-      Require(rest.compare(0, cut.size(), cut) == 0 ||
-              rest.compare(rest.size() - cut.size(), cut.size(), cut) == 0);
+      Require(rest.compare(0, cut.size(), cut) == 0 || rest.compare(rest.size() - cut.size(), cut.size(), cut) == 0);
     } else {
       Require(cut == rest && complete == before);
     }

@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<CString> lines = fuzz_oracle::Lines(data, size);
   const auto split = std::find(lines.begin(), lines.end(), CString("="));
   const CGrammar first = Trimmed(fuzz_oracle::GrammarOf({lines.begin(), split}));
-  const CGrammar second =
-      Trimmed(fuzz_oracle::GrammarOf(split == lines.end() ? std::vector<CString>{} : std::vector<CString>(split + 1, lines.end())));
+  const CGrammar second = Trimmed(fuzz_oracle::GrammarOf(
+      split == lines.end() ? std::vector<CString>{} : std::vector<CString>(split + 1, lines.end())));
 
   CLanguageComparisonResult result;
   CString reason;

@@ -50,8 +50,7 @@ bool IsSubsequence(const CString& part, const CString& whole) {
   return k == part.size();
 }
 
-void CheckCandidates(const CString& text, std::size_t limit, const std::vector<CString>& candidates,
-                     bool truncated) {
+void CheckCandidates(const CString& text, std::size_t limit, const std::vector<CString>& candidates, bool truncated) {
   Require(candidates.size() <= limit);
   std::set<CString> distinct;
   for (const CString& c : candidates) {

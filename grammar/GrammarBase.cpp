@@ -24,13 +24,9 @@ bool AddSymbol(char c, char* symbols, int& count) {
 
 }  // namespace
 
-bool CGrammarBase::AddVariable(char c) {
-  return IsVariableSymbol(c) && AddSymbol(c, m_variables, m_nVariables);
-}
+bool CGrammarBase::AddVariable(char c) { return IsVariableSymbol(c) && AddSymbol(c, m_variables, m_nVariables); }
 
-bool CGrammarBase::AddTerminal(char c) {
-  return IsTerminalSymbol(c) && AddSymbol(c, m_terminals, m_nTerminals);
-}
+bool CGrammarBase::AddTerminal(char c) { return IsTerminalSymbol(c) && AddSymbol(c, m_terminals, m_nTerminals); }
 
 bool CGrammarBase::SetStart(char c) {
   for (int i = 0; i < m_nVariables && i < MAX_SYMBOLS; ++i) {

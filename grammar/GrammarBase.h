@@ -5,12 +5,12 @@
 
 class CGrammarBase : public CObject {
  public:
-  int m_nVariables = 0;                   // variables in use
-  char m_variables[MAX_SYMBOLS] = {};     // in order of entry, no duplicates
-  int m_nTerminals = 0;                   // terminals in use
-  char m_terminals[MAX_SYMBOLS] = {};     // in order of entry, no duplicates
-  char m_chStart = EMPTY_SYMBOL;          // start variable; '@' while none chosen
-  int m_nProductions = 0;                 // productions in use
+  int m_nVariables = 0;                        // variables in use
+  char m_variables[MAX_SYMBOLS] = {};          // in order of entry, no duplicates
+  int m_nTerminals = 0;                        // terminals in use
+  char m_terminals[MAX_SYMBOLS] = {};          // in order of entry, no duplicates
+  char m_chStart = EMPTY_SYMBOL;               // start variable; '@' while none chosen
+  int m_nProductions = 0;                      // productions in use
   CProduction m_productions[MAX_PRODUCTIONS];  // entries from m_nProductions on are unused
 
   CGrammarBase() = default;

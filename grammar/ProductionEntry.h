@@ -21,10 +21,10 @@ constexpr int ENTRY_SYNTAX = 2;     // CheckEnteredProduction refused it
 constexpr int ENTRY_LINEARITY = 3;  // not linear, or against the grammar's linearity
 
 struct CEntryVerdict {
-  int m_nStage = ENTRY_ACCEPTED;        // the check that refused, or ENTRY_ACCEPTED
-  CString m_strReason;                  // the refusal's message, word for word; empty when accepted
+  int m_nStage = ENTRY_ACCEPTED;             // the check that refused, or ENTRY_ACCEPTED
+  CString m_strReason;                       // the refusal's message, word for word; empty when accepted
   std::size_t m_nUnknownAt = CString::npos;  // ENTRY_SYMBOL: the byte position of the character
-  int m_nClass = LIN_NONE;              // the production's class, once the syntax check passed
+  int m_nClass = LIN_NONE;                   // the production's class, once the syntax check passed
 
   bool Accepted() const { return m_nStage == ENTRY_ACCEPTED; }
 };

@@ -45,8 +45,7 @@ const char kNoRight[] = "Right of '->' contains no symbole";
 const char kEmptyInside[] = "Right of '->' contains '@' with other symbols";
 
 bool IsAllowedCharacter(char c) {
-  return IsVariableSymbol(c) || IsTerminalSymbol(c) || c == ' ' || c == '-' || c == '>' ||
-         c == EMPTY_SYMBOL;
+  return IsVariableSymbol(c) || IsTerminalSymbol(c) || c == ' ' || c == '-' || c == '>' || c == EMPTY_SYMBOL;
 }
 
 // The nine tests; `entered` adds tests 2 and 4 and the character-naming
@@ -83,8 +82,7 @@ bool RunChecks(const CString& text, CString& reason, bool entered) {
   }
   // Test 7: the scan stops at the first capital or the first '-'.  Test 1
   // guarantees a '-', so it always stops somewhere.
-  const auto stop = std::find_if(text.begin(), text.end(),
-                                 [](char c) { return IsVariableSymbol(c) || c == '-'; });
+  const auto stop = std::find_if(text.begin(), text.end(), [](char c) { return IsVariableSymbol(c) || c == '-'; });
   if (stop == text.end() || *stop == '-') {
     reason = kNoLeft;
     return false;
@@ -114,10 +112,6 @@ CString RemoveBlanks(const CString& text) {
   return result;
 }
 
-bool CheckProduction(const CString& text, CString& reason) {
-  return RunChecks(text, reason, false);
-}
+bool CheckProduction(const CString& text, CString& reason) { return RunChecks(text, reason, false); }
 
-bool CheckEnteredProduction(const CString& text, CString& reason) {
-  return RunChecks(text, reason, true);
-}
+bool CheckEnteredProduction(const CString& text, CString& reason) { return RunChecks(text, reason, true); }

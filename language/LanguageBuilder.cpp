@@ -51,8 +51,7 @@ bool CLanguageBuilder::FromGrammar(const CGrammar& grammar, CLanguageDfa& dfa, C
   return CLanguageSubsets::Construct(form, finals, symbols, limits, dfa, reason);
 }
 
-bool CLanguageBuilder::FromDfa(const CDfa& record, CLanguageDfa& dfa, CString& reason,
-                               const CLanguageLimits& limits) {
+bool CLanguageBuilder::FromDfa(const CDfa& record, CLanguageDfa& dfa, CString& reason, const CLanguageLimits& limits) {
   if (record.m_bTruncated) {
     reason = "The DFA was cut short at " + std::to_string(MAX_DFA_STATES) + " states and is not complete.";
     return false;
@@ -76,8 +75,7 @@ bool CLanguageBuilder::MinimalFromGrammar(const CGrammar& grammar, CLanguageDfa&
 bool CLanguageBuilder::FromMoves(int states, const CString& symbols, int start,
                                  std::vector<CIntegerNfa::NumberedMove> moves, const std::vector<char>& finals,
                                  CLanguageDfa& dfa, CString& reason, const CLanguageLimits& limits) {
-  const CIntegerNfa form =
-      CIntegerNfa::FromMoves(states, static_cast<int>(symbols.size()), start, std::move(moves));
+  const CIntegerNfa form = CIntegerNfa::FromMoves(states, static_cast<int>(symbols.size()), start, std::move(moves));
   return CLanguageSubsets::Construct(form, form.Finals(finals), symbols, limits, dfa, reason);
 }
 

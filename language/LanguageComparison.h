@@ -14,20 +14,20 @@ constexpr int SIDE_SECOND = 2;  // in the second language only
 // What a comparison found.
 struct CLanguageComparisonResult {
   bool m_bEquivalent = false;
-  bool m_bFirstInSecond = false;   // every string of the first is in the second
-  bool m_bSecondInFirst = false;   // every string of the second is in the first
+  bool m_bFirstInSecond = false;  // every string of the first is in the second
+  bool m_bSecondInFirst = false;  // every string of the second is in the first
   // The shortest string in one language and not the other, the first in
   // alphabetical order among the shortest; meaningful unless equivalent.
   CString m_strCounterexample;
-  int m_nSide = SIDE_NONE;         // which language holds the counterexample
+  int m_nSide = SIDE_NONE;  // which language holds the counterexample
   // The same for each direction of inclusion: the least string of the first
   // language missing from the second (when m_bFirstInSecond is false), and
   // the reverse.
   CString m_strFirstOnly;
   CString m_strSecondOnly;
-  int m_nFirstStates = 0;          // states of the first minimal DFA over the united alphabet
-  int m_nSecondStates = 0;         // the same for the second
-  int m_nProductStates = 0;        // product pairs visited
+  int m_nFirstStates = 0;    // states of the first minimal DFA over the united alphabet
+  int m_nSecondStates = 0;   // the same for the second
+  int m_nProductStates = 0;  // product pairs visited
 };
 
 class CLanguageComparison {

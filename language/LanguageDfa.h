@@ -10,10 +10,10 @@
 
 class CLanguageDfa {
  public:
-  CString m_alphabet;          // distinct symbols in increasing byte order (a < b < ... < z)
-  int m_nStates = 0;           // states 0 .. m_nStates - 1; at least 1 once built
-  int m_start = 0;             // the start state
-  std::vector<char> m_final;   // per state: 1 when it accepts
+  CString m_alphabet;         // distinct symbols in increasing byte order (a < b < ... < z)
+  int m_nStates = 0;          // states 0 .. m_nStates - 1; at least 1 once built
+  int m_start = 0;            // the start state
+  std::vector<char> m_final;  // per state: 1 when it accepts
   // The dense transition table: the state that `state` moves to on the
   // symbol at index `symbol` of the alphabet is m_next[state * Symbols() + symbol].
   std::vector<int> m_next;

@@ -183,8 +183,7 @@ bool CLanguageFacts::Count(CBigCount& total) const {
   return true;
 }
 
-bool CLanguageFacts::FirstStrings(int count, std::vector<CString>& strings, CString& reason,
-                                  long long budget) const {
+bool CLanguageFacts::FirstStrings(int count, std::vector<CString>& strings, CString& reason, long long budget) const {
   strings.clear();
   const int n = m_dfa.m_nStates;
   const int k = m_dfa.Symbols();

@@ -22,13 +22,12 @@ class CLanguageFacts {
   // alphabetical), or all of them when the language has fewer.  False, with
   // the reason and the strings found so far, when they lie beyond
   // `budget` cells of search (length times states).
-  bool FirstStrings(int count, std::vector<CString>& strings, CString& reason,
-                    long long budget = 1LL << 28) const;
+  bool FirstStrings(int count, std::vector<CString>& strings, CString& reason, long long budget = 1LL << 28) const;
 
  private:
   CLanguageDfa m_dfa;
-  std::vector<char> m_live;   // per state: reachable from the start and able to reach a final state
-  std::vector<int> m_order;   // the live states in topological order (finite languages only)
+  std::vector<char> m_live;  // per state: reachable from the start and able to reach a final state
+  std::vector<int> m_order;  // the live states in topological order (finite languages only)
   bool m_bStartLive = false;
   bool m_bFinite = true;
 };

@@ -9,7 +9,7 @@
 
 // How large a construction may grow before it gives up with a reason.
 struct CLanguageLimits {
-  int maxStates = 250000;          // DFA states (the dead state included)
+  int maxStates = 250000;  // DFA states (the dead state included)
   // NFA states summed over all DFA states' sets, and the table's entries
   // (states times symbols): each bound on its own
   long long maxMembers = 1 << 24;

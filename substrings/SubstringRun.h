@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "derivation/DerivationList.h"
 #include "candidates/Candidates.h"
 #include "candidates/TextList.h"
+#include "derivation/DerivationList.h"
 #include "grammar/Grammar.h"
 
 // The run keeps the candidates as a list over one arena of texts, the
@@ -53,5 +53,4 @@ struct CSubstringFinds {
 // Tests "@", the whole text and the candidates (all of them pieces of `text`
 // when `ofText`, which lets the search skip its check for characters that are
 // no terminals), as TestCandidateList describes, and returns what is derived.
-CSubstringFinds FindDerivedSubstrings(const CGrammar& grammar, const CString& text, CTextList& candidates,
-                                      bool ofText);
+CSubstringFinds FindDerivedSubstrings(const CGrammar& grammar, const CString& text, CTextList& candidates, bool ofText);

@@ -116,7 +116,8 @@ void Text(Canvas& c, int x, int y, int scale, const std::string& text, Rgba colo
     const char* g = Glyph(ch);
     for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 5; ++col)
-        if (g[row * 5 + col] == '#') c.FillRect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, colour);
+        if (g[row * 5 + col] == '#')
+          c.FillRect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, colour);
     x += 6 * scale;
   }
 }
@@ -251,7 +252,8 @@ Canvas DrawIcon(int size = 32) {
 Canvas DrawPicture() {
   Canvas c(300, 225);
   for (int y = 0; y < 225; ++y) {
-    const Rgba row{0, static_cast<std::uint8_t>(40 + y * 85 / 224), static_cast<std::uint8_t>(120 + y * 135 / 224), 255};
+    const Rgba row{0, static_cast<std::uint8_t>(40 + y * 85 / 224), static_cast<std::uint8_t>(120 + y * 135 / 224),
+                   255};
     c.FillRect(0, y, 300, y + 1, row);
   }
   Text(c, 60, 22, 6, "ORVEX", kWhite);
@@ -313,7 +315,9 @@ int main(int argc, char** argv) {
     bytes = EncodePng(DrawIcon(std::atoi(argv[2])));
     out = argv[3];
   } else {
-    std::fprintf(stderr, "usage: MakeArt icon OUT.cpp | MakeArt bitmap OUT.BMP | MakeArt png SIZE OUT.png (16 <= SIZE <= 1024)\n");
+    std::fprintf(
+        stderr,
+        "usage: MakeArt icon OUT.cpp | MakeArt bitmap OUT.BMP | MakeArt png SIZE OUT.png (16 <= SIZE <= 1024)\n");
     return 2;
   }
   if (!WriteFile(out, bytes)) {

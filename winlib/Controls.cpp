@@ -2,8 +2,8 @@
 // combo boxes with their sorted lists.
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

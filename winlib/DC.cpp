@@ -3,9 +3,9 @@
 #include "winlib/DC.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 #include <algorithm>
 #include <unordered_map>
-#include <QWidget>
 
 #include "base/Hash.h"
 #include "winlib/Wnd.h"
@@ -251,8 +251,8 @@ bool CDC::CreateCompatibleDC(CDC* pDC) {
   return true;
 }
 
-bool CDC::StretchBlt(int x, int y, int width, int height, CDC* pSrcDC,
-                     int xSrc, int ySrc, int srcWidth, int srcHeight) {
+bool CDC::StretchBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc, int srcWidth,
+                     int srcHeight) {
   if (pSrcDC == nullptr || pSrcDC->m_pBitmap == nullptr || !pSrcDC->m_pBitmap->IsLoaded()) return false;
   CDrawOp op = MakeOp(CDrawOp::StretchBlt, x, y, x + width, y + height);
   op.src = CRect{xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight};

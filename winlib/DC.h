@@ -28,16 +28,16 @@ struct CDrawOp {
   // as measured by GetTextExtent.  StretchBlt: destination box
   // (x1, y1)-(x2, y2) and source box src.  Icon: drawn at (x1, y1).
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  CString text;                        // Text only
-  COLORREF penColor = RGB(0, 0, 0);    // Rectangle, Ellipse, Line
+  CString text;                      // Text only
+  COLORREF penColor = RGB(0, 0, 0);  // Rectangle, Ellipse, Line
   int penWidth = 1;
   COLORREF brushColor = RGB(255, 255, 255);  // Rectangle, Ellipse
-  COLORREF textColor = RGB(0, 0, 0);   // Text
+  COLORREF textColor = RGB(0, 0, 0);         // Text
   COLORREF bkColor = RGB(255, 255, 255);     // Text background
-  bool opaque = true;                  // Text: background filled
-  CRect src;                           // StretchBlt source box
-  const CBitmapData* bitmap = nullptr; // StretchBlt source pixels
-  int iconId = 0;                      // Icon: the icon resource, drawn 32 x 32 at (x1, y1)
+  bool opaque = true;                        // Text: background filled
+  CRect src;                                 // StretchBlt source box
+  const CBitmapData* bitmap = nullptr;       // StretchBlt source pixels
+  int iconId = 0;                            // Icon: the icon resource, drawn 32 x 32 at (x1, y1)
 };
 
 class CDC {
@@ -63,8 +63,7 @@ class CDC {
   bool TextOut(int x, int y, const CString& text);
   CSize GetTextExtent(const CString& text) const;
   bool CreateCompatibleDC(CDC* pDC);
-  bool StretchBlt(int x, int y, int width, int height, CDC* pSrcDC,
-                  int xSrc, int ySrc, int srcWidth, int srcHeight);
+  bool StretchBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc, int srcWidth, int srcHeight);
   // Draws a registered icon at its natural size (kIconSize square).
   bool DrawIcon(int x, int y, HICON icon);
 
@@ -83,8 +82,8 @@ class CDC {
   virtual void OnOp(const CDrawOp& op) { (void)op; }
 
   std::vector<CDrawOp> m_ops;
-  CPen* m_pPen = nullptr;        // null: the stock 1-pixel black pen
-  CBrush* m_pBrush = nullptr;    // null: the stock white brush
+  CPen* m_pPen = nullptr;      // null: the stock 1-pixel black pen
+  CBrush* m_pBrush = nullptr;  // null: the stock white brush
   CBitmap* m_pBitmap = nullptr;
   COLORREF m_bkColor = RGB(255, 255, 255);
   COLORREF m_textColor = RGB(0, 0, 0);

@@ -244,13 +244,8 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 bool CDialog::OnCommand(int id) {
   switch (id) {
-    case IDOK:
-      OnOK();
-      return true;
-    case IDCANCEL:
-      OnCancel();
-      return true;
-    default:
-      return false;
+    case IDOK: OnOK(); return true;
+    case IDCANCEL: OnCancel(); return true;
+    default: return false;
   }
 }

@@ -25,9 +25,8 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value);
 // Combo box text <-> string field.
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);
 // Limits the field: stops typing beyond `maxChars` characters and, when a
-// saved value is longer (in characters: field texts are UTF-8), shows "Please enter no more than %1 characters." (warning, the
-// application's name as caption) and fails the exchange.  The field keeps
-// the long value it was given.
+// saved value is longer (in characters: field texts are UTF-8), shows "Please enter no more than %1 characters."
+// (warning, the application's name as caption) and fails the exchange.  The field keeps the long value it was given.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
 // Binds a control object to the control with this id.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
@@ -70,10 +69,10 @@ class CDialog : public CWnd {
 
   bool UpdateData(bool bSaveAndValidate = true);
 
-  virtual bool OnInitDialog();                  // default: fields -> controls
+  virtual bool OnInitDialog();  // default: fields -> controls
   virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
-  virtual void OnOK();                          // default: UpdateData(true), then EndDialog(IDOK)
-  virtual void OnCancel();                      // default: EndDialog(IDCANCEL)
+  virtual void OnOK();      // default: UpdateData(true), then EndDialog(IDOK)
+  virtual void OnCancel();  // default: EndDialog(IDCANCEL)
   // Keys and the close box.  Defaults: Enter runs OnOK, Escape and the close
   // box run OnCancel.  Dialogs whose OK and Cancel are other buttons route
   // them to their own handlers.

@@ -18,9 +18,8 @@ class CFileDialog {
   // "Grammars (*.grammar)|*.grammar|All files (*)|*||".  `defExt` (without
   // the dot) is added to a name saved without an extension; `fileName` is
   // the name (or path) offered first.
-  explicit CFileDialog(bool bOpenFileDialog, const CString& defExt = CString(),
-                       const CString& fileName = CString(), const CString& filter = CString(),
-                       CWnd* pParentWnd = nullptr);
+  explicit CFileDialog(bool bOpenFileDialog, const CString& defExt = CString(), const CString& fileName = CString(),
+                       const CString& filter = CString(), CWnd* pParentWnd = nullptr);
 
   // Shows the dialog; IDOK once a file is chosen, IDCANCEL otherwise.
   int DoModal();

@@ -3,12 +3,13 @@
 // a FIFO between the check and the open is still refused.
 #include "winlib/FileIO.h"
 
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "winlib/WndImpl.h"
 

@@ -16,16 +16,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QScrollBar>
-#include <QWheelEvent>
-#include <QMouseEvent>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -214,14 +214,9 @@ class CFrameWidget : public QWidget {
     if (pDlg == nullptr) return false;
     switch (event->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter:
-        pDlg->OnEnterKey();
-        return true;
-      case Qt::Key_Escape:
-        pDlg->OnEscapeKey();
-        return true;
-      default:
-        return false;
+      case Qt::Key_Enter: pDlg->OnEnterKey(); return true;
+      case Qt::Key_Escape: pDlg->OnEscapeKey(); return true;
+      default: return false;
     }
   }
 
@@ -344,7 +339,8 @@ QWidget* MakeControl(QWidget* client, const CControlTemplate& ctl, CFrameWidget*
       QLabel* label = new QLabel(client);
       const QImage icon = IconImage(std::atoi(ctl.text.c_str()));
       if (!icon.isNull()) {
-        label->setPixmap(QPixmap::fromImage(icon.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        label->setPixmap(
+            QPixmap::fromImage(icon.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
       }
       // An icon control takes the icon's size whatever the template says.
       label->setGeometry(box.x(), box.y(), kIconSize, kIconSize);
@@ -471,7 +467,8 @@ CWndImpl::~CWndImpl() {
 bool CWndImpl::TriggerMenuCommand(int id) {
   if (!m_pMenuBar) return false;
   for (QAction* action : m_pMenuBar->findChildren<QAction*>()) {
-    if (action->menu() == nullptr && !action->isSeparator() && action->data().isValid() && action->data().toInt() == id) {
+    if (action->menu() == nullptr && !action->isSeparator() && action->data().isValid() &&
+        action->data().toInt() == id) {
       action->trigger();
       return true;
     }

@@ -46,6 +46,4 @@ HICON LoadAppIcon(int resourceId) {
   return icon;
 }
 
-int GetSystemMetrics(int index) {
-  return (index == SM_CXICON || index == SM_CYICON) ? kIconSize : 0;
-}
+int GetSystemMetrics(int index) { return (index == SM_CXICON || index == SM_CYICON) ? kIconSize : 0; }

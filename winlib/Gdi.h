@@ -11,10 +11,16 @@ class CPen : public CObject {
   CPen() = default;
   CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
   bool CreatePen(int style, int width, COLORREF color) {
-    m_nStyle = style; m_nWidth = width; m_color = color; m_bCreated = true;
+    m_nStyle = style;
+    m_nWidth = width;
+    m_color = color;
+    m_bCreated = true;
     return true;
   }
-  bool DeleteObject() { m_bCreated = false; return true; }
+  bool DeleteObject() {
+    m_bCreated = false;
+    return true;
+  }
 
   int m_nStyle = PS_SOLID;
   int m_nWidth = 1;
@@ -26,8 +32,15 @@ class CBrush : public CObject {
  public:
   CBrush() = default;
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
-  bool CreateSolidBrush(COLORREF color) { m_color = color; m_bCreated = true; return true; }
-  bool DeleteObject() { m_bCreated = false; return true; }
+  bool CreateSolidBrush(COLORREF color) {
+    m_color = color;
+    m_bCreated = true;
+    return true;
+  }
+  bool DeleteObject() {
+    m_bCreated = false;
+    return true;
+  }
 
   COLORREF m_color = RGB(255, 255, 255);
   bool m_bCreated = false;

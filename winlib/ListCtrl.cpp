@@ -19,7 +19,8 @@ namespace {
 
 class CListModel : public QAbstractTableModel {
  public:
-  CListModel(QObject* parent, std::shared_ptr<CWnd*> target) : QAbstractTableModel(parent), m_pTarget(std::move(target)) {}
+  CListModel(QObject* parent, std::shared_ptr<CWnd*> target)
+      : QAbstractTableModel(parent), m_pTarget(std::move(target)) {}
 
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_nCount; }
   int columnCount(const QModelIndex& parent) const override {

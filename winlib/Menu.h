@@ -36,7 +36,7 @@ class CMenu {
   int TrackPopupMenu(unsigned nFlags, int x, int y, CWnd* pWnd);
 
   int GetMenuItemCount() const;
-  int GetMenuItemID(int pos) const;   // 0 for a separator, -1 for a drop-down menu
+  int GetMenuItemID(int pos) const;      // 0 for a separator, -1 for a drop-down menu
   CString GetMenuString(int pos) const;  // with its "&"
   CMenu* GetSubMenu(int pos) const;
   // Chooses the item at `pos`, delivering its command to the owner window.

@@ -237,9 +237,7 @@ void PaintOp(QPainter& painter, const CDrawOp& op, bool smooth) {
       }
       break;
     }
-    case CDrawOp::Line:
-      PaintLine(painter, op, smooth);
-      break;
+    case CDrawOp::Line: PaintLine(painter, op, smooth); break;
     case CDrawOp::Text: {
       painter.setFont(WinlibFont());
       const QFontMetrics& fm = WinlibFontMetrics();

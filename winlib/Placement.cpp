@@ -23,8 +23,8 @@ bool PlaceBeside(CWnd& wnd, const CWnd& anchor, PlaceSide preferred, int gap) {
   const int width = self.Width();
   const int height = self.Height();
 
-  const int leftX = beside.left - gap - width;   // the frame's left edge on the left side
-  const int rightX = beside.right + gap;         // and on the right side
+  const int leftX = beside.left - gap - width;  // the frame's left edge on the left side
+  const int rightX = beside.right + gap;        // and on the right side
   const bool leftFits = leftX >= area.left;
   const bool rightFits = rightX + width <= area.right;
   bool toLeft = preferred == PlaceSide::Left;

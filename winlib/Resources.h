@@ -11,22 +11,22 @@
 // Window styles of a dialog template.
 namespace WS {
 constexpr unsigned POPUP = 0x0001;
-constexpr unsigned CAPTION = 0x0002;      // title bar
-constexpr unsigned SYSMENU = 0x0004;      // close box
+constexpr unsigned CAPTION = 0x0002;  // title bar
+constexpr unsigned SYSMENU = 0x0004;  // close box
 constexpr unsigned MODALFRAME = 0x0008;
-constexpr unsigned CENTER = 0x0010;       // centred on the screen
-constexpr unsigned THICKFRAME = 0x0020;   // resizable border
+constexpr unsigned CENTER = 0x0010;      // centred on the screen
+constexpr unsigned THICKFRAME = 0x0020;  // resizable border
 constexpr unsigned MINIMIZEBOX = 0x0040;
 constexpr unsigned MAXIMIZEBOX = 0x0080;
 constexpr unsigned VISIBLE = 0x0100;
-constexpr unsigned APPWINDOW = 0x0200;    // shown in the task bar
-constexpr unsigned CLIENTEDGE = 0x0400;   // extended style: sunken client edge
+constexpr unsigned APPWINDOW = 0x0200;   // shown in the task bar
+constexpr unsigned CLIENTEDGE = 0x0400;  // extended style: sunken client edge
 constexpr unsigned DLG_3DLOOK = 0x0800;
 }  // namespace WS
 
 enum class ControlKind {
-  Static,         // static text
-  Edit,           // single-line edit field
+  Static,  // static text
+  Edit,    // single-line edit field
   PushButton,
   DefPushButton,  // the default push button
   ComboBox,       // drop-down with an editable field
@@ -39,37 +39,37 @@ namespace CS {
 constexpr unsigned TABSTOP = 0x0001;
 constexpr unsigned BORDER = 0x0002;
 constexpr unsigned AUTOHSCROLL = 0x0004;
-constexpr unsigned SORT = 0x0008;        // combo box: sorted list
+constexpr unsigned SORT = 0x0008;  // combo box: sorted list
 constexpr unsigned VSCROLL = 0x0010;
 constexpr unsigned GROUP = 0x0020;
-constexpr unsigned NOPREFIX = 0x0040;    // static text: ampersands shown as they are
+constexpr unsigned NOPREFIX = 0x0040;  // static text: ampersands shown as they are
 constexpr unsigned READONLY = 0x0080;
 }  // namespace CS
 
 struct CControlTemplate {
-  int id = -1;          // -1 for static texts without an id
+  int id = -1;  // -1 for static texts without an id
   ControlKind kind = ControlKind::Static;
-  CString text;         // label ("&" marks the access key on buttons)
-  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  unsigned style = 0;   // CS:: flags
+  CString text;                       // label ("&" marks the access key on buttons)
+  int x = 0, y = 0, cx = 0, cy = 0;   // dialog units
+  unsigned style = 0;                 // CS:: flags
   std::vector<CString> initialItems;  // combo box: strings added at every creation
 };
 
 struct CDialogTemplate {
   int id = 0;
   CString caption;
-  int x = 0, y = 0;     // initial position in dialog units (ignored when centred)
-  int cx = 0, cy = 0;   // size in dialog units
-  unsigned style = 0;   // WS:: flags
-  int menuId = 0;       // 0: no menu
+  int x = 0, y = 0;    // initial position in dialog units (ignored when centred)
+  int cx = 0, cy = 0;  // size in dialog units
+  unsigned style = 0;  // WS:: flags
+  int menuId = 0;      // 0: no menu
   std::vector<CControlTemplate> controls;
 };
 
 struct CMenuItemTemplate {
-  CString text;         // empty with id 0: a separator
+  CString text;  // empty with id 0: a separator
   int id = 0;
   std::vector<CMenuItemTemplate> items;  // non-empty: a drop-down menu
-  unsigned flags = 0;   // MF_CHECKED, MF_GRAYED (menus made at run time)
+  unsigned flags = 0;                    // MF_CHECKED, MF_GRAYED (menus made at run time)
 };
 
 struct CMenuTemplate {

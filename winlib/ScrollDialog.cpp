@@ -67,10 +67,8 @@ void ClampAndSetBars(CWnd* pWnd) {
   if (view == nullptr) return;
   const QSize client = ClientSize(pWnd);
   int minX, maxX, minY, maxY;
-  BarRange(view->extent.left(), view->extent.left() + view->extent.width(), client.width(), view->zoom, &minX,
-           &maxX);
-  BarRange(view->extent.top(), view->extent.top() + view->extent.height(), client.height(), view->zoom, &minY,
-           &maxY);
+  BarRange(view->extent.left(), view->extent.left() + view->extent.width(), client.width(), view->zoom, &minX, &maxX);
+  BarRange(view->extent.top(), view->extent.top() + view->extent.height(), client.height(), view->zoom, &minY, &maxY);
   // Room to move the picture out from under a panel's bands.
   if (view->panelTop > 0 || view->panelBottom > 0) {
     minY -= view->panelTop;
@@ -119,7 +117,7 @@ void Measure(CWnd* pWnd) {
 QPointF AnchorPoint(const CWnd* pWnd, const CViewState& view, CPoint anchor, QPointF* clientAnchor) {
   const QSize client = ClientSize(pWnd);
   *clientAnchor = (anchor.x < 0 || anchor.y < 0) ? QPointF(client.width() / 2.0, client.height() / 2.0)
-                                                  : QPointF(anchor.x, anchor.y);
+                                                 : QPointF(anchor.x, anchor.y);
   return view.origin + *clientAnchor / view.zoom;
 }
 
@@ -129,8 +127,8 @@ void SyncView(CWnd* pWnd) {
   CViewState* view = ViewOf(pWnd);
   if (view == nullptr) return;
   const CWndImpl* impl = pWnd->GetImpl();
-  const bool changed = !view->measured || view->keptVersion != impl->m_nKeptVersion ||
-                       view->overlayVersion != impl->m_nOverlayVersion;
+  const bool changed =
+      !view->measured || view->keptVersion != impl->m_nKeptVersion || view->overlayVersion != impl->m_nOverlayVersion;
   if (!changed) return;
   Measure(pWnd);
   ClampAndSetBars(pWnd);
@@ -156,7 +154,10 @@ bool ViewWheel(CWnd* pWnd, QWheelEvent* event) {
   const QPoint steps = event->angleDelta() / 120;
   const QPoint pixels = event->angleDelta() / 3;  // 40 pixels per notch
   if (event->modifiers() & Qt::ControlModifier) {
-    const int notches = steps.y() != 0 ? steps.y() : (event->angleDelta().y() > 0 ? 1 : event->angleDelta().y() < 0 ? -1 : 0);
+    const int notches = steps.y() != 0 ? steps.y()
+                                       : (event->angleDelta().y() > 0   ? 1
+                                          : event->angleDelta().y() < 0 ? -1
+                                                                        : 0);
     if (notches == 0) return true;
     const QPointF at = event->position();
     pDlg->SetZoom(view->zoom * std::pow(CScrollDialog::kZoomStep, notches),
@@ -253,7 +254,8 @@ void CScrollDialog::ZoomToFit() {
 CPoint CScrollDialog::GetScrollPosition() const {
   const CViewState* view = ViewOf(this);
   if (view == nullptr) return CPoint{};
-  return CPoint{static_cast<int>(std::floor(view->origin.x() + 0.5)), static_cast<int>(std::floor(view->origin.y() + 0.5))};
+  return CPoint{static_cast<int>(std::floor(view->origin.x() + 0.5)),
+                static_cast<int>(std::floor(view->origin.y() + 0.5))};
 }
 
 void CScrollDialog::ScrollTo(CPoint picturePoint) {

@@ -82,12 +82,12 @@ constexpr unsigned VK_RIGHT = 0x27;
 constexpr unsigned VK_DOWN = 0x28;
 constexpr unsigned VK_INSERT = 0x2D;
 constexpr unsigned VK_DELETE = 0x2E;
-constexpr unsigned VK_APPS = 0x5D;   // the context-menu key
-constexpr unsigned VK_ADD = 0x6B;    // + (keypad or main keyboard)
+constexpr unsigned VK_APPS = 0x5D;      // the context-menu key
+constexpr unsigned VK_ADD = 0x6B;       // + (keypad or main keyboard)
 constexpr unsigned VK_SUBTRACT = 0x6D;  // - (keypad or main keyboard)
 constexpr unsigned VK_OEM_PLUS = 0xBB;  // the '=' key (unshifted '+' on many keyboards)
-constexpr unsigned VK_F1 = 0x70;     // VK_F1 + n - 1 is Fn, up to F12
-constexpr unsigned VK_UNKNOWN = 0;   // a key with no code here
+constexpr unsigned VK_F1 = 0x70;        // VK_F1 + n - 1 is Fn, up to F12
+constexpr unsigned VK_UNKNOWN = 0;      // a key with no code here
 constexpr unsigned MOD_SHIFT = 0x1;
 constexpr unsigned MOD_CONTROL = 0x2;
 constexpr unsigned MOD_ALT = 0x4;

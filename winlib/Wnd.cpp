@@ -83,19 +83,11 @@ bool CWnd::ShowWindow(int nCmdShow) {
       }
       break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-      frame->showMinimized();
-      break;
-    case SW_SHOWMAXIMIZED:
-      frame->showMaximized();
-      break;
+    case SW_MINIMIZE: frame->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: frame->showMaximized(); break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE:
-      frame->showNormal();
-      break;
-    default:
-      frame->show();
-      break;
+    case SW_RESTORE: frame->showNormal(); break;
+    default: frame->show(); break;
   }
   if (nCmdShow != SW_HIDE && m_pImpl->m_bOwnsWidget) {
     RaiseFrame(frame);
@@ -183,7 +175,8 @@ void CWnd::ClientToScreen(CPoint* pPoint) const {
 void CWnd::ClientToScreen(CRect* pRect) const {
   if (pRect == nullptr) return;
   const QPoint origin = ClientOrigin(this);
-  *pRect = CRect{pRect->left + origin.x(), pRect->top + origin.y(), pRect->right + origin.x(), pRect->bottom + origin.y()};
+  *pRect =
+      CRect{pRect->left + origin.x(), pRect->top + origin.y(), pRect->right + origin.x(), pRect->bottom + origin.y()};
 }
 
 void CWnd::ScreenToClient(CPoint* pPoint) const {
@@ -196,7 +189,8 @@ void CWnd::ScreenToClient(CPoint* pPoint) const {
 void CWnd::ScreenToClient(CRect* pRect) const {
   if (pRect == nullptr) return;
   const QPoint origin = ClientOrigin(this);
-  *pRect = CRect{pRect->left - origin.x(), pRect->top - origin.y(), pRect->right - origin.x(), pRect->bottom - origin.y()};
+  *pRect =
+      CRect{pRect->left - origin.x(), pRect->top - origin.y(), pRect->right - origin.x(), pRect->bottom - origin.y()};
 }
 
 void CWnd::SetWindowText(const CString& text) {

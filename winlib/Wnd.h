@@ -79,7 +79,7 @@ class CWnd : public CObject {
   }
 
   // Handlers.
-  virtual void OnPaint();          // default: paints the kept picture
+  virtual void OnPaint();  // default: paints the kept picture
   // The tooltip for a point of the client area (client coordinates) that no
   // control covers; empty for none.  Asked when the mouse rests there.
   virtual CString OnToolTipText(CPoint point) {

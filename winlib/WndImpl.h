@@ -17,8 +17,8 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
@@ -101,10 +101,10 @@ void PaintOp(QPainter& painter, const CDrawOp& op, bool smooth = false);
 // origin + p / zoom.
 struct CViewState {
   double zoom = 1.0;
-  QPointF origin;                // picture point at the client area's top-left
-  QRect extent;                  // the picture's bounding box, picture coordinates
+  QPointF origin;  // picture point at the client area's top-left
+  QRect extent;    // the picture's bounding box, picture coordinates
   QPointer<QScrollBar> hBar, vBar;
-  bool syncing = false;          // the bars are being set by the view itself
+  bool syncing = false;  // the bars are being set by the view itself
   // What the extent was measured from: the kept and overlay pictures'
   // versions (CWndImpl).  A change measures it again.
   unsigned keptVersion = 0, overlayVersion = 0;
@@ -163,27 +163,27 @@ class CWndImpl {
   CWndImpl(const CWndImpl&) = delete;
   CWndImpl& operator=(const CWndImpl&) = delete;
 
-  CWnd* m_pOwner;                    // the window object
+  CWnd* m_pOwner;  // the window object
   // Shared with every widget, connection and timer that calls back into the
   // window object; cleared when the window is destroyed, so a late event
   // reaches no one.
   std::shared_ptr<CWnd*> m_pTarget;
-  QPointer<QWidget> m_pFrame;        // top-level window, or the control itself
-  QPointer<QWidget> m_pClient;       // client area (the control itself for controls)
+  QPointer<QWidget> m_pFrame;   // top-level window, or the control itself
+  QPointer<QWidget> m_pClient;  // client area (the control itself for controls)
   QPointer<QMenuBar> m_pMenuBar;
-  bool m_bOwnsWidget = true;         // false for control wrappers
-  std::unique_ptr<CMenu> m_pMenu;    // query wrapper of the menu bar
+  bool m_bOwnsWidget = true;             // false for control wrappers
+  std::unique_ptr<CMenu> m_pMenu;        // query wrapper of the menu bar
   std::map<unsigned, QTimer*> m_timers;  // timer id -> its timer
-  QPainter* m_pPainter = nullptr;    // set while OnPaint runs for a repaint
-  QEventLoop* m_pModalLoop = nullptr;  // set while DoModal runs
-  int m_nControlId = 0;              // controls: their id
+  QPainter* m_pPainter = nullptr;        // set while OnPaint runs for a repaint
+  QEventLoop* m_pModalLoop = nullptr;    // set while DoModal runs
+  int m_nControlId = 0;                  // controls: their id
   ControlKind m_kind = ControlKind::Static;
-  unsigned m_nStyle = 0;             // dialogs: WS:: flags; controls: CS:: flags
+  unsigned m_nStyle = 0;                                        // dialogs: WS:: flags; controls: CS:: flags
   std::map<int, std::shared_ptr<CControlInfo>> m_controlsById;  // dialogs
-  std::shared_ptr<CControlInfo> m_pControlInfo;  // controls: shared with the dialog
-  std::vector<CWnd*> m_boundControls;  // objects bound by DDX_Control
-  std::vector<ACCEL> m_accelerators;   // dialogs: SetAccelerators
-  std::unique_ptr<CViewState> m_pView;  // scrolling windows only
+  std::shared_ptr<CControlInfo> m_pControlInfo;                 // controls: shared with the dialog
+  std::vector<CWnd*> m_boundControls;                           // objects bound by DDX_Control
+  std::vector<ACCEL> m_accelerators;                            // dialogs: SetAccelerators
+  std::unique_ptr<CViewState> m_pView;                          // scrolling windows only
   // While a scrolling window repaints: the part of the picture the client
   // area shows (calls outside it are not painted), and whether the view is
   // zoomed (painted smooth).

@@ -2,8 +2,8 @@
 // It keeps the picture it was last drawn with and repaints it on request.
 #pragma once
 
-#include "app/res/ResourceIds.h"
 #include "app/automata/AutomatonDlg.h"
+#include "app/res/ResourceIds.h"
 
 class CNfa;
 

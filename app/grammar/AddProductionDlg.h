@@ -12,13 +12,13 @@ class CAddProductionDlg : public CInputDlg {
   explicit CAddProductionDlg(CWnd* pParent = nullptr);
   ~CAddProductionDlg() override;
 
-  bool m_bAccepted = false;        // m_strProduction passed and waits for the owner
-  CString m_strProduction;         // the text of the field; never cleared
-  int m_nLinearity = LIN_NONE;     // copy of the owner grammar's linearity
+  bool m_bAccepted = false;            // m_strProduction passed and waits for the owner
+  CString m_strProduction;             // the text of the field; never cleared
+  int m_nLinearity = LIN_NONE;         // copy of the owner grammar's linearity
   char m_terminals[MAX_SYMBOLS] = {};  // copy of the owner grammar's terminals
   char m_variables[MAX_SYMBOLS] = {};  // copy of the owner grammar's variables
-  int m_nTerminals = 0;            // entries used in m_terminals
-  int m_nVariables = 0;            // entries used in m_variables
+  int m_nTerminals = 0;                // entries used in m_terminals
+  int m_nVariables = 0;                // entries used in m_variables
 
   void SetVariableCount(int n) { m_nVariables = n; }
   void SetTerminalCount(int n) { m_nTerminals = n; }

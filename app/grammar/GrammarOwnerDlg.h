@@ -30,12 +30,12 @@ class CMainDlg;
 
 class CGrammarOwnerDlg : public CInputDlg {
  public:
-  CSummaryDlg m_dlgSummary;               // the summary opened by OK
-  CGrammar m_grammar;                     // the grammar being entered or edited
-  CAddProductionDlg m_dlgAddProduction;   // "Add To Productions"
-  CAddTerminalDlg m_dlgAddTerminal;       // "Add To Terminals"
-  CStartVariableDlg m_dlgStartVariable;   // "Determine Start Variable"
-  CAddVariableDlg m_dlgAddVariable;       // "Add To Variables"
+  CSummaryDlg m_dlgSummary;              // the summary opened by OK
+  CGrammar m_grammar;                    // the grammar being entered or edited
+  CAddProductionDlg m_dlgAddProduction;  // "Add To Productions"
+  CAddTerminalDlg m_dlgAddTerminal;      // "Add To Terminals"
+  CStartVariableDlg m_dlgStartVariable;  // "Determine Start Variable"
+  CAddVariableDlg m_dlgAddVariable;      // "Add To Variables"
 
   bool OnCommand(int id) override;
 

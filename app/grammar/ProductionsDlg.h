@@ -11,9 +11,9 @@ class CProductionsDlg : public CDialog {
  public:
   explicit CProductionsDlg(CWnd* pParent = nullptr);
 
-  int m_nCurrent = 0;   // index of the production shown
-  CButton m_btnPrev;    // "<<"
-  CButton m_btnNext;    // ">>"
+  int m_nCurrent = 0;  // index of the production shown
+  CButton m_btnPrev;   // "<<"
+  CButton m_btnNext;   // ">>"
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -11,10 +11,10 @@ class CStartVariableDlg : public CInputDlg {
  public:
   explicit CStartVariableDlg(CWnd* pParent = nullptr);
 
-  int m_nVariables = 0;                  // valid entries in m_strVariables; set by the owner
-  CString m_strVariables[MAX_SYMBOLS];   // the owner's variables as one-letter strings, in order
-  CComboBox m_comboStart;                // bound to the combo box
-  CString m_strSelectedStart = "@";      // text last read from the combo box; never cleared
+  int m_nVariables = 0;                 // valid entries in m_strVariables; set by the owner
+  CString m_strVariables[MAX_SYMBOLS];  // the owner's variables as one-letter strings, in order
+  CComboBox m_comboStart;               // bound to the combo box
+  CString m_strSelectedStart = "@";     // text last read from the combo box; never cleared
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -51,10 +51,8 @@ void CSummaryDlg::Close() {
 }
 
 void CSummaryDlg::Fill(const CGrammar& grammar) {
-  m_strVariableLine = SymbolLine("V={ ", grammar.m_variables,
-                                 std::clamp(grammar.GetVariableCount(), 0, MAX_SYMBOLS));
-  m_strTerminalLine = SymbolLine("T={ ", grammar.m_terminals,
-                                 std::clamp(grammar.GetTerminalCount(), 0, MAX_SYMBOLS));
+  m_strVariableLine = SymbolLine("V={ ", grammar.m_variables, std::clamp(grammar.GetVariableCount(), 0, MAX_SYMBOLS));
+  m_strTerminalLine = SymbolLine("T={ ", grammar.m_terminals, std::clamp(grammar.GetTerminalCount(), 0, MAX_SYMBOLS));
   m_strStartLine = CString("S= ") + grammar.GetStart();
   m_nProductions = std::clamp(grammar.GetProductionCount(), 0, MAX_PRODUCTIONS);
   for (int i = 0; i < m_nProductions; ++i) {

@@ -13,12 +13,12 @@ class CSummaryDlg : public CDialog {
   explicit CSummaryDlg(CWnd* pParent = nullptr);
   ~CSummaryDlg() override;
 
-  CProductionsDlg m_dlgProductions;             // the browser of this summary
-  CString m_strProductions[MAX_PRODUCTIONS];    // entry i: the text of production i
-  int m_nProductions = 0;                       // entries used in m_strProductions
-  CString m_strVariableLine;                    // "V={ S , A }"
-  CString m_strTerminalLine;                    // "T={ a , b }"
-  CString m_strStartLine;                       // "S= S"
+  CProductionsDlg m_dlgProductions;           // the browser of this summary
+  CString m_strProductions[MAX_PRODUCTIONS];  // entry i: the text of production i
+  int m_nProductions = 0;                     // entries used in m_strProductions
+  CString m_strVariableLine;                  // "V={ S , A }"
+  CString m_strTerminalLine;                  // "T={ a , b }"
+  CString m_strStartLine;                     // "S= S"
 
   // Fills the three lines and the production texts from `grammar`.
   void Fill(const CGrammar& grammar);

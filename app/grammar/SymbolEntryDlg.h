@@ -26,9 +26,9 @@ class CSymbolEntryDlg : public CInputDlg {
     int fieldId;
     int okId;
     int cancelId;
-    int maxChars;               // length of the field
-    bool (*accepts)(char);      // the letter test
-    const char* refusal;        // message when the test fails
+    int maxChars;           // length of the field
+    bool (*accepts)(char);  // the letter test
+    const char* refusal;    // message when the test fails
   };
   CSymbolEntryDlg(const Kind& kind, CWnd* pParent);
   // The derived dialog's pending letter ('@' when none).

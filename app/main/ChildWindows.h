@@ -13,4 +13,3 @@ class CWnd;
 void OpenInputWindow(CDialog& dlg, CWnd* owner);
 // Closes `dlg` if its window is open, then creates it with `owner` and shows it.
 void OpenDataWindow(CDialog& dlg, CWnd* owner);
-

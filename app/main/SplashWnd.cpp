@@ -11,7 +11,7 @@ bool CSplashWnd::OnInitDialog() {
 }
 
 void CSplashWnd::OnTimer(unsigned id) {
-  (void)id;  // any tick counts
+  (void)id;                                         // any tick counts
   if (GetLocalTimeSeconds() >= 1) DestroyWindow();  // also ends the timer
 }
 

@@ -65,7 +65,7 @@ constexpr int IDC_DELETE_CANCEL = 1055;
 
 // Field lengths of the data exchange (also the typing limits of the edits).
 constexpr int MAX_VARIABLE_ENTRY = 1;
-constexpr int MAX_TERMINAL_ENTRY = 2;     // only the first character is used
+constexpr int MAX_TERMINAL_ENTRY = 2;  // only the first character is used
 constexpr int MAX_START_ENTRY = 2;
 constexpr int MAX_PRODUCTION_ENTRY = 256;
 constexpr int MAX_STRING_ENTRY = 300;

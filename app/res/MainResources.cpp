@@ -14,8 +14,8 @@ CDialogTemplate MainWindowTemplate() {
   t.y = 0;
   t.cx = 456;
   t.cy = 265;
-  t.style = WS::POPUP | WS::VISIBLE | WS::CAPTION | WS::SYSMENU | WS::MINIMIZEBOX | WS::MAXIMIZEBOX |
-            WS::MODALFRAME | WS::APPWINDOW;
+  t.style = WS::POPUP | WS::VISIBLE | WS::CAPTION | WS::SYSMENU | WS::MINIMIZEBOX | WS::MAXIMIZEBOX | WS::MODALFRAME |
+            WS::APPWINDOW;
   t.menuId = IDR_MAIN_MENU;
   return t;  // no controls
 }
@@ -29,9 +29,9 @@ CDialogTemplate AboutBoxTemplate() {
   t.style = WS::POPUP | WS::CAPTION | WS::SYSMENU | WS::MODALFRAME;
   //            id      kind                       text                 x   y   cx   cy  style
   t.controls = {
-      {-1,   ControlKind::Icon,          "128",               11, 17, 20,  20, 0, {}},
-      {-1,   ControlKind::Static,        "Orvex Version 1.0", 40, 10, 185, 8,  CS::NOPREFIX, {}},
-      {IDOK, ControlKind::DefPushButton, "OK",                92, 80, 50,  14, CS::GROUP | CS::TABSTOP, {}},
+      {-1, ControlKind::Icon, "128", 11, 17, 20, 20, 0, {}},
+      {-1, ControlKind::Static, "Orvex Version 1.0", 40, 10, 185, 8, CS::NOPREFIX, {}},
+      {IDOK, ControlKind::DefPushButton, "OK", 92, 80, 50, 14, CS::GROUP | CS::TABSTOP, {}},
   };
   return t;
 }
@@ -61,21 +61,13 @@ CMenuTemplate MainMenu() {
   m.popups = {
       // The file items have access keys of their own ("&Save" would clash
       // with "&Summary Info"); after a tab, each shows its shortcut.
-      Popup("&Grammar", {Item("&New", ID_GRAMMAR_NEW),
-                         Item("&Edit", ID_GRAMMAR_EDIT),
-                         Separator(),
-                         Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN),
-                         Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
-                         Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS),
-                         Separator(),
-                         Item("&Summary Info", ID_GRAMMAR_SUMMARY),
-                         Separator(),
-                         Item("E&xit", ID_GRAMMAR_EXIT)}),
+      Popup("&Grammar", {Item("&New", ID_GRAMMAR_NEW), Item("&Edit", ID_GRAMMAR_EDIT), Separator(),
+                         Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN), Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
+                         Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS), Separator(),
+                         Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),
       Popup("&NFA", {Item("&Show", ID_NFA_SHOW)}),
-      Popup("&DFA", {Item("&Show", ID_DFA_SHOW),
-                     Item("&Minimize", ID_DFA_MINIMIZE)}),
-      Popup("&String", {Item("&Accept", ID_STRING_ACCEPT),
-                        Item("&Substrings Accepted", ID_STRING_SUBSTRINGS)}),
+      Popup("&DFA", {Item("&Show", ID_DFA_SHOW), Item("&Minimize", ID_DFA_MINIMIZE)}),
+      Popup("&String", {Item("&Accept", ID_STRING_ACCEPT), Item("&Substrings Accepted", ID_STRING_SUBSTRINGS)}),
       Popup("&Help", {Item("&About", ID_HELP_ABOUT)}),
   };
   return m;

@@ -23,9 +23,9 @@ constexpr int IDD_DELETE_PRODUCTION = 153;
 constexpr int IDD_SUBSTRING_LIST = 154;
 
 // Icon, menu and strings.
-constexpr int IDR_MAINFRAME = 128;     // the application icon
+constexpr int IDR_MAINFRAME = 128;  // the application icon
 constexpr int IDR_MAIN_MENU = 130;
-constexpr int IDS_ABOUTBOX = 101;      // "&About Orvex..."
+constexpr int IDS_ABOUTBOX = 101;  // "&About Orvex..."
 
 // Commands of the main menu.
 constexpr int ID_GRAMMAR_NEW = 32771;
@@ -38,7 +38,7 @@ constexpr int ID_HELP_ABOUT = 32781;
 constexpr int ID_GRAMMAR_SUMMARY = 32782;
 constexpr int ID_GRAMMAR_EDIT = 32788;
 constexpr int ID_DFA_SHOW = 32789;
-constexpr int ID_GRAMMAR_OPEN = 32851;     // grammar files
+constexpr int ID_GRAMMAR_OPEN = 32851;  // grammar files
 constexpr int ID_GRAMMAR_SAVE = 32852;
 constexpr int ID_GRAMMAR_SAVE_AS = 32853;
 
@@ -48,7 +48,7 @@ constexpr int ID_VIEW_ZOOM_OUT = 33002;
 constexpr int ID_VIEW_ACTUAL_SIZE = 33003;
 constexpr int ID_VIEW_FIT = 33004;
 constexpr int ID_PICTURE_COPY = 33005;
-constexpr int ID_PICTURE_SAVE = 33006;      // PNG or SVG, by the name's extension
+constexpr int ID_PICTURE_SAVE = 33006;  // PNG or SVG, by the name's extension
 constexpr int ID_AUTOMATON_SAVE_DOT = 33007;
 constexpr int ID_LAYOUT_CLASSIC = 33008;
 constexpr int ID_LAYOUT_LAYERED = 33009;
@@ -64,6 +64,6 @@ constexpr int ID_RUN_CLOSE = 33206;
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();
 // The pieces it is made of, one per group of windows.
-void RegisterMainResources();          // main window, menu, About, splash, icon, strings
-void RegisterGrammarDialogTemplates(); // grammar entry, edit, summary and string dialogs
-void RegisterDiagramTemplates();       // automaton windows, derivation tree, browser, its list
+void RegisterMainResources();           // main window, menu, About, splash, icon, strings
+void RegisterGrammarDialogTemplates();  // grammar entry, edit, summary and string dialogs
+void RegisterDiagramTemplates();        // automaton windows, derivation tree, browser, its list

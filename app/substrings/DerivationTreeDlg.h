@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/automata/DiagramDlg.h"
 #include "app/res/ResourceIds.h"
 #include "grammar/Types.h"
-#include "app/automata/DiagramDlg.h"
 #include "substrings/SubstringRunResult.h"
 
 class CDerivationTreeDlg : public CDiagramDlg {

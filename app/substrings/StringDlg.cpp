@@ -7,8 +7,8 @@
 // closed.  The empty string always passes.
 #include "app/substrings/StringDlg.h"
 
-#include "grammar/TypedCharacter.h"
 #include "app/res/GrammarTemplates.h"
+#include "grammar/TypedCharacter.h"
 
 namespace {
 const CString kErrorCaption = "Error" + CString(28, ' ');

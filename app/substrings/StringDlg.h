@@ -5,19 +5,19 @@
 
 #include <functional>
 
+#include "app/grammar/InputDlg.h"
 #include "app/res/ResourceIds.h"
 #include "grammar/Grammar.h"
-#include "app/grammar/InputDlg.h"
 
 class CStringDlg : public CInputDlg {
  public:
   explicit CStringDlg(CWnd* pParent = nullptr);
 
-  int m_nTerminals = 0;                  // valid entries in m_terminals
-  CString m_strLastAccepted;             // the last string that passed the check
-  bool m_bAccepted = false;              // a string has passed the check; never reset
-  char m_terminals[MAX_SYMBOLS] = {};    // the working grammar's terminals, copied in
-  CString m_strInput;                    // text of the field, at most 300 characters
+  int m_nTerminals = 0;                // valid entries in m_terminals
+  CString m_strLastAccepted;           // the last string that passed the check
+  bool m_bAccepted = false;            // a string has passed the check; never reset
+  char m_terminals[MAX_SYMBOLS] = {};  // the working grammar's terminals, copied in
+  CString m_strInput;                  // text of the field, at most 300 characters
   // Run once after the next string passes the check, then cleared: a window
   // that asked for a string to work on takes it up from here.
   std::function<void()> m_onAccepted;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/substrings/SubstringsDlg.h"
 #include "app/res/DiagramTemplates.h"
+#include "app/substrings/SubstringsDlg.h"
 #include "winlib/Placement.h"
 
 namespace {
@@ -72,9 +72,7 @@ void CSubstringListDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_LIST_ENTRIES, m_lstEntries);
 }
 
-bool CSubstringListDlg::OnCommand(int id) {
-  return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id);
-}
+bool CSubstringListDlg::OnCommand(int id) { return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id); }
 
 bool CSubstringListDlg::OnNotify(int id, int code) {
   if (id == IDC_LIST_FILTER && code == EN_CHANGE) {

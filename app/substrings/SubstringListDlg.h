@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "app/substrings/SubstringListModel.h"
 #include "app/res/ResourceIds.h"
+#include "app/substrings/SubstringListModel.h"
 #include "substrings/SubstringRunResult.h"
 #include "winlib/Dialog.h"
 #include "winlib/ListCtrl.h"
@@ -52,10 +52,10 @@ class CSubstringListDlg : public CDialog {
 
  private:
   CSubstringsDlg* Browser() const;
-  void ReadRun();          // takes the run's entries into m_rows
-  void ApplyFilter();      // the field's text -> rows, count and selection
+  void ReadRun();      // takes the run's entries into m_rows
+  void ApplyFilter();  // the field's text -> rows, count and selection
   void ShowCount();
 
   std::shared_ptr<const CSubstringRunResult> m_run;  // the run listed, while the window is open
-  int m_nSelected = 0;  // the entry selected when the window opens
+  int m_nSelected = 0;                               // the entry selected when the window opens
 };

@@ -64,18 +64,14 @@ CString CSubstringListModel::GetText(int row, int column) const {
   const int entry = GetEntry(row);
   if (entry < 0) return CString();
   switch (column) {
-    case COL_NUMBER:
-      return std::to_string(entry + 1);
-    case COL_SUBSTRING:
-      return m_textOf ? m_textOf(entry) : CString();
+    case COL_NUMBER: return std::to_string(entry + 1);
+    case COL_SUBSTRING: return m_textOf ? m_textOf(entry) : CString();
     case COL_LENGTH: {
       // "@" is how the empty string is shown; no substring holds '@'.
       const CString text = m_textOf ? m_textOf(entry) : CString();
       return std::to_string(text == CString(1, EMPTY_SYMBOL) ? 0 : text.size());
     }
-    case COL_STEPS:
-      return std::to_string(m_stepsOf ? m_stepsOf(entry) : 0);
-    default:
-      return CString();
+    case COL_STEPS: return std::to_string(m_stepsOf ? m_stepsOf(entry) : 0);
+    default: return CString();
   }
 }

@@ -45,7 +45,7 @@ class CSubstringListModel {
   int m_nEntries = 0;
   TextOf m_textOf;
   StepsOf m_stepsOf;
-  CString m_strFilter;        // without blanks
+  CString m_strFilter;           // without blanks
   bool m_bNumberFilter = false;  // m_strFilter is a non-empty run of digits
   // The entries shown, ascending (so FindRow is a binary search).  Narrowing
   // a filter by typing more filters only these.

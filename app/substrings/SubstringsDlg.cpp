@@ -17,10 +17,8 @@ namespace {
 const char* const kCaption = "Substrings Accepted";
 
 const CCommandEntry<CSubstringsDlg> kCommands[] = {
-    {IDC_SUBSTRINGS_PREV, &CSubstringsDlg::OnPrev},
-    {IDC_SUBSTRINGS_NEXT, &CSubstringsDlg::OnNext},
-    {IDC_SUBSTRINGS_OK, &CSubstringsDlg::OnOK},
-    {IDC_SUBSTRINGS_DERIVATION_TREE, &CSubstringsDlg::OnDerivationTree},
+    {IDC_SUBSTRINGS_PREV, &CSubstringsDlg::OnPrev}, {IDC_SUBSTRINGS_NEXT, &CSubstringsDlg::OnNext},
+    {IDC_SUBSTRINGS_OK, &CSubstringsDlg::OnOK},     {IDC_SUBSTRINGS_DERIVATION_TREE, &CSubstringsDlg::OnDerivationTree},
     {ID_SUBSTRINGS_LIST, &CSubstringsDlg::OnList},
 };
 
@@ -55,9 +53,7 @@ void CSubstringsDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_SUBSTRINGS_NEXT, m_btnNext);
 }
 
-bool CSubstringsDlg::OnCommand(int id) {
-  return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id);
-}
+bool CSubstringsDlg::OnCommand(int id) { return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id); }
 
 CString CSubstringsDlg::GetCurrentText() const {
   return m_nCurrent >= 0 && m_nCurrent < GetAcceptedCount() ? m_run->m_strAccepted[static_cast<std::size_t>(m_nCurrent)]

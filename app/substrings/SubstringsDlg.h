@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/substrings/SubstringListDlg.h"
 #include "app/res/ResourceIds.h"
+#include "app/substrings/SubstringListDlg.h"
 #include "grammar/Types.h"
 #include "substrings/SubstringRunResult.h"
 #include "winlib/Dialog.h"
@@ -17,10 +17,10 @@ class CSubstringsDlg : public CDialog {
  public:
   explicit CSubstringsDlg(CWnd* pParent = nullptr) : CDialog(IDD_SUBSTRINGS, pParent) {}
 
-  int m_nCurrent = 0;                   // index of the substring shown
-  CButton m_btnPrev;                    // "<<"
-  CButton m_btnNext;                    // ">>"
-  CSubstringListDlg m_dlgList;          // the list of all of them, owned by this window
+  int m_nCurrent = 0;           // index of the substring shown
+  CButton m_btnPrev;            // "<<"
+  CButton m_btnNext;            // ">>"
+  CSubstringListDlg m_dlgList;  // the list of all of them, owned by this window
 
   // Shows the accepted strings of `run` in a window created afresh with
   // `owner` (an open one is closed first), from the first substring.

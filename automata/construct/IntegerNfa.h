@@ -59,13 +59,13 @@ class CIntegerNfa {
   int m_nIds = 0;
   int m_nSymbols = 0;
   int m_startId = -1;
-  bool m_bByPosition = true;        // ids are state numbers (FromMoves), not first positions of names
-  std::vector<int> m_firstId;       // FromRecords: per position, the id of its name as read
-  std::vector<int> m_newId;         // per id as read (or position), the id used here
-  std::vector<Pending> m_pending;   // moves not yet laid out
-  std::vector<int> m_start;         // per id: where its moves begin in m_moves
-  std::vector<Move> m_moves;        // grouped by from-id
-  std::vector<int> m_firstSlot;     // per symbol index, its first slot; one more entry at the end
+  bool m_bByPosition = true;       // ids are state numbers (FromMoves), not first positions of names
+  std::vector<int> m_firstId;      // FromRecords: per position, the id of its name as read
+  std::vector<int> m_newId;        // per id as read (or position), the id used here
+  std::vector<Pending> m_pending;  // moves not yet laid out
+  std::vector<int> m_start;        // per id: where its moves begin in m_moves
+  std::vector<Move> m_moves;       // grouped by from-id
+  std::vector<int> m_firstSlot;    // per symbol index, its first slot; one more entry at the end
 
   // Lays the moves out by from-id for m_nIds ids and `symbols` symbol
   // indexes; `start` is the start id, or -1.

@@ -20,17 +20,17 @@
 // The construction stops before creating state maxStates + 1 and reports it
 // (result false, m_bTruncated); what it built so far stays in the DFA, which
 // is then not the grammar's automaton.
+#include "automata/construct/SubsetConstruction.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "automata/Dfa.h"
-#include "automata/construct/IntegerNfa.h"
 #include "automata/Nfa.h"
-#include "automata/construct/SubsetConstruction.h"
+#include "automata/construct/IntegerNfa.h"
 #include "automata/construct/SubsetTable.h"
 
-bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa,
-                  int maxStates) {
+bool ConstructDfa(const CIntegerNfa& nfa, const std::vector<char>& finals, bool startFinal, CDfa& dfa, int maxStates) {
   const int symbols = nfa.Symbols();
   std::vector<int> columns(static_cast<std::size_t>(symbols));
   for (int c = 0; c < symbols; ++c) {

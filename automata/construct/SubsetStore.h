@@ -48,9 +48,9 @@ class CSubsetStore {
     std::size_t size = 0;
   };
   std::vector<Set> m_sets;
-  CPositionTable m_index;             // hash -> the stored sets with that hash
-  std::vector<std::uint64_t> m_share; // per id + 1: the sum of the shares of the ids below
-  std::vector<int> m_finalsBelow;     // per id + 1: the number of final ids below
+  CPositionTable m_index;              // hash -> the stored sets with that hash
+  std::vector<std::uint64_t> m_share;  // per id + 1: the sum of the shares of the ids below
+  std::vector<int> m_finalsBelow;      // per id + 1: the number of final ids below
 
   // The candidate.
   const int* m_members = nullptr;

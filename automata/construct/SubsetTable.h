@@ -12,7 +12,7 @@ class CSubsetTable {
  public:
   // How large the construction may grow.
   struct Limits {
-    int maxStates = 0;             // states the table may hold; the next new one stops it
+    int maxStates = 0;  // states the table may hold; the next new one stops it
     // Members summed over the new sets, and states times columns: each
     // bounded on its own; negative for no bound.
     long long maxMembers = -1;
@@ -20,9 +20,9 @@ class CSubsetTable {
   // Why the construction stopped early.
   enum Stop { STOP_NONE, STOP_STATES, STOP_MEMBERS };
 
-  int m_nStates = 0;           // states 0 .. m_nStates - 1; 0 is the start set
-  int m_nColumns = 0;          // NFA symbol indexes read, one column each
-  std::vector<char> m_final;   // per state: some member is final
+  int m_nStates = 0;          // states 0 .. m_nStates - 1; 0 is the start set
+  int m_nColumns = 0;         // NFA symbol indexes read, one column each
+  std::vector<char> m_final;  // per state: some member is final
   // Per scanned pair, row by row (state * m_nColumns + column): the state
   // reached, -1 for the empty set when it is no state.  Complete unless the
   // construction stopped, when it ends at the pair that would have made the

@@ -53,12 +53,12 @@ std::vector<int> EquivalenceBlocks(int n, int k, const std::vector<int>& next, c
   }
 
   // The refinable partition.
-  std::vector<int> elements(at(n));   // states grouped by block
-  std::vector<int> position(at(n));   // of each state in `elements`
+  std::vector<int> elements(at(n));  // states grouped by block
+  std::vector<int> position(at(n));  // of each state in `elements`
   std::vector<int> block(at(n));
-  std::vector<int> first;             // per block: its range in `elements`
+  std::vector<int> first;  // per block: its range in `elements`
   std::vector<int> end;
-  std::vector<int> marked;            // per block: marked states at its front
+  std::vector<int> marked;  // per block: marked states at its front
   {
     int front = 0;
     for (int accepting = 1; accepting >= 0; --accepting) {

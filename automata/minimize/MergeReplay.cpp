@@ -124,8 +124,7 @@ void CMergeReplay::AddEntry(int from, int symbol, int to) {
   m_entries.push_back(Entry{from, symbol, to, true});
 }
 
-void CMergeReplay::AddOnce(std::vector<int>& stamps, int other, int merged, int from, int symbol,
-                           int to) {
+void CMergeReplay::AddOnce(std::vector<int>& stamps, int other, int merged, int from, int symbol, int to) {
   int& stamp = stamps[static_cast<size_t>(other) * m_symbols.size() + symbol];
   if (stamp != merged) {
     stamp = merged;
@@ -158,11 +157,8 @@ void CMergeReplay::MergeClass(const std::vector<int>& given) {
   // Where the last merge finds a member: the last member in its place; the
   // accumulated state after every other state, or, with two members, in the
   // first member's place.
-  const int accumulatedRank =
-      members.size() == 2 ? m_position[members[0]] : std::numeric_limits<int>::max();
-  const auto rank = [&](int id) {
-    return !inClass[id] || id == last ? m_position[id] : accumulatedRank;
-  };
+  const int accumulatedRank = members.size() == 2 ? m_position[members[0]] : std::numeric_limits<int>::max();
+  const auto rank = [&](int id) { return !inClass[id] || id == last ? m_position[id] : accumulatedRank; };
   const auto which = [&](int id) { return id == last ? 1 : 0; };
   // Removes the live transitions of `lists` (into or out of the members)
   // and gives them in the last merge's probe order, ranked by their other
@@ -204,16 +200,14 @@ void CMergeReplay::MergeClass(const std::vector<int>& given) {
     std::vector<int>().swap(m_in[member]);
     std::vector<int>().swap(m_out[member]);
   }
-  m_order.erase(std::remove_if(m_order.begin(), m_order.end(), [&](int id) { return inClass[id]; }),
-                m_order.end());
+  m_order.erase(std::remove_if(m_order.begin(), m_order.end(), [&](int id) { return inClass[id]; }), m_order.end());
   m_order.push_back(merged);
   for (int p = 0; p < static_cast<int>(m_order.size()); ++p) {
     m_position[m_order[p]] = p;
   }
 }
 
-void CMergeReplay::GetResult(std::vector<CState>& states, std::vector<CTransition>& transitions,
-                             CString& start) const {
+void CMergeReplay::GetResult(std::vector<CState>& states, std::vector<CTransition>& transitions, CString& start) const {
   std::vector<CString> names(m_position.size());
   for (int id : m_order) {
     for (int part : m_parts[id]) {

@@ -30,8 +30,7 @@ class CMergeReplay {
 
   // The outcome: the states in position order, the table in order, and the
   // start state's name (unchanged when the start was not a state).
-  void GetResult(std::vector<CState>& states, std::vector<CTransition>& transitions,
-                 CString& start) const;
+  void GetResult(std::vector<CState>& states, std::vector<CTransition>& transitions, CString& start) const;
 
  private:
   struct Entry {
@@ -48,17 +47,17 @@ class CMergeReplay {
   };
 
   bool m_bUsable = true;
-  int m_nOriginal = 0;                 // states before any merge: ids 0 .. m_nOriginal-1
-  std::vector<CState> m_original;      // the DFA's states as they were
-  std::vector<char> m_symbols;         // the alphabet
-  CString m_strStart;                  // the start name as it was
-  int m_nStart = -1;                   // id of the start state, -1 when it is none
-  std::vector<Entry> m_entries;        // in order of creation; survivors keep this order
-  std::vector<std::vector<int>> m_in;  // id -> entries created into it
-  std::vector<std::vector<int>> m_out; // id -> entries created out of it
-  std::vector<int> m_order;            // ids in position order
-  std::vector<int> m_position;         // id -> position, -1 once merged away
-  std::vector<bool> m_final;           // id -> final flag
+  int m_nOriginal = 0;                    // states before any merge: ids 0 .. m_nOriginal-1
+  std::vector<CState> m_original;         // the DFA's states as they were
+  std::vector<char> m_symbols;            // the alphabet
+  CString m_strStart;                     // the start name as it was
+  int m_nStart = -1;                      // id of the start state, -1 when it is none
+  std::vector<Entry> m_entries;           // in order of creation; survivors keep this order
+  std::vector<std::vector<int>> m_in;     // id -> entries created into it
+  std::vector<std::vector<int>> m_out;    // id -> entries created out of it
+  std::vector<int> m_order;               // ids in position order
+  std::vector<int> m_position;            // id -> position, -1 once merged away
+  std::vector<bool> m_final;              // id -> final flag
   std::vector<std::vector<int>> m_parts;  // merged id -> its original states, in name order
   // m_stamp[x * symbols + symbol]: the merged id that last added a
   // transition between x and itself on that symbol, one array per

@@ -17,9 +17,7 @@
 #include "automata/Dfa.h"
 #include "automata/minimize/MergeReplay.h"
 
-void CDfa::Minimize() {
-  MergeClasses(FindEquivalentStates());
-}
+void CDfa::Minimize() { MergeClasses(FindEquivalentStates()); }
 
 void CDfa::MergeClasses(const std::vector<std::vector<int>>& classes) {
   if (std::none_of(classes.begin(), classes.end(),

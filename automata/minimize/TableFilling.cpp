@@ -111,9 +111,7 @@ std::vector<std::vector<int>> CDfa::FindEquivalentStatesByTable() const {
         if (pj == pi) {
           continue;
         }
-        const bool distinguished = pj < 0   ? live[pi]
-                                   : pi < 0 ? live[pj]
-                                            : marks.IsMarked(pj, pi);
+        const bool distinguished = pj < 0 ? live[pi] : pi < 0 ? live[pj] : marks.IsMarked(pj, pi);
         if (distinguished) {
           MarkPair(j, i, marks, lists);
           break;

@@ -45,7 +45,9 @@ class CRunAutomaton {
 
   // The moves leaving `state`, ordered by symbol position, then target.
   const CRunMove* MovesBegin(int state) const { return m_moves.data() + m_nFirstMove[static_cast<std::size_t>(state)]; }
-  const CRunMove* MovesEnd(int state) const { return m_moves.data() + m_nFirstMove[static_cast<std::size_t>(state) + 1]; }
+  const CRunMove* MovesEnd(int state) const {
+    return m_moves.data() + m_nFirstMove[static_cast<std::size_t>(state) + 1];
+  }
 
  private:
   void Load(const CAutomaton& automaton, bool finalByFlag);
@@ -53,8 +55,8 @@ class CRunAutomaton {
   std::vector<CString> m_strNames;  // by position
   std::vector<bool> m_bFinal;       // by position
   int m_nStart = -1;
-  std::vector<char> m_symbols;      // the alphabet in order
-  int m_nSymbolAt[256] = {};        // symbol -> alphabet position, -1 when absent; set by Load
+  std::vector<char> m_symbols;  // the alphabet in order
+  int m_nSymbolAt[256] = {};    // symbol -> alphabet position, -1 when absent; set by Load
   // All moves, grouped by source: those of state i are
   // m_moves[m_nFirstMove[i] .. m_nFirstMove[i + 1]), without repeats.
   std::vector<CRunMove> m_moves;

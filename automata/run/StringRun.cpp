@@ -153,13 +153,11 @@ CString CStringRun::GetVerdictText() const {
     case Outcome::EndedNotFinal:
       return "Rejected: ended in " + states + (several ? ", none of them final." : ", which is not final.");
     case Outcome::NoMove:
-      return "Rejected: no transition on " + Quoted(m_strInput[static_cast<std::size_t>(last)]) + " from " +
-             states + ".";
+      return "Rejected: no transition on " + Quoted(m_strInput[static_cast<std::size_t>(last)]) + " from " + states +
+             ".";
     case Outcome::UnknownSymbol:
-      return "Rejected: " + Quoted(m_strInput[static_cast<std::size_t>(last)]) +
-             " is not a symbol of this automaton.";
-    case Outcome::NoStartState:
-      break;
+      return "Rejected: " + Quoted(m_strInput[static_cast<std::size_t>(last)]) + " is not a symbol of this automaton.";
+    case Outcome::NoStartState: break;
   }
   return "Rejected: the automaton has no start state.";
 }

@@ -64,27 +64,19 @@ enum Command { kNfaShow, kDfaShow, kDfaMinimize, kSubstrings };
 
 void Run(CMainDlg& main, Command command) {
   switch (command) {
-    case kNfaShow:
-      main.OnNfaShow();
-      break;
-    case kDfaShow:
-      main.OnDfaShow();
-      break;
-    case kDfaMinimize:
-      main.OnDfaMinimize();
-      break;
-    case kSubstrings:
-      main.OnSubstringsAccepted();
-      break;
+    case kNfaShow: main.OnNfaShow(); break;
+    case kDfaShow: main.OnDfaShow(); break;
+    case kDfaMinimize: main.OnDfaMinimize(); break;
+    case kSubstrings: main.OnSubstringsAccepted(); break;
   }
   PumpEvents();
 }
 
 // Closes every window a command opens, as the user's close box does.
 void CloseWindows(CMainDlg& main) {
-  for (CDialog* window : {static_cast<CDialog*>(&main.m_dlgNfa), static_cast<CDialog*>(&main.m_dlgDfa),
-                          static_cast<CDialog*>(&main.m_dlgDerivationTree),
-                          static_cast<CDialog*>(&main.m_dlgSubstrings)}) {
+  for (CDialog* window :
+       {static_cast<CDialog*>(&main.m_dlgNfa), static_cast<CDialog*>(&main.m_dlgDfa),
+        static_cast<CDialog*>(&main.m_dlgDerivationTree), static_cast<CDialog*>(&main.m_dlgSubstrings)}) {
     if (window->IsWindow()) {
       window->OnClose();
     }
@@ -136,19 +128,14 @@ BENCHMARK(BM_NfaShowLargestGrammar)->Unit(benchmark::kMillisecond);
 Command DfaCommand(const benchmark::State& state) { return state.range(0) != 0 ? kDfaMinimize : kDfaShow; }
 
 // 954 DFA states, 512 after minimisation.
-void BM_DfaNearlyLargest(benchmark::State& state) {
-  TimeCommand(state, NearlyLargestDfaGrammar(), DfaCommand(state));
-}
+void BM_DfaNearlyLargest(benchmark::State& state) { TimeCommand(state, NearlyLargestDfaGrammar(), DfaCommand(state)); }
 BENCHMARK(BM_DfaNearlyLargest)->ArgName("minimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 2^k DFA states, none of which merge.
 void BM_DfaKthFromEnd(benchmark::State& state) {
   TimeCommand(state, KthFromEndGrammar(static_cast<int>(state.range(1))), DfaCommand(state));
 }
-BENCHMARK(BM_DfaKthFromEnd)
-    ->ArgNames({"minimize", "k"})
-    ->ArgsProduct({{0, 1}, {7, 9}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DfaKthFromEnd)->ArgNames({"minimize", "k"})->ArgsProduct({{0, 1}, {7, 9}})->Unit(benchmark::kMillisecond);
 
 // S->aS and 99 productions S->a^length t V.
 void BM_DfaLongChains(benchmark::State& state) {

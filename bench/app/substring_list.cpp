@@ -79,9 +79,7 @@ void BM_FilterAfresh(benchmark::State& state) {
   state.counters["rows"] = model.GetRowCount();
   state.counters["peak_rss_MB"] = PeakRssMb();
 }
-BENCHMARK(BM_FilterAfresh)
-    ->ArgsProduct({{10000, 100000}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterAfresh)->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // Typing "abababababababx" key by key: each key after the first narrows.
 void BM_FilterTypingOn(benchmark::State& state) {

@@ -9,18 +9,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
 #include <random>
+#include <string>
 
 #include "BenchSupport.h"
-#include "support/PeakMemory.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "diagrams/graphviz/GraphvizLayout.h"
-#include "winlib/ImageDC.h"
 #include "grammar/Grammar.h"
+#include "support/PeakMemory.h"
 #include "winlib/App.h"
+#include "winlib/ImageDC.h"
 #include "winlib/Resources.h"
 #include "winlib/ScrollDialog.h"
 #include "winlib/testing/Testing.h"
@@ -124,7 +124,8 @@ void BM_RepaintScrolledView(benchmark::State& state) {
     std::vector<CDrawOp> visible;
     for (const CDrawOp& op : whole.GetOps()) {
       const CRect b = GetDrawOpBounds(op);
-      if (b.right > view.left && b.left < view.right && b.bottom > view.top && b.top < view.bottom) visible.push_back(op);
+      if (b.right > view.left && b.left < view.right && b.bottom > view.top && b.top < view.bottom)
+        visible.push_back(op);
     }
     image.Play(visible);
     benchmark::DoNotOptimize(image.GetOps().size());
@@ -182,8 +183,7 @@ void BM_LayeredLayout(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 // (The 959-state DFA of (8, 8) is refused: above kMaxLayeredStates.)
-BENCHMARK(BM_LayeredLayout)->Args({3, 2})->Args({5, 4})->Args({6, 6})->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_LayeredLayout)->Args({3, 2})->Args({5, 4})->Args({6, 6})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Saving the whole picture as a PNG or an SVG, in memory (the file write is
 // one more copy): the classic picture of the 959-state DFA, the layered one

@@ -11,19 +11,20 @@
 // Each benchmark reports the process's peak resident memory so far
 // (peak_rss_MB); run one at a time (--benchmark_filter) to read each alone.
 #include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <type_traits>
 
 #include "BenchSupport.h"
-#include "support/PeakMemory.h"
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "automata/run/StringRun.h"
+#include "diagrams/RunOverlay.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "diagrams/classic/ClassicGeometry.h"
-#include "diagrams/RunOverlay.h"
+#include "support/PeakMemory.h"
 #include "winlib/App.h"
 #include "winlib/Dialog.h"
 #include "winlib/Resources.h"
@@ -86,8 +87,8 @@ void BM_StartRunCrowdedNfa(benchmark::State& state) {
 BENCHMARK(BM_StartRunCrowdedNfa)->Unit(benchmark::kMillisecond);
 
 // One step: the overlay of the run at that step, drawn from scratch.
-void StepOverlay(benchmark::State& state, const std::shared_ptr<const CRunAutomaton>& automaton,
-                 const CString& input, const CRect& client) {
+void StepOverlay(benchmark::State& state, const std::shared_ptr<const CRunAutomaton>& automaton, const CString& input,
+                 const CRect& client) {
   const CClassicGeometry geometry = GeometryOf(*automaton);
   const CStringRun run(automaton, input);
   const int step = std::min(static_cast<int>(state.range(0)), run.GetLastStep());
@@ -108,9 +109,7 @@ void StepOverlay(benchmark::State& state, const std::shared_ptr<const CRunAutoma
 void BM_StepCrowdedNfa(benchmark::State& state) { StepOverlay(state, CrowdedNfa(), CString(300, 'a'), kNfaClient); }
 BENCHMARK(BM_StepCrowdedNfa)->Arg(1)->Arg(125)->Arg(250)->Unit(benchmark::kMillisecond);
 
-void BM_StepLargeDfa(benchmark::State& state) {
-  StepOverlay(state, LargeDfa(), RandomInput("abcd", 300), kDfaClient);
-}
+void BM_StepLargeDfa(benchmark::State& state) { StepOverlay(state, LargeDfa(), RandomInput("abcd", 300), kDfaClient); }
 BENCHMARK(BM_StepLargeDfa)->Arg(1)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // A real (headless) window holding the crowded NFA's picture: each step

@@ -81,8 +81,8 @@ inline CGrammar LongChainGrammar(int count, int length) {
   const std::string terminals = "abcdefghijklmnopqrstuvwxyz";
   std::vector<std::string> productions = {"S->aS"};
   for (int p = 0; p < count; ++p) {
-    productions.push_back("S->" + std::string(static_cast<std::size_t>(length), 'a') +
-                          terminals[1 + p % 25] + variables[p / 25 % 26]);
+    productions.push_back("S->" + std::string(static_cast<std::size_t>(length), 'a') + terminals[1 + p % 25] +
+                          variables[p / 25 % 26]);
   }
   return Build(variables, terminals, 'S', productions);
 }
@@ -97,8 +97,10 @@ inline CGrammar KthFromEndGrammar(int k) {
   } else {
     productions.push_back(std::string("S->a") + chain[0]);
     for (int j = 0; j + 2 < k; ++j) {
-      productions.push_back(std::string(1, chain[static_cast<std::size_t>(j)]) + "->a" + chain[static_cast<std::size_t>(j) + 1]);
-      productions.push_back(std::string(1, chain[static_cast<std::size_t>(j)]) + "->b" + chain[static_cast<std::size_t>(j) + 1]);
+      productions.push_back(std::string(1, chain[static_cast<std::size_t>(j)]) + "->a" +
+                            chain[static_cast<std::size_t>(j) + 1]);
+      productions.push_back(std::string(1, chain[static_cast<std::size_t>(j)]) + "->b" +
+                            chain[static_cast<std::size_t>(j) + 1]);
     }
     productions.push_back(std::string(1, chain[static_cast<std::size_t>(k) - 2]) + "->a");
     productions.push_back(std::string(1, chain[static_cast<std::size_t>(k) - 2]) + "->b");

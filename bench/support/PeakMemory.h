@@ -3,9 +3,8 @@
 // only when it runs alone (--benchmark_filter=NAME); the README says how.
 #pragma once
 
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 // Sets the counter "peak_rss_MB" to the process's peak resident size so far.
 inline void ReportPeakMemory(benchmark::State& state) {

@@ -47,10 +47,10 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr int kRowY = 130;        // the row all states lie on
-constexpr int kStateSpacing = 70; // horizontal distance of two neighbours
-constexpr int kShadeStep = 50;    // shade counter step per forward or backward edge
-constexpr int kShadeAppend = 30;  // added to a later symbol's shade in a group
+constexpr int kRowY = 130;         // the row all states lie on
+constexpr int kStateSpacing = 70;  // horizontal distance of two neighbours
+constexpr int kShadeStep = 50;     // shade counter step per forward or backward edge
+constexpr int kShadeAppend = 30;   // added to a later symbol's shade in a group
 
 // The label groups of one drawing, in order of creation, found by key.  A
 // large NFA makes tens of thousands of groups, most of them off the client
@@ -202,8 +202,8 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
     // Symbol k is written at m_x - W/2 + k * step, W the text's width.
     const int bottom = placed.m_y + area.TextHeightBound();
     if (!area.TextMayTouch(text, [&](int bound) {
-          return area.Touches(placed.m_x - bound / 2 - 1, placed.m_y, placed.m_x + (placed.m_nLabels - 1) * step + bound,
-                              bottom);
+          return area.Touches(placed.m_x - bound / 2 - 1, placed.m_y,
+                              placed.m_x + (placed.m_nLabels - 1) * step + bound, bottom);
         })) {
       continue;
     }
@@ -224,8 +224,8 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
   }
 }
 
-void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& states,
-                const std::vector<CPoint>& pos, CPen& blackPen) {
+void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& states, const std::vector<CPoint>& pos,
+                CPen& blackPen) {
   CBrush red(kRed);
   CBrush green(kGreen);
   CBrush yellow(kYellow);
@@ -260,13 +260,10 @@ CDiagramScheme DfaDiagramScheme() { return CDiagramScheme{RGB(125, 125, 255), fa
 
 COLORREF EdgeShade(int v) {
   const unsigned u = static_cast<unsigned>(v);
-  return RGB(static_cast<int>(u & 0xFFu), static_cast<int>((u + 20u) & 0xFFu),
-             static_cast<int>((u + 10u) & 0xFFu));
+  return RGB(static_cast<int>(u & 0xFFu), static_cast<int>((u + 20u) & 0xFFu), static_cast<int>((u + 10u) & 0xFFu));
 }
 
-CPoint DiagramStatePosition(int i, int n) {
-  return CPoint{kStateSpacing * (i - n / 2 + 6), kRowY};
-}
+CPoint DiagramStatePosition(int i, int n) { return CPoint{kStateSpacing * (i - n / 2 + 6), kRowY}; }
 
 namespace {
 
@@ -332,8 +329,7 @@ bool DiagramStateMayTouch(CVisibleArea& area, const CPoint& centre, const CStrin
 }
 
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
-                                         const std::vector<CDiagramState>& states,
-                                         const std::vector<char>& symbols,
+                                         const std::vector<CDiagramState>& states, const std::vector<char>& symbols,
                                          const std::vector<CDiagramEdge>& edges, bool bWhole) {
   // The tools are local to the drawing; the surface gets its own back at the
   // end, so it never keeps a pointer to one of them.

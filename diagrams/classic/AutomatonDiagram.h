@@ -17,7 +17,7 @@ class CVisibleArea;
 struct CDiagramScheme {
   COLORREF m_background = RGB(0, 125, 255);  // client area and label text background
   bool m_bBlackLoopLabels = true;            // false: loop labels in the edge shade of -1
-  bool m_bFinalByFlag = false;  // final: the state's own flag (DFA), not the final list (NFA)
+  bool m_bFinalByFlag = false;               // final: the state's own flag (DFA), not the final list (NFA)
 };
 
 // The NFA's and the DFA's scheme.
@@ -67,8 +67,7 @@ CRect DiagramFinalDisc(const CPoint& centre);
 // whole picture is drawn, on a background that covers the client area and
 // everything drawn, so it is the same picture inside the client area.
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
-                                         const std::vector<CDiagramState>& states,
-                                         const std::vector<char>& symbols,
+                                         const std::vector<CDiagramState>& states, const std::vector<char>& symbols,
                                          const std::vector<CDiagramEdge>& edges, bool bWhole = false);
 
 // Whether anything drawn for the state named `name` at `centre` (its disc,

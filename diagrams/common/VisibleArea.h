@@ -42,8 +42,8 @@ class CVisibleArea {
  private:
   CDC& m_dc;
   CRect m_client;
-  int CharWidth(unsigned char c);  // with the allowance
+  int CharWidth(unsigned char c);      // with the allowance
   std::array<int, 256> m_charWidth{};  // with the allowance; 0: not measured yet
   int m_nWidest = 0;                   // widest of all; 0: not measured yet
-  int m_nTextHeight = 0;  // 0: not measured yet
+  int m_nTextHeight = 0;               // 0: not measured yet
 };

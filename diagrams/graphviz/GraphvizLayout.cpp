@@ -34,8 +34,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/classic/AutomatonDrawing.h"
+#include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/graphviz/LayeredGeometry.h"
 #include "winlib/Gdi.h"
 
@@ -45,9 +45,9 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr int kMargin = 20;       // around the laid-out graph
-constexpr int kShadeStep = 50;    // as the classic picture's edge counter
-constexpr int kCurveSteps = 8;    // segments per cubic Bezier piece
+constexpr int kMargin = 20;     // around the laid-out graph
+constexpr int kShadeStep = 50;  // as the classic picture's edge counter
+constexpr int kCurveSteps = 8;  // segments per cubic Bezier piece
 
 // Graphviz's error messages, collected while one layout runs.
 CString& GraphvizMessages() {
@@ -66,7 +66,7 @@ int CollectMessage(char* message) {
 // search path into that folder, which a packaged program must not carry.
 // Null when the plugin cannot be loaded; the layout is then refused.
 GVC_t* Context() {
-  static GVC_t* context = [] () -> GVC_t* {
+  static GVC_t* context = []() -> GVC_t* {
     void* plugin = dlopen(ORVEX_DOT_PLUGIN, RTLD_NOW | RTLD_LOCAL);
     void* library = plugin != nullptr ? dlsym(plugin, "gvplugin_dot_layout_LTX_library") : nullptr;
     if (library == nullptr) return nullptr;
@@ -91,7 +91,8 @@ struct CFlip {
   double top = 0;  // the bounding box's upper y
   double left = 0;
   CPoint operator()(pointf p) const {
-    return CPoint{static_cast<int>(std::lround(p.x - left)) + kMargin, static_cast<int>(std::lround(top - p.y)) + kMargin};
+    return CPoint{static_cast<int>(std::lround(p.x - left)) + kMargin,
+                  static_cast<int>(std::lround(top - p.y)) + kMargin};
   }
 };
 

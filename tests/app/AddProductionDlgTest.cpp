@@ -64,12 +64,9 @@ const std::vector<Box> kWillBeLeft = {
 
 INSTANTIATE_TEST_SUITE_P(Table, AddProductionAccepts,
                          testing::Values(AcceptCase{LIN_NONE, "S->aA", kWillBeRight},
-                                         AcceptCase{LIN_NONE, "S->Aab", kWillBeLeft},
-                                         AcceptCase{LIN_NONE, "S->ab", {}},
-                                         AcceptCase{LIN_NONE, "S->@", {}},
-                                         AcceptCase{LIN_RIGHT, "S -> a A", {}},
-                                         AcceptCase{LIN_RIGHT, "A->b", {}},
-                                         AcceptCase{LIN_LEFT, "S->Ab", {}},
+                                         AcceptCase{LIN_NONE, "S->Aab", kWillBeLeft}, AcceptCase{LIN_NONE, "S->ab", {}},
+                                         AcceptCase{LIN_NONE, "S->@", {}}, AcceptCase{LIN_RIGHT, "S -> a A", {}},
+                                         AcceptCase{LIN_RIGHT, "A->b", {}}, AcceptCase{LIN_LEFT, "S->Ab", {}},
                                          AcceptCase{LIN_LEFT, "A->@", {}}));
 
 struct RefuseCase {
@@ -108,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{LIN_NONE, "S->a\xC3\xA9", {"Unknown identifier '\xC3\xA9'.", kError19, kErrorBox}},
         RefuseCase{LIN_NONE, "\xC3\x89->a", {"Unknown identifier '\xC3\x89'.", kError19, kErrorBox}},
         RefuseCase{LIN_NONE, "S->\xE2\x82\xAC", {"Unknown identifier '\xE2\x82\xAC'.", kError19, kErrorBox}},
-        RefuseCase{LIN_NONE, "S->\xF0\x9F\x98\x80" "a", {"Unknown identifier '\xF0\x9F\x98\x80'.", kError19, kErrorBox}},
+        RefuseCase{LIN_NONE,
+                   "S->\xF0\x9F\x98\x80"
+                   "a",
+                   {"Unknown identifier '\xF0\x9F\x98\x80'.", kError19, kErrorBox}},
         // Then the syntax.
         RefuseCase{LIN_NONE, "", {"Productions should contain '->'", kError24, kErrorBox}},
         RefuseCase{LIN_NONE, "S- >a", {"Productions should contain '->'", kError24, kErrorBox}},
@@ -125,9 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{LIN_NONE, "S->A", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
         RefuseCase{LIN_NONE, "S->aAb", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
         RefuseCase{LIN_NONE, "S->@a", {"This production is not linear." + kBlanks8, "Error", kErrorBox}},
-        RefuseCase{LIN_RIGHT, "S->Aa",
+        RefuseCase{LIN_RIGHT,
+                   "S->Aa",
                    {"Linearity of production does not mach with grammar's" + kBlanks8, "Error", kErrorBox}},
-        RefuseCase{LIN_LEFT, "S->aA",
+        RefuseCase{LIN_LEFT,
+                   "S->aA",
                    {"Linearity of production does not mach with grammar's" + kBlanks8, "Error", kErrorBox}}));
 
 // Enter runs the OK handler, so OK is drawn as the default button.

@@ -119,8 +119,10 @@ TEST_F(DiagramCommandTest, NfaShowTakesOverTheNewGrammarAndDrawsItsNfa) {
   std::vector<Txt> names;
   for (const Txt& t : TextsOf(ops))
     if (t.bk == kRed || t.bk == kGreen) names.push_back(t);
-  EXPECT_EQ(names, (std::vector<Txt>{{274, 122, "S", kBlack, kGreen}, {344, 122, "A", kBlack, kRed},
-                                     {414, 122, "@", kBlack, kRed}, {484, 122, "b", kBlack, kRed},
+  EXPECT_EQ(names, (std::vector<Txt>{{274, 122, "S", kBlack, kGreen},
+                                     {344, 122, "A", kBlack, kRed},
+                                     {414, 122, "@", kBlack, kRed},
+                                     {484, 122, "b", kBlack, kRed},
                                      {554, 122, "bA", kBlack, kRed}}));
   int rings = 0;
   for (const Box& b : BoxesOf(ops)) rings += b.brush == kYellow;
@@ -149,8 +151,8 @@ TEST_F(DiagramCommandTest, DfaShowDrawsTheSubsetConstruction) {
 
 TEST_F(DiagramCommandTest, DfaMinimizeDrawsTheMergedStates) {
   // The DFA q0, q1, q2 of this grammar merges q1 and q2.
-  Main().m_grammar = MakeGrammar("SAB", "ab", 'S',
-                                 {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"});
+  Main().m_grammar =
+      MakeGrammar("SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"});
   ChooseDfaMinimize();
   const std::vector<CDrawOp>& ops = Main().m_dlgDfa.GetKeptPicture();
   std::vector<Txt> names;

@@ -81,8 +81,7 @@ TEST_F(EditGrammarDlgTest, EmptySymbolBesideOtherSymbolsIsRefusedAndNothingIsCom
   OpenEdit();
   MessageBoxRecorder boxes;
   EnterProduction(Edit(), "A->a@");
-  EXPECT_EQ(BoxesOf(boxes),
-            (std::vector<Box>{{"Right of '->' contains '@' with other symbols", kError24, kErrorBox}}));
+  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Right of '->' contains '@' with other symbols", kError24, kErrorBox}}));
   ASSERT_TRUE(Edit().m_dlgAddProduction.IsWindow());
   EXPECT_FALSE(Edit().m_dlgAddProduction.m_bAccepted);
   EXPECT_EQ(FieldText(Edit().m_dlgAddProduction, IDC_PRODUCTION_TEXT), "A->a@");
@@ -237,7 +236,7 @@ TEST_F(EditGrammarDlgTest, ResetLinearityConfirmedKeepsOnlyWhatFitsBoth) {
   boxes.Clear();
   EnterProduction(Edit(), "S->Ab");
   EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Grammar will be left linear because of recent production",
-                                              "Linearity of grammar", kInfoBox}}));
+                                               "Linearity of grammar", kInfoBox}}));
   Press(Edit(), IDC_EDIT_OK);
   EXPECT_EQ(Main().m_grammar.GetLinearity(), LIN_LEFT);
 }
@@ -347,8 +346,9 @@ TEST_F(EditGrammarDlgTest, AProductionThatNoLongerFitsIsReportedWhenCommitted) {
   OpenEdit();
   boxes.Clear();
   Press(Edit(), IDC_EDIT_OK);
-  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Linearity of production does not match with linearity of grammar",
-                                              "Error", kErrorBox}}));
+  EXPECT_EQ(
+      BoxesOf(boxes),
+      (std::vector<Box>{{"Linearity of production does not match with linearity of grammar", "Error", kErrorBox}}));
   EXPECT_EQ(Productions(Main().m_grammar), (std::vector<CString>{"S->Ab"}));
 }
 

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Terminals, LetterEntry,
                          testing::Values(LetterCase{false, "a", 'a'}, LetterCase{false, "ab", 'a'},
                                          LetterCase{false, "z1", 'z'}, LetterCase{false, "", '@'},
                                          LetterCase{false, "A", '@'}, LetterCase{false, "1a", '@'},
-                                         LetterCase{false, "@", '@'}, LetterCase{false, "\xC3\xA9", '@'}, LetterCase{false, "\xC3\xA9" "a", '@'}));
+                                         LetterCase{false, "@", '@'}, LetterCase{false, "\xC3\xA9", '@'},
+                                         LetterCase{false,
+                                                    "\xC3\xA9"
+                                                    "a",
+                                                    '@'}));
 
 TEST_F(EntryDlgTest, TheFieldsTakeNoMoreThanTheirLength) {
   CAddVariableDlg variable;
@@ -170,9 +174,8 @@ TEST_P(StartVariableRefuses, ATextThatIsNoVariable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartVariableRefuses,
-                         testing::Values(StartRefusal{{"S"}, ""}, StartRefusal{{"S"}, "@"},
-                                         StartRefusal{{"S"}, "s"}, StartRefusal{{"S"}, "A"},
-                                         StartRefusal{{"S"}, "S "}, StartRefusal{{}, "S"},
+                         testing::Values(StartRefusal{{"S"}, ""}, StartRefusal{{"S"}, "@"}, StartRefusal{{"S"}, "s"},
+                                         StartRefusal{{"S"}, "A"}, StartRefusal{{"S"}, "S "}, StartRefusal{{}, "S"},
                                          StartRefusal{{"S"}, "\xC3\x93"}));
 
 TEST_F(StartVariableDlgTest, ChoosingTheEmptyEntryIsRefused) {

@@ -140,7 +140,8 @@ class MainWindowTest : public testing::Test {
   void ChooseNewAnsweringNo() {
     MessageBoxRecorder boxes({IDNO});
     ChooseNew();
-    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Save changes to the grammar?", "Orvex", MB_YESNOCANCEL | MB_ICONQUESTION}}));
+    EXPECT_EQ(BoxesOf(boxes),
+              (std::vector<Box>{{"Save changes to the grammar?", "Orvex", MB_YESNOCANCEL | MB_ICONQUESTION}}));
   }
   void ChooseEdit() { ChooseGrammarCommand(ID_GRAMMAR_EDIT); }
   void ChooseSummaryInfo() { ChooseGrammarCommand(ID_GRAMMAR_SUMMARY); }

@@ -48,7 +48,8 @@ TEST_F(NewGrammarDlgTest, OkChecksTheStartVariableFirstThenTheProductions) {
   {
     MessageBoxRecorder boxes;
     Press(New(), IDC_NEW_OK);
-    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"A valid start variable has not been determined!", "Error   ", kErrorBox}}));
+    EXPECT_EQ(BoxesOf(boxes),
+              (std::vector<Box>{{"A valid start variable has not been determined!", "Error   ", kErrorBox}}));
     EXPECT_TRUE(New().IsWindow());
   }
   EnterVariable(New(), "S");

@@ -5,10 +5,9 @@
 // gives for the whole string.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/app/GrammarDlgTestSupport.h"
@@ -66,8 +65,8 @@ TEST_F(RunStringTest, KeysStepTheRunAndEscEndsItButNotTheWindow) {
   struct Key {
     int vk;
     int step;
-  } const keys[] = {{VK_RIGHT, 1}, {VK_SPACE, 2}, {VK_RIGHT, 2}, {VK_LEFT, 1}, {VK_LEFT, 0},
-                    {VK_LEFT, 0},  {VK_END, 2},   {VK_HOME, 0}};
+  } const keys[] = {{VK_RIGHT, 1}, {VK_SPACE, 2}, {VK_RIGHT, 2}, {VK_LEFT, 1},
+                    {VK_LEFT, 0},  {VK_LEFT, 0},  {VK_END, 2},   {VK_HOME, 0}};
   for (const Key& k : keys) {
     SendKeyToWindow(&dfa, k.vk);
     EXPECT_EQ(Step(dfa), k.step) << "after key " << k.vk;
@@ -126,7 +125,7 @@ TEST_F(RunStringTest, RightClickMenuOffersTheRunAndItsSteps) {
   answer = ID_RUN_TO_END;
   nfa.OnContextMenu(CPoint{-1, -1});
   EXPECT_EQ(Tail(items, 8), (std::vector<CString>{"", "&Run String...\tCtrl+R", "", "&Step\tRight", "&Back\tLeft",
-                                                 "Re&start\tHome", "Run to &End\tEnd", "&Close Run\tEsc"}));
+                                                  "Re&start\tHome", "Run to &End\tEnd", "&Close Run\tEsc"}));
   EXPECT_EQ(Step(nfa), 2);
   answer = ID_RUN_CLOSE;
   nfa.OnContextMenu(CPoint{-1, -1});

@@ -136,7 +136,10 @@ TEST_F(RunViewTest, TheTextsStayInClientPixelsWhateverTheViewAndAreNoPartOfThePi
       {"zoomed out", [](CDfaDlg& w) { w.ZoomOut(); }},
       {"fitted", [](CDfaDlg& w) { w.ZoomToFit(); }},
       {"zoomed in", [](CDfaDlg& w) { w.SetZoom(3.0); }},
-      {"scrolled", [](CDfaDlg& w) { w.ScrollTo(CPoint{300, 40}); }},
+      {"scrolled",
+       [](CDfaDlg& w) {
+         w.ScrollTo(CPoint{300, 40});
+       }},
   };
   for (const Move& m : moves) {
     m.apply(dfa);
@@ -150,8 +153,10 @@ TEST_F(RunViewTest, TheTextsStayInClientPixelsWhateverTheViewAndAreNoPartOfThePi
   // Fit to Window fits the picture between the texts.
   int stripBottom = 0, statusTop = client.bottom;
   for (const CDrawOp& op : dfa.GetViewPanel()) {
-    if (op.y1 < client.bottom / 2) stripBottom = std::max(stripBottom, op.y2);
-    else statusTop = std::min(statusTop, op.y1);
+    if (op.y1 < client.bottom / 2)
+      stripBottom = std::max(stripBottom, op.y2);
+    else
+      statusTop = std::min(statusTop, op.y1);
   }
   dfa.ZoomToFit();
   const CRect extent = dfa.GetPictureExtent();

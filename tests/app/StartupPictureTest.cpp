@@ -119,7 +119,7 @@ TEST_F(StartupPictureTest, TheFirstPlaceThatHoldsAPictureWins) {
     bool inCwd, inData, besideProgram;
     int expectedWidth;  // 3: current folder, 4: data folder, 5: beside the program, 0: none
   } cases[] = {
-      {true, true, true, 3}, {false, true, true, 4}, {false, false, true, 5},
+      {true, true, true, 3},   {false, true, true, 4},  {false, false, true, 5},
       {true, false, false, 3}, {false, true, false, 4}, {false, false, false, 0},
   };
   for (const Case& c : cases) {
@@ -142,12 +142,20 @@ TEST_F(StartupPictureTest, WhatIsNotAReadablePictureIsSkippedSilently) {
   } bads[] = {
       {"a FIFO", [] { ASSERT_EQ(mkfifo("ORVEX.BMP", 0600), 0); }},
       {"a folder", [] { ASSERT_EQ(mkdir("ORVEX.BMP", 0700), 0); }},
-      {"a link to a FIFO", [] { ASSERT_EQ(mkfifo("fifo", 0600), 0); ASSERT_EQ(symlink("fifo", "ORVEX.BMP"), 0); }},
+      {"a link to a FIFO",
+       [] {
+         ASSERT_EQ(mkfifo("fifo", 0600), 0);
+         ASSERT_EQ(symlink("fifo", "ORVEX.BMP"), 0);
+       }},
       {"a link to a device", [] { ASSERT_EQ(symlink("/dev/zero", "ORVEX.BMP"), 0); }},
       {"a dangling link", [] { ASSERT_EQ(symlink("nowhere", "ORVEX.BMP"), 0); }},
       {"an empty file", [] { std::ofstream("ORVEX.BMP"); }},
       {"a text file", [] { std::ofstream("ORVEX.BMP") << "not a bitmap"; }},
-      {"an unreadable file", [] { WritePicture("ORVEX.BMP", 3); ASSERT_EQ(chmod("ORVEX.BMP", 0), 0); }},
+      {"an unreadable file",
+       [] {
+         WritePicture("ORVEX.BMP", 3);
+         ASSERT_EQ(chmod("ORVEX.BMP", 0), 0);
+       }},
   };
   for (const Bad& bad : bads) {
     ASSERT_EQ(system("rm -rf ORVEX.BMP fifo"), 0);

@@ -68,7 +68,10 @@ TEST_P(StringRefuses, NamesTheFirstCharacterThatIsNoTerminal) {
 INSTANTIATE_TEST_SUITE_P(Table, StringRefuses,
                          testing::Values(StringRefusal{"abca", "c"}, StringRefusal{"ab a", " "},
                                          StringRefusal{"aB", "B"}, StringRefusal{"@", "@"},
-                                         StringRefusal{"a\xE2\x82\xAC", "\xE2\x82\xAC"}, StringRefusal{"\xC3\xA9" "b", "\xC3\xA9"},
+                                         StringRefusal{"a\xE2\x82\xAC", "\xE2\x82\xAC"},
+                                         StringRefusal{"\xC3\xA9"
+                                                       "b",
+                                                       "\xC3\xA9"},
                                          StringRefusal{"a\x7F", "\x7F"}, StringRefusal{"b\xC2\xA9", "\xC2\xA9"}));
 
 TEST_F(StringDlgTest, WithoutAGrammarOnlyTheEmptyStringPasses) {
@@ -139,9 +142,13 @@ TEST_F(StringDlgTest, ACharacterTypedOutsideAsciiIsNamedWhole) {
   SetTerminalsAB();
   Open();
   MessageBoxRecorder boxes;
-  Enter("ab\xE2\x82\xAC" "a");
+  Enter(
+      "ab\xE2\x82\xAC"
+      "a");
   EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"Unknown identifier \xE2\x82\xAC", kError28, kErrorBox}}));
-  EXPECT_EQ(String().m_strInput, "ab\xE2\x82\xAC" "a");
+  EXPECT_EQ(String().m_strInput,
+            "ab\xE2\x82\xAC"
+            "a");
 }
 
 TEST_F(StringDlgTest, AcceptCopiesTheTerminalsOfANewGrammarAndAnOpenDialogKeepsItsText) {
@@ -184,16 +191,16 @@ TEST_P(TypedCharacter, IsTheWholeUtf8SequenceOrOneByte) {
   EXPECT_EQ(TypedCharacterAt(GetParam().text, GetParam().pos), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TypedCharacter,
-    testing::Values(TypedCase{"abc", 1, "b"}, TypedCase{"a\xC3\xA9z", 1, "\xC3\xA9"},
-                    TypedCase{"\xE2\x82\xAC", 0, "\xE2\x82\xAC"}, TypedCase{"\xF0\x9F\x98\x80!", 0, "\xF0\x9F\x98\x80"},
-                    TypedCase{"\xE9z", 0, "\xE9"},           // a Latin-1 character on its own
-                    TypedCase{"\xC3", 0, "\xC3"},            // cut short at the end
-                    TypedCase{"\xE2\x82", 0, "\xE2"},        // cut short
-                    TypedCase{"\xA9", 0, "\xA9"},            // a stray continuation byte
-                    TypedCase{"\xC0\x80", 0, "\xC0"},        // an overlong form is no sequence
-                    TypedCase{"\xFF\xBF", 0, "\xFF"}, TypedCase{"ab", 2, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, TypedCharacter,
+                         testing::Values(TypedCase{"abc", 1, "b"}, TypedCase{"a\xC3\xA9z", 1, "\xC3\xA9"},
+                                         TypedCase{"\xE2\x82\xAC", 0, "\xE2\x82\xAC"},
+                                         TypedCase{"\xF0\x9F\x98\x80!", 0, "\xF0\x9F\x98\x80"},
+                                         TypedCase{"\xE9z", 0, "\xE9"},     // a Latin-1 character on its own
+                                         TypedCase{"\xC3", 0, "\xC3"},      // cut short at the end
+                                         TypedCase{"\xE2\x82", 0, "\xE2"},  // cut short
+                                         TypedCase{"\xA9", 0, "\xA9"},      // a stray continuation byte
+                                         TypedCase{"\xC0\x80", 0, "\xC0"},  // an overlong form is no sequence
+                                         TypedCase{"\xFF\xBF", 0, "\xFF"}, TypedCase{"ab", 2, ""}));
 
 }  // namespace
 }  // namespace grammar_dlg_test

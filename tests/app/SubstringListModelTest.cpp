@@ -73,9 +73,8 @@ TEST_F(SubstringListModelTest, FiltersMatchTheSubstringOrTheNumbersBeginning) {
     CString filter;
     CString compact;  // what it becomes: blanks go
   } cases[] = {
-      {"", ""},           {"40000", "40000"}, {"4 0 000", "40000"}, {"9", "9"},
-      {"abba", "abba"},   {"@", "@"},         {" bab ", "bab"},     {"100000", "100000"},
-      {"1a", "1a"},       {"ab ab", "abab"},
+      {"", ""},   {"40000", "40000"}, {"4 0 000", "40000"}, {"9", "9"},   {"abba", "abba"},
+      {"@", "@"}, {" bab ", "bab"},   {"100000", "100000"}, {"1a", "1a"}, {"ab ab", "abab"},
   };
   for (const Case& c : cases) {
     m_model.SetFilter(c.filter);
@@ -104,8 +103,8 @@ TEST_F(SubstringListModelTest, FiltersThatMatchNothingOrAnythingOddLeaveNoRows) 
 // Typing on narrows the rows shown; every other change filters the whole
 // run.  Both must give what a fresh filter gives.
 TEST_F(SubstringListModelTest, TypingOnAndBackingUpAgreeWithAFreshFilter) {
-  const std::vector<CString> typed = {"a", "ab", "abb", "abba", "abb", "b", "4", "40", "400", "4000", "40", "",
-                                      "1", "1a", "1", "12", "123", "2"};
+  const std::vector<CString> typed = {"a",    "ab", "abb", "abba", "abb", "b", "4",  "40",  "400",
+                                      "4000", "40", "",    "1",    "1a",  "1", "12", "123", "2"};
   for (const CString& filter : typed) {
     m_model.SetFilter(filter);
     EXPECT_EQ(Shown(), Expected(filter)) << filter;

@@ -72,8 +72,8 @@ TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
   EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"@", "ab", "b", "a"}));
   EXPECT_EQ(Run().m_nAccepted, 4);
   EXPECT_EQ(Run().m_nLastStep, (std::vector<int>{0, 1, 0, 1}));
-  EXPECT_EQ(Run().m_strSteps, (std::vector<std::vector<CString>>{
-                                  {"S->@"}, {"S->aS", "S->b"}, {"S->b"}, {"S->aS", "S->@"}}));
+  EXPECT_EQ(Run().m_strSteps,
+            (std::vector<std::vector<CString>>{{"S->@"}, {"S->aS", "S->b"}, {"S->b"}, {"S->aS", "S->@"}}));
 
   // The browser starts at "@"; ">>" three times reaches "a", a fourth says
   // there is no next; "<<" goes back.
@@ -92,9 +92,9 @@ TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
   EXPECT_EQ(Tree().GetRun(), Main().GetSubstringRun()) << "the tree draws from the same run";
   const std::vector<CDrawOp> ops = RecordPaint(&Tree());
   EXPECT_EQ(BoxesOf(ops), (std::vector<Box>{{CDrawOp::Rectangle, 0, 0, 800, 600, kBlack, kBlack, 1}}));
-  EXPECT_EQ(LinesOf(ops), (std::vector<Seg>{{400, 47, 360, 95, kWhite, 3},
-                                            {400, 47, 440, 95, kWhite, 3},
-                                            {440, 97, 420, 145, kWhite, 3}}));
+  EXPECT_EQ(
+      LinesOf(ops),
+      (std::vector<Seg>{{400, 47, 360, 95, kWhite, 3}, {400, 47, 440, 95, kWhite, 3}, {440, 97, 420, 145, kWhite, 3}}));
   EXPECT_EQ(TextsOf(ops), (std::vector<Txt>{{406, 25, "S", kWhite, kBlack},
                                             {360, 100, "a", kRed, kBlack},
                                             {446, 75, "S", kWhite, kBlack},

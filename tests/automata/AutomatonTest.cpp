@@ -70,9 +70,8 @@ TEST(Dfa, NextStateNameCountsOn) {
   const struct {
     int call;  // 1-based
     const char* name;
-  } cases[] = {{1, "q0"}, {10, "q9"}, {11, "q10"}, {20, "q19"}, {21, "q20"},
-               {100, "q99"}, {101, "q100"}, {110, "q109"}, {111, "q110"}, {1000, "q999"},
-               {1001, "q1000"}};
+  } cases[] = {{1, "q0"},     {10, "q9"},    {11, "q10"},   {20, "q19"},    {21, "q20"},    {100, "q99"},
+               {101, "q100"}, {110, "q109"}, {111, "q110"}, {1000, "q999"}, {1001, "q1000"}};
   for (const auto& c : cases) {
     EXPECT_EQ(names[c.call - 1], c.name) << c.call;
   }

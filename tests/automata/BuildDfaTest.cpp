@@ -65,8 +65,12 @@ TEST(BuildDfa, Cases) {
   // The expected text is the records' DFA, so the cases leave it out.
   const GrammarCase cases[] = {
       {"worked example", "SA", "ab", 'S', {"S->aS", "S->aA", "A->b"}, nullptr},
-      {"shared chains", "SAB", "abc", 'S',
-       {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"}, nullptr},
+      {"shared chains",
+       "SAB",
+       "abc",
+       'S',
+       {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"},
+       nullptr},
       {"no start variable, no '@' state", "A", "a", EMPTY_SYMBOL, {"A->aA"}, nullptr},
       {"no start variable, the '@' start", "A", "a", EMPTY_SYMBOL, {"A->aA", "A->a"}, nullptr},
       {"no start variable, nothing but variables", "SA", "ab", EMPTY_SYMBOL, {"S->@", "A->@"}, nullptr},

@@ -12,7 +12,11 @@
 namespace {
 
 const GrammarCase kCases[] = {
-    {"worked example", "SA", "ab", 'S', {"S->abA", "A->bA", "A->ab", "S->@"},
+    {"worked example",
+     "SA",
+     "ab",
+     'S',
+     {"S->abA", "A->bA", "A->ab", "S->@"},
      "symbols a b\n"
      "state S start final\n"
      "state A\n"
@@ -26,32 +30,61 @@ const GrammarCase kCases[] = {
      "S -a-> bA\n"
      "bA -b-> A\n"
      "A -b-> A\n"},
-    {"only the empty production", "S", "a", 'S', {"S->@"},
-     "symbols a\nstate S start final\nstart S\nfinals S\n"},
-    {"one terminal", "A", "a", 'A', {"A->a"},
-     "symbols a\nstate A start\nstate @ final\nstart A\nfinals @\nA -a-> @\n"},
-    {"a chain", "A", "abc", 'A', {"A->abc"},
+    {"only the empty production", "S", "a", 'S', {"S->@"}, "symbols a\nstate S start final\nstart S\nfinals S\n"},
+    {"one terminal", "A", "a", 'A', {"A->a"}, "symbols a\nstate A start\nstate @ final\nstart A\nfinals @\nA -a-> @\n"},
+    {"a chain",
+     "A",
+     "abc",
+     'A',
+     {"A->abc"},
      "symbols a b c\nstate A start\nstate @ final\nstate bc\nstate c\nstart A\nfinals @\n"
      "A -a-> bc\nbc -b-> c\nc -c-> @\n"},
-    {"shared all-terminal rest", "AB", "ab", 'A', {"A->ab", "B->ab"},
+    {"shared all-terminal rest",
+     "AB",
+     "ab",
+     'A',
+     {"A->ab", "B->ab"},
      "symbols a b\nstate A start\nstate B\nstate @ final\nstate b\nstart A\nfinals @\n"
      "A -a-> b\nb -b-> @\nB -a-> b\n"},
-    {"shared rest ending in a variable", "ABC", "abx", 'A', {"A->abB", "C->xbB"},
+    {"shared rest ending in a variable",
+     "ABC",
+     "abx",
+     'A',
+     {"A->abB", "C->xbB"},
      "symbols a b x\nstate A start\nstate B\nstate C\nstate bB\nstart A\nfinals\n"
      "A -a-> bB\nbB -b-> B\nC -x-> bB\n"},
-    {"a production given twice", "A", "ab", 'A', {"A->ab", "A->ab", "A->aA", "A->aA"},
+    {"a production given twice",
+     "A",
+     "ab",
+     'A',
+     {"A->ab", "A->ab", "A->aA", "A->aA"},
      "symbols a b\nstate A start\nstate @ final\nstate b\nstart A\nfinals @\n"
      "A -a-> b\nb -b-> @\nA -a-> A\n"},
-    {"left-linear grammar", "AB", "a", 'A', {"A->Ba", "B->a"},
-     "symbols\nstart\nfinals\n"},
-    {"no start chosen, an all-terminal production", "A", "a", '@', {"A->aA", "A->a"},
+    {"left-linear grammar", "AB", "a", 'A', {"A->Ba", "B->a"}, "symbols\nstart\nfinals\n"},
+    {"no start chosen, an all-terminal production",
+     "A",
+     "a",
+     '@',
+     {"A->aA", "A->a"},
      "symbols a\nstate A\nstate @ start final\nstart @\nfinals @\nA -a-> @\nA -a-> A\n"},
-    {"no start chosen, no all-terminal production", "A", "a", '@', {"A->aA", "A->@"},
+    {"no start chosen, no all-terminal production",
+     "A",
+     "a",
+     '@',
+     {"A->aA", "A->@"},
      "symbols a\nstate A final\nstart\nfinals A\nA -a-> A\n"},
-    {"undecided linearity", "S", "ab", 'S', {"S->ab", "S->@", "S->b"},
+    {"undecided linearity",
+     "S",
+     "ab",
+     'S',
+     {"S->ab", "S->@", "S->b"},
      "symbols a b\nstate S start final\nstate @ final\nstate b\nstart S\nfinals @ S\n"
      "S -a-> b\nb -b-> @\nS -b-> @\n"},
-    {"order of creation", "SAB", "ab", 'B', {"S->abS", "A->ba", "B->aaB", "A->@", "B->bb"},
+    {"order of creation",
+     "SAB",
+     "ab",
+     'B',
+     {"S->abS", "A->ba", "B->aaB", "A->@", "B->bb"},
      "symbols a b\nstate S\nstate A final\nstate B start\nstate @ final\nstate a\nstate b\n"
      "state bS\nstate aB\nstart B\nfinals @ A\n"
      "A -b-> a\na -a-> @\nB -b-> b\nb -b-> @\nS -a-> bS\nbS -b-> S\nB -a-> aB\naB -a-> B\n"},
@@ -73,15 +106,13 @@ struct OddCase {
 };
 
 const OddCase kOddCases[] = {
-    {"a lone variable", "S", "A",
-     "symbols a\nstate S start\nstate A\nstart S\nfinals\n"},
-    {"an empty right side", "S", "",
-     "symbols a\nstate S start\nstate A\nstate @ final\nstart S\nfinals @\n"},
-    {"an empty left side", "", "aA",
-     "symbols a\nstate S start\nstate A\nstart S\nfinals\n"},
-    {"a long left side", "SA", "a",
-     "symbols a\nstate S start\nstate A\nstate @ final\nstart S\nfinals @\n"},
-    {"a byte above 127", "S", "\xe9" "A",
+    {"a lone variable", "S", "A", "symbols a\nstate S start\nstate A\nstart S\nfinals\n"},
+    {"an empty right side", "S", "", "symbols a\nstate S start\nstate A\nstate @ final\nstart S\nfinals @\n"},
+    {"an empty left side", "", "aA", "symbols a\nstate S start\nstate A\nstart S\nfinals\n"},
+    {"a long left side", "SA", "a", "symbols a\nstate S start\nstate A\nstate @ final\nstart S\nfinals @\n"},
+    {"a byte above 127", "S",
+     "\xe9"
+     "A",
      "symbols a\nstate S start\nstate A\nstart S\nfinals\nS -\xe9-> A\n"},
 };
 

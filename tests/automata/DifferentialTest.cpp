@@ -103,8 +103,7 @@ std::map<std::pair<int, char>, int> DfaMoves(const CDfa& dfa) {
 }
 
 // The DFA run; a missing transition rejects.
-bool DfaAccepts(const CDfa& dfa, const std::map<std::pair<int, char>, int>& moves,
-                const std::string& text) {
+bool DfaAccepts(const CDfa& dfa, const std::map<std::pair<int, char>, int>& moves, const std::string& text) {
   int state = dfa.FindState(dfa.m_strStart);
   for (char symbol : text) {
     if (state < 0) {
@@ -174,8 +173,7 @@ TEST(Differential, GrammarNfaDfaAndMinimalDfaAgree) {
       const bool expected = GrammarAccepts(grammar, text);
       ASSERT_EQ(NfaAccepts(nfa, text), expected) << description << " on '" << text << "'";
       ASSERT_EQ(DfaAccepts(dfa, dfaMoves, text), expected) << description << " on '" << text << "'";
-      ASSERT_EQ(DfaAccepts(minimal, minimalMoves, text), expected)
-          << description << " on '" << text << "'";
+      ASSERT_EQ(DfaAccepts(minimal, minimalMoves, text), expected) << description << " on '" << text << "'";
     }
     ASSERT_EQ(minimal.m_nStates, MinimalStateCount(dfa, dfaMoves)) << description;
     merged += dfa.m_nStates - minimal.m_nStates;

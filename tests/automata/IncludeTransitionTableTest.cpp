@@ -1,6 +1,6 @@
 // TransitionTable.h compiles on its own: it is the first and only include here.
-#include "automata/TransitionTable.h"
-
 #include <gtest/gtest.h>
+
+#include "automata/TransitionTable.h"
 
 TEST(HeaderAlone, TransitionTable) { SUCCEED(); }

@@ -108,9 +108,9 @@ TEST(IntegerNfa, KeptFormRecordsAndClassicConstructionAgree) {
 // Long chains that share their ends and their starts, over several symbols:
 // large sets, found again in other orders.
 TEST(IntegerNfa, SharedChainsAgreeWithTheClassicConstruction) {
-  const CGrammar grammar = MakeGrammar(
-      "SAB", "abc", 'S',
-      {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"});
+  const CGrammar grammar =
+      MakeGrammar("SAB", "abc", 'S',
+                  {"S->aS", "S->bS", "S->aaabA", "S->abab", "S->cabA", "A->abaB", "A->ab", "B->bbS", "B->aA", "B->@"});
   CNfa nfa;
   grammar.BuildNfa(nfa);
   const CString expected = ClassicDfaText(nfa);
@@ -142,7 +142,8 @@ TEST(IntegerNfa, EditedRecordsAreReadAgain) {
       {"a transition added", [](CNfa& nfa) { nfa.AddTransition("S", 'b', "A"); }},
       {"a transition removed", [](CNfa& nfa) { nfa.m_transitions.Remove("S", 'a', "S"); }},
       {"a state added", [](CNfa& nfa) { nfa.AddState("X"); }},
-      {"a symbol added", [](CNfa& nfa) {
+      {"a symbol added",
+       [](CNfa& nfa) {
          nfa.AddSymbol('c');
          nfa.AddTransition("S", 'c', "S");
        }},
@@ -158,7 +159,8 @@ TEST(IntegerNfa, EditedRecordsAreReadAgain) {
       {"a target renamed", [](CNfa& nfa) { nfa.m_transitions.m_items[0].m_strTargets[0] = "A"; }},
       {"a from-name renamed", [](CNfa& nfa) { nfa.m_transitions.m_items[1].m_strFrom = "A"; }},
       {"a symbol changed", [](CNfa& nfa) { nfa.m_transitions.m_items[0].m_chSymbol = 'a'; }},
-      {"a second target", [](CNfa& nfa) {
+      {"a second target",
+       [](CNfa& nfa) {
          nfa.m_transitions.m_items[0].m_strTargets.push_back("A");
          nfa.m_transitions.m_items[0].m_nTargets = 2;
        }},
@@ -190,9 +192,9 @@ TEST(IntegerNfa, RecordsNamingMissingStates) {
   nfa.AddSymbol('b');
   nfa.SetStartState("X");
   AddRecord(nfa, "X", 'a', "Y");
-  AddRecord(nfa, "X", 'a', "W");   // to no state
-  AddRecord(nfa, "W", 'a', "Z");   // from no state
-  AddRecord(nfa, "Y", 'c', "Z");   // not in the alphabet
+  AddRecord(nfa, "X", 'a', "W");  // to no state
+  AddRecord(nfa, "W", 'a', "Z");  // from no state
+  AddRecord(nfa, "Y", 'c', "Z");  // not in the alphabet
   AddRecord(nfa, "Y", 'b', "Z");
   AddRecord(nfa, "Z", 'a', "X");
   EXPECT_EQ(DfaText(nfa), ClassicDfaText(nfa));

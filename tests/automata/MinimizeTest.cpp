@@ -16,8 +16,7 @@ namespace {
 
 // A DFA written as "q0 q1* q2" (a * marks a final state; the first is the
 // start) and transitions "q0 a q1, q1 b q2", over the alphabet `symbols`.
-CDfa MakeDfa(const std::string& states, const std::string& symbols,
-             const std::vector<std::string>& transitions) {
+CDfa MakeDfa(const std::string& states, const std::string& symbols, const std::vector<std::string>& transitions) {
   CDfa dfa;
   std::vector<std::string> names;
   std::string word;
@@ -53,8 +52,8 @@ CDfa MakeDfa(const std::string& states, const std::string& symbols,
 }
 
 TEST(Minimize, WorkedExample) {
-  const CGrammar grammar = MakeGrammar(
-      "SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"});
+  const CGrammar grammar =
+      MakeGrammar("SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"});
   CNfa nfa;
   grammar.BuildNfa(nfa);
   CDfa dfa;
@@ -81,45 +80,64 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"one state", "q0*", "a", {"q0 a q0"},
-     "symbols a\nstate q0 start final\nstart q0\nfinals q0\nq0 -a-> q0\n"},
-    {"no two states of the same finality", "q0 q1*", "ab", {"q0 a q1", "q1 b q0"},
+    {"one state", "q0*", "a", {"q0 a q0"}, "symbols a\nstate q0 start final\nstart q0\nfinals q0\nq0 -a-> q0\n"},
+    {"no two states of the same finality",
+     "q0 q1*",
+     "ab",
+     {"q0 a q1", "q1 b q0"},
      "symbols a b\nstate q0 start\nstate q1 final\nstart q0\nfinals q1\nq0 -a-> q1\nq1 -b-> q0\n"},
-    {"same successors on every symbol", "q0 q1 q2 q3*", "ab",
+    {"same successors on every symbol",
+     "q0 q1 q2 q3*",
+     "ab",
      {"q0 a q1", "q0 b q2", "q1 a q3", "q2 a q3", "q1 b q3", "q2 b q3"},
      "symbols a b\nstate q0 start\nstate q3 final\nstate q1+q2\nstart q0\nfinals q3\n"
      "q0 -a-> q1+q2\nq0 -b-> q1+q2\nq1+q2 -a-> q3\nq1+q2 -b-> q3\n"},
-    {"successors of different finality", "q0 q1 q2 q3* q4", "ab",
+    {"successors of different finality",
+     "q0 q1 q2 q3* q4",
+     "ab",
      {"q0 a q1", "q0 b q2", "q1 a q3", "q2 a q4", "q4 b q3"},
      "symbols a b\nstate q0 start\nstate q1\nstate q2\nstate q3 final\nstate q4\nstart q0\n"
      "finals q3\nq0 -a-> q1\nq0 -b-> q2\nq1 -a-> q3\nq2 -a-> q4\nq4 -b-> q3\n"},
     // (q0, q1) is met before (q2, q3) is marked; its list marks it later.
     // q0 and q3 both accept aa only, q2 and q5 a only; q0 is the start.
-    {"a pair marked later through its list", "q0 q1 q2 q3 q4* q5", "a",
+    {"a pair marked later through its list",
+     "q0 q1 q2 q3 q4* q5",
+     "a",
      {"q0 a q2", "q1 a q3", "q2 a q4", "q3 a q5", "q5 a q4"},
      "symbols a\nstate q1\nstate q4 final\nstate q0+q3 start\nstate q2+q5\n"
      "start q0+q3\nfinals q4\n"
      "q1 -a-> q0+q3\nq0+q3 -a-> q2+q5\nq2+q5 -a-> q4\n"},
-    {"merge into the start, loops and the moved transitions", "q0 q1 q2*", "ab",
+    {"merge into the start, loops and the moved transitions",
+     "q0 q1 q2*",
+     "ab",
      {"q0 a q1", "q1 a q0", "q0 b q2", "q1 b q2", "q2 a q2"},
      "symbols a b\nstate q2 final\nstate q0+q1 start\nstart q0+q1\nfinals q2\n"
      "q2 -a-> q2\nq0+q1 -a-> q0+q1\nq0+q1 -b-> q2\n"},
-    {"a class of three", "q0 q1* q2 q3* q4 q5*", "ab",
+    {"a class of three",
+     "q0 q1* q2 q3* q4 q5*",
+     "ab",
      {"q0 a q1", "q0 b q2", "q2 a q3", "q4 b q5"},
      "symbols a b\nstate q0 start\nstate q2\nstate q4\nstate q1+q3+q5 final\nstart q0\n"
      "finals q1 q3 q5\nq0 -b-> q2\nq0 -a-> q1+q3+q5\nq2 -a-> q1+q3+q5\nq4 -b-> q1+q3+q5\n"},
     // States that cannot reach a final state are equivalent to the implicit
     // dead state, and so to each other; they are merged, never removed.
-    {"dead ends are merged with each other", "q0 q1 q2 q3 q4*", "ab",
+    {"dead ends are merged with each other",
+     "q0 q1 q2 q3 q4*",
+     "ab",
      {"q0 a q1", "q0 b q4", "q1 a q2", "q2 b q3", "q4 a q4"},
      "symbols a b\nstate q0 start\nstate q4 final\nstate q1+q2+q3\nstart q0\nfinals q4\n"
      "q0 -b-> q4\nq4 -a-> q4\nq0 -a-> q1+q2+q3\nq1+q2+q3 -a-> q1+q2+q3\n"
      "q1+q2+q3 -b-> q1+q2+q3\n"},
-    {"a missing transition against a live state", "q0 q1 q2*", "ab",
+    {"a missing transition against a live state",
+     "q0 q1 q2*",
+     "ab",
      {"q0 a q2", "q1 a q2", "q1 b q2"},
      "symbols a b\nstate q0 start\nstate q1\nstate q2 final\nstart q0\nfinals q2\n"
      "q0 -a-> q2\nq1 -a-> q2\nq1 -b-> q2\n"},
-    {"two final states, one without moves", "q0* q1*", "a", {"q0 a q1"},
+    {"two final states, one without moves",
+     "q0* q1*",
+     "a",
+     {"q0 a q1"},
      "symbols a\nstate q0 start final\nstate q1 final\nstart q0\nfinals q0 q1\nq0 -a-> q1\n"},
     {"no states", "", "a", {}, ""},
 };
@@ -141,16 +159,16 @@ TEST(Minimize, Cases) {
 }
 
 TEST(MergeStates, MovesEveryTransitionToTheMergedState) {
-  CDfa dfa = MakeDfa("q0 q1 q2 q3*", "ab",
-                     {"q0 a q1", "q0 b q2", "q1 a q2", "q2 b q1", "q1 b q3", "q2 a q3", "q3 a q0"});
+  CDfa dfa =
+      MakeDfa("q0 q1 q2 q3*", "ab", {"q0 a q1", "q0 b q2", "q1 a q2", "q2 b q1", "q1 b q3", "q2 a q3", "q3 a q0"});
   dfa.MergeStates(1, 2);
   EXPECT_EQ(ToText(dfa),
             "symbols a b\nstate q0 start\nstate q3 final\nstate q1+q2\nstart q0\nfinals q3\n"
             "q3 -a-> q0\n"
-            "q0 -a-> q1+q2\nq0 -b-> q1+q2\n"          // into either
-            "q1+q2 -a-> q1+q2\nq1+q2 -b-> q1+q2\n"    // between the two: loops
-            "q1+q2 -a-> q3\nq1+q2 -b-> q3\n");        // out of either, by target then symbol
-  dfa.MergeStates(2, 0);  // the higher position first in the name
+            "q0 -a-> q1+q2\nq0 -b-> q1+q2\n"        // into either
+            "q1+q2 -a-> q1+q2\nq1+q2 -b-> q1+q2\n"  // between the two: loops
+            "q1+q2 -a-> q3\nq1+q2 -b-> q3\n");      // out of either, by target then symbol
+  dfa.MergeStates(2, 0);                            // the higher position first in the name
   EXPECT_EQ(dfa.m_states[1].m_strName, "q1+q2+q0");
   EXPECT_EQ(dfa.m_strStart, "q1+q2+q0");
   EXPECT_FALSE(dfa.m_states[1].m_bFinal);  // the first state's flag

@@ -1,9 +1,9 @@
 // Sets of NFA state names and the list of them.
-#include "tests/reference/StateSet.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "tests/reference/StateSet.h"
 
 namespace {
 
@@ -16,13 +16,11 @@ TEST(StateSet, EqualityIgnoresOrderAndRepetition) {
     std::vector<CString> names;
     bool expected;
   } cases[] = {
-      {{"A", "S"}, true},  {{"S", "A"}, true},      {{"A", "A", "S", "S"}, true},
-      {{"S"}, false},      {{"A", "S", "B"}, false}, {{}, false},
-      {{"s", "A"}, false},
+      {{"A", "S"}, true},       {{"S", "A"}, true}, {{"A", "A", "S", "S"}, true}, {{"S"}, false},
+      {{"A", "S", "B"}, false}, {{}, false},        {{"s", "A"}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(set.IsEqual(static_cast<int>(c.names.size()), c.names.data()), c.expected)
-        << c.names.size();
+    EXPECT_EQ(set.IsEqual(static_cast<int>(c.names.size()), c.names.data()), c.expected) << c.names.size();
   }
   CStateSet empty;
   EXPECT_TRUE(empty.IsEqual(0, nullptr));

@@ -65,25 +65,40 @@ const std::vector<std::string> kGuess{"S->aS", "S->aA", "A->b"};
 const std::vector<std::string> kEndsInA{"S->aS", "S->bS", "S->aA", "A->@"};
 
 const RunCase kCases[] = {
-    {"worked NFA, ab", "SA", "ab", kWorked, Kind::Nfa, "ab", "S | bA | A", "Rejected: ended in state A, which is not final."},
-    {"worked NFA, abab", "SA", "ab", kWorked, Kind::Nfa, "abab", "S | bA | A | b | @", "Accepted: ended in final state @."},
-    {"worked NFA, abbab", "SA", "ab", kWorked, Kind::Nfa, "abbab", "S | bA | A | A | b | @", "Accepted: ended in final state @."},
+    {"worked NFA, ab", "SA", "ab", kWorked, Kind::Nfa, "ab", "S | bA | A",
+     "Rejected: ended in state A, which is not final."},
+    {"worked NFA, abab", "SA", "ab", kWorked, Kind::Nfa, "abab", "S | bA | A | b | @",
+     "Accepted: ended in final state @."},
+    {"worked NFA, abbab", "SA", "ab", kWorked, Kind::Nfa, "abbab", "S | bA | A | A | b | @",
+     "Accepted: ended in final state @."},
     {"worked NFA, empty", "SA", "ab", kWorked, Kind::Nfa, "", "S", "Accepted: ended in final state S."},
     {"worked NFA, @ is empty", "SA", "ab", kWorked, Kind::Nfa, "@", "S", "Accepted: ended in final state S."},
     {"worked NFA, no move", "SA", "ab", kWorked, Kind::Nfa, "ba", "S", "Rejected: no transition on b from state S."},
-    {"worked DFA, ab", "SA", "ab", kWorked, Kind::Dfa, "ab", "q0 | q1 | q2", "Rejected: ended in state q2, which is not final."},
-    {"worked DFA, abab", "SA", "ab", kWorked, Kind::Dfa, "abab", "q0 | q1 | q2 | q3 | q4", "Accepted: ended in final state q4."},
+    {"worked DFA, ab", "SA", "ab", kWorked, Kind::Dfa, "ab", "q0 | q1 | q2",
+     "Rejected: ended in state q2, which is not final."},
+    {"worked DFA, abab", "SA", "ab", kWorked, Kind::Dfa, "abab", "q0 | q1 | q2 | q3 | q4",
+     "Accepted: ended in final state q4."},
     {"worked DFA, empty", "SA", "ab", kWorked, Kind::Dfa, "", "q0", "Accepted: ended in final state q0."},
-    {"worked DFA, stuck", "SA", "ab", kWorked, Kind::Dfa, "abaa", "q0 | q1 | q2 | q3", "Rejected: no transition on a from state q3."},
-    {"guessing NFA, aab", "SA", "ab", kGuess, Kind::Nfa, "aab", "S | S,A | S,A | @", "Accepted: ended in final state @."},
-    {"guessing NFA, aa", "SA", "ab", kGuess, Kind::Nfa, "aa", "S | S,A | S,A", "Rejected: ended in states S, A, none of them final."},
-    {"guessing NFA, stuck", "SA", "ab", kGuess, Kind::Nfa, "aaba", "S | S,A | S,A | @", "Rejected: no transition on a from state @."},
-    {"guessing NFA, stuck on a set", "SA", "ab", kGuess, Kind::Nfa, "b", "S", "Rejected: no transition on b from state S."},
-    {"guessing DFA, aab", "SA", "ab", kGuess, Kind::Dfa, "aab", "q0 | q1 | q1 | q2", "Accepted: ended in final state q2."},
-    {"ends in a, NFA", "SA", "ab", kEndsInA, Kind::Nfa, "bab", "S | S | S,A | S", "Rejected: ended in state S, which is not final."},
-    {"ends in a, minimal DFA", "SA", "ab", kEndsInA, Kind::MinimalDfa, "aba", "q0 | q1 | q0 | q1", "Accepted: ended in final state q1."},
-    {"unknown symbol", "SA", "ab", kWorked, Kind::Nfa, "acb", "S | bA", "Rejected: c is not a symbol of this automaton."},
-    {"unknown symbol, DFA", "SA", "ab", kWorked, Kind::Dfa, "x", "q0", "Rejected: x is not a symbol of this automaton."},
+    {"worked DFA, stuck", "SA", "ab", kWorked, Kind::Dfa, "abaa", "q0 | q1 | q2 | q3",
+     "Rejected: no transition on a from state q3."},
+    {"guessing NFA, aab", "SA", "ab", kGuess, Kind::Nfa, "aab", "S | S,A | S,A | @",
+     "Accepted: ended in final state @."},
+    {"guessing NFA, aa", "SA", "ab", kGuess, Kind::Nfa, "aa", "S | S,A | S,A",
+     "Rejected: ended in states S, A, none of them final."},
+    {"guessing NFA, stuck", "SA", "ab", kGuess, Kind::Nfa, "aaba", "S | S,A | S,A | @",
+     "Rejected: no transition on a from state @."},
+    {"guessing NFA, stuck on a set", "SA", "ab", kGuess, Kind::Nfa, "b", "S",
+     "Rejected: no transition on b from state S."},
+    {"guessing DFA, aab", "SA", "ab", kGuess, Kind::Dfa, "aab", "q0 | q1 | q1 | q2",
+     "Accepted: ended in final state q2."},
+    {"ends in a, NFA", "SA", "ab", kEndsInA, Kind::Nfa, "bab", "S | S | S,A | S",
+     "Rejected: ended in state S, which is not final."},
+    {"ends in a, minimal DFA", "SA", "ab", kEndsInA, Kind::MinimalDfa, "aba", "q0 | q1 | q0 | q1",
+     "Accepted: ended in final state q1."},
+    {"unknown symbol", "SA", "ab", kWorked, Kind::Nfa, "acb", "S | bA",
+     "Rejected: c is not a symbol of this automaton."},
+    {"unknown symbol, DFA", "SA", "ab", kWorked, Kind::Dfa, "x", "q0",
+     "Rejected: x is not a symbol of this automaton."},
 };
 
 TEST(StringRun, StepsAndVerdicts) {
@@ -124,9 +139,12 @@ TEST(StringRun, BadInputs) {
     CStringRun::Outcome outcome;
     const char* verdict;
   } const bad[] = {
-      {"@ inside a string", "a@", 1, CStringRun::Outcome::UnknownSymbol, "Rejected: @ is not a symbol of this automaton."},
-      {"a capital letter", "S", 0, CStringRun::Outcome::UnknownSymbol, "Rejected: S is not a symbol of this automaton."},
-      {"a blank", "a b", 1, CStringRun::Outcome::UnknownSymbol, "Rejected: the blank is not a symbol of this automaton."},
+      {"@ inside a string", "a@", 1, CStringRun::Outcome::UnknownSymbol,
+       "Rejected: @ is not a symbol of this automaton."},
+      {"a capital letter", "S", 0, CStringRun::Outcome::UnknownSymbol,
+       "Rejected: S is not a symbol of this automaton."},
+      {"a blank", "a b", 1, CStringRun::Outcome::UnknownSymbol,
+       "Rejected: the blank is not a symbol of this automaton."},
       {"a byte outside ASCII", "ab\xc3\xa9", 2, CStringRun::Outcome::UnknownSymbol,
        "Rejected: the byte 0xC3 is not a symbol of this automaton."},
       {"a NUL byte", std::string("a\0b", 3), 1, CStringRun::Outcome::UnknownSymbol,
@@ -157,7 +175,8 @@ TEST(StringRun, LongSetsAreCutShort) {
   for (char v : std::string("SABCDEFGHIJ")) productions.push_back(std::string("S->a") + v);
   const CStringRun run(Compile(MakeGrammar("SABCDEFGHIJ", "a", 'S', productions), Kind::Nfa), "a");
   EXPECT_EQ(run.DescribeStates(1), "S, A, B, C, D, E, F, G, ... (11 states)");
-  EXPECT_EQ(run.GetVerdictText(), "Rejected: ended in states S, A, B, C, D, E, F, G, ... (11 states), none of them final.");
+  EXPECT_EQ(run.GetVerdictText(),
+            "Rejected: ended in states S, A, B, C, D, E, F, G, ... (11 states), none of them final.");
 }
 
 // On random grammars, the NFA, the DFA and the minimised DFA give the

@@ -14,24 +14,36 @@
 namespace {
 
 const GrammarCase kCases[] = {
-    {"worked example", "SA", "ab", 'S', {"S->aS", "S->aA", "A->b"},
+    {"worked example",
+     "SA",
+     "ab",
+     'S',
+     {"S->aS", "S->aA", "A->b"},
      "symbols a b\nstate q0 start\nstate q1\nstate q2 final\nstart q0\nfinals q2\n"
      "q0 -a-> q1\nq1 -b-> q2\nq1 -a-> q1\n"},
-    {"a loop found after discovery", "S", "ab", 'S', {"S->aS", "S->b"},
+    {"a loop found after discovery",
+     "S",
+     "ab",
+     'S',
+     {"S->aS", "S->b"},
      "symbols a b\nstate q0 start\nstate q1 final\nstart q0\nfinals q1\n"
      "q0 -b-> q1\nq0 -a-> q0\n"},
-    {"start without moves, final", "S", "a", 'S', {"S->@"},
-     "symbols a\nstate q0 start final\nstart q0\nfinals\n"},
-    {"start without moves, not final", "SA", "a", 'S', {"A->a"},
-     "symbols a\nstate q0 start\nstart q0\nfinals\n"},
-    {"no start state in the NFA", "A", "a", '@', {"A->aA"},
-     "symbols a\nstate q0 start\nstart q0\nfinals\n"},
-    {"the '@' start", "A", "a", '@', {"A->aA", "A->a"},
-     "symbols a\nstate q0 start final\nstart q0\nfinals\n"},
-    {"breadth-first numbering", "SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"},
+    {"start without moves, final", "S", "a", 'S', {"S->@"}, "symbols a\nstate q0 start final\nstart q0\nfinals\n"},
+    {"start without moves, not final", "SA", "a", 'S', {"A->a"}, "symbols a\nstate q0 start\nstart q0\nfinals\n"},
+    {"no start state in the NFA", "A", "a", '@', {"A->aA"}, "symbols a\nstate q0 start\nstart q0\nfinals\n"},
+    {"the '@' start", "A", "a", '@', {"A->aA", "A->a"}, "symbols a\nstate q0 start final\nstart q0\nfinals\n"},
+    {"breadth-first numbering",
+     "SAB",
+     "ab",
+     'S',
+     {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"},
      "symbols a b\nstate q0 start\nstate q1 final\nstate q2 final\nstart q0\nfinals q1 q2\n"
      "q0 -a-> q1\nq0 -b-> q2\nq1 -a-> q1\nq1 -b-> q2\nq2 -a-> q1\nq2 -b-> q2\n"},
-    {"third symbol from the end", "SAB", "ab", 'S', {"S->aS", "S->bS", "S->aA", "A->aB", "A->bB", "B->a", "B->b"},
+    {"third symbol from the end",
+     "SAB",
+     "ab",
+     'S',
+     {"S->aS", "S->bS", "S->aA", "A->aB", "A->bB", "B->a", "B->b"},
      "symbols a b\n"
      "state q0 start\nstate q1\nstate q2\nstate q3\nstate q4 final\nstate q5 final\n"
      "state q6 final\nstate q7 final\n"
@@ -50,7 +62,7 @@ TEST(ToDfa, Cases) {
     EXPECT_FALSE(dfa.m_bTruncated) << c.title;
     EXPECT_EQ(ToText(dfa), c.expected) << c.title;
     EXPECT_EQ(ToText(nfa), before) << c.title;  // the NFA is only read
-    CDfa direct;  // the same DFA without the NFA's records
+    CDfa direct;                                // the same DFA without the NFA's records
     EXPECT_TRUE(MakeGrammar(c.variables, c.terminals, c.start, c.productions).BuildDfa(direct)) << c.title;
     EXPECT_EQ(ToText(direct), c.expected) << c.title;
   }
@@ -85,12 +97,9 @@ TEST(ToDfa, MoveListsEveryArrivalInPositionOrder) {
   } cases[] = {
       {{"X"}, 'a', {"Y", "Z"}, true},       // position order, not table order
       {{"Y", "Z"}, 'a', {"Z", "Z"}, true},  // reached twice, listed twice
-      {{"Y", "Z"}, 'b', {"Z", "Y"}, true},
-      {{"Y"}, 'b', {"Z"}, true},
-      {{"Z"}, 'b', {"Y"}, false},
-      {{"X"}, 'b', {}, false},
-      {{"W", ""}, 'a', {}, false},
-      {{}, 'a', {}, false},
+      {{"Y", "Z"}, 'b', {"Z", "Y"}, true}, {{"Y"}, 'b', {"Z"}, true},
+      {{"Z"}, 'b', {"Y"}, false},          {{"X"}, 'b', {}, false},
+      {{"W", ""}, 'a', {}, false},         {{}, 'a', {}, false},
   };
   for (const auto& c : cases) {
     std::vector<CString> set = c.set;

@@ -1,11 +1,11 @@
 // The transition table: order of entries, duplicates, look-ups, removal and
 // the marks that belong to positions.
-#include "automata/TransitionTable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "automata/TransitionTable.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ TEST(TransitionTable, ContainsIsExact) {
     const char* to;
     bool expected;
   } cases[] = {
-      {"A", 'a', "B", true}, {"A", 'b', "B", false}, {"a", 'a', "B", false},
-      {"A", 'a', "b", false}, {"A", 'A', "B", false}, {"B", 'a', "A", false},
-      {"", 'a', "", false},
+      {"A", 'a', "B", true},  {"A", 'b', "B", false}, {"a", 'a', "B", false}, {"A", 'a', "b", false},
+      {"A", 'A', "B", false}, {"B", 'a', "A", false}, {"", 'a', "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(table.Contains(c.from, c.symbol, c.to), c.expected) << c.from << c.symbol << c.to;

@@ -1,12 +1,12 @@
 // The string hash: equal characters hash alike wherever they are stored, and
 // strings that differ in one character or in length, on either side of the
 // eight-byte words and of the four-lane stretch, hash apart.
-#include "base/Hash.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "base/Hash.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // and crowded runs, on hashes chosen so that their homes are known (a
 // CHashedPosition's home is its hash), then against a plain multimap through
 // random inserts and erases that make long probe runs and wrap around.
-#include "base/OpenTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,19 +11,19 @@
 #include <vector>
 
 #include "base/Hash.h"
+#include "base/OpenTable.h"
 
 namespace {
 
 // The position filed under `hash`, or -1.
 int Lookup(const CPositionTable& table, std::uint64_t hash, int position) {
-  const CHashedPosition* found = table.Find(
-      hash, [&](const CHashedPosition& slot) { return slot.hash == hash && slot.position == position; });
+  const CHashedPosition* found =
+      table.Find(hash, [&](const CHashedPosition& slot) { return slot.hash == hash && slot.position == position; });
   return found == nullptr ? -1 : found->position;
 }
 
 bool Remove(CPositionTable& table, std::uint64_t hash, int position) {
-  return table.Erase(hash,
-                     [&](const CHashedPosition& slot) { return slot.hash == hash && slot.position == position; });
+  return table.Erase(hash, [&](const CHashedPosition& slot) { return slot.hash == hash && slot.position == position; });
 }
 
 TEST(OpenTable, AnEmptyTableFindsAndErasesNothing) {

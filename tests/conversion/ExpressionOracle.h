@@ -13,8 +13,7 @@
 // matches[i][j]: the node matches s[i .. j).
 using SpanTable = std::vector<std::vector<char>>;
 
-inline SpanTable Spans(const CExpression& e, int id, const std::string& s,
-                       std::vector<SpanTable>& memo) {
+inline SpanTable Spans(const CExpression& e, int id, const std::string& s, std::vector<SpanTable>& memo) {
   if (!memo[static_cast<std::size_t>(id)].empty()) {
     return memo[static_cast<std::size_t>(id)];
   }
@@ -22,8 +21,7 @@ inline SpanTable Spans(const CExpression& e, int id, const std::string& s,
   SpanTable m(n + 1, std::vector<char>(n + 1, 0));
   const CExpression::Node& node = e.At(id);
   switch (node.kind) {
-    case EExpressionKind::EmptySet:
-      break;
+    case EExpressionKind::EmptySet: break;
     case EExpressionKind::EmptyString:
       for (std::size_t i = 0; i <= n; ++i) m[i][i] = 1;
       break;

@@ -26,17 +26,17 @@ struct GrammarCase {
 
 TEST(ExpressionToGrammarTest, OneVariablePerLiveStateOfTheMinimalDfa) {
   const std::vector<GrammarCase> cases = {
-      {"(a+b)*abb",
-       "SABC / ab / S\nS->aA\nS->bS\nA->aA\nA->bB\nB->aA\nB->bC\nC->aA\nC->bS\nC->@"},
+      {"(a+b)*abb", "SABC / ab / S\nS->aA\nS->bS\nA->aA\nA->bB\nB->aA\nB->bC\nC->aA\nC->bS\nC->@"},
       // Terminals in order of first appearance; the dead state is dropped.
       {"ba*", "SA / ba / S\nS->bA\nA->aA\nA->@"},
       {"@", "S /  / S\nS->@"},
       {"\u2205", "S /  / S"},
       {"a\u2205+b", "SA / ab / S\nS->bA\nA->@"},
       // The variables skip S after R.
-      {"abcdefghijklmnopqrs", "SABCDEFGHIJKLMNOPQRT / abcdefghijklmnopqrs / S\nS->aA\nA->bB\nB->cC\nC->dD\nD->eE\n"
-                              "E->fF\nF->gG\nG->hH\nH->iI\nI->jJ\nJ->kK\nK->lL\nL->mM\nM->nN\nN->oO\nO->pP\n"
-                              "P->qQ\nQ->rR\nR->sT\nT->@"},
+      {"abcdefghijklmnopqrs",
+       "SABCDEFGHIJKLMNOPQRT / abcdefghijklmnopqrs / S\nS->aA\nA->bB\nB->cC\nC->dD\nD->eE\n"
+       "E->fF\nF->gG\nG->hH\nH->iI\nI->jJ\nJ->kK\nK->lL\nL->mM\nM->nN\nN->oO\nO->pP\n"
+       "P->qQ\nQ->rR\nR->sT\nT->@"},
   };
   for (const GrammarCase& c : cases) {
     CGrammar g;
@@ -67,13 +67,14 @@ TEST(ExpressionToGrammarTest, RefusesWhatNoGrammarCanHoldAndChangesNothing) {
       {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)",
        "The smallest right-linear grammar of this language needs 2048 variables and 5120 productions; a grammar "
        "holds at most 26 variables and 100 productions."},
-      {"(a+b)*a" + [] {
-         std::string tail;
-         for (int i = 0; i < 18; ++i) {
-           tail += "(a+b)";
-         }
-         return tail;
-       }(),
+      {"(a+b)*a" +
+           [] {
+             std::string tail;
+             for (int i = 0; i < 18; ++i) {
+               tail += "(a+b)";
+             }
+             return tail;
+           }(),
        "The automaton of this language needs more than 250000 states; it is not built."},
   };
   for (const auto& [text, message] : bad) {

@@ -27,8 +27,7 @@ TEST(LinearityConversionTest, SmallGrammarsConvertAsTheTextbookDoes) {
   EXPECT_EQ(Productions(result), "A: A->aS S->bS S->@");
   EXPECT_EQ(result.GetLinearity(), LIN_RIGHT);
   // a b* as right-linear: S->aA, A->bA, A->@.
-  ASSERT_TRUE(ConvertToLeftLinear(MakeGrammar("SA", "ab", 'S', {"S->aA", "A->bA", "A->@"}), result, reason))
-      << reason;
+  ASSERT_TRUE(ConvertToLeftLinear(MakeGrammar("SA", "ab", 'S', {"S->aA", "A->bA", "A->@"}), result, reason)) << reason;
   // The old start, which only began words, is folded away: S = a + Ab.
   EXPECT_EQ(Productions(result), "S: S->a S->Ab A->a A->Ab");
   EXPECT_EQ(result.GetLinearity(), LIN_LEFT);

@@ -68,8 +68,8 @@ TEST(EdgeShade, KeepsTheLowEightBitsOfEachChannel) {
     int v;
     COLORREF colour;
   } cases[] = {
-      {0, RGB(0, 20, 10)},     {50, RGB(50, 70, 60)},  {80, RGB(80, 100, 90)},
-      {250, RGB(250, 14, 4)},  {-1, RGB(255, 19, 9)},  {256, RGB(0, 20, 10)},
+      {0, RGB(0, 20, 10)},    {50, RGB(50, 70, 60)}, {80, RGB(80, 100, 90)},
+      {250, RGB(250, 14, 4)}, {-1, RGB(255, 19, 9)}, {256, RGB(0, 20, 10)},
   };
   for (const Case& c : cases) EXPECT_EQ(EdgeShade(c.v), c.colour) << c.v;
 }
@@ -103,8 +103,8 @@ TEST(AutomatonDiagram, OneStateIsAnEllipseAt420x130InItsColours) {
     COLORREF fill;
   } cases[] = {{false, false, kRed}, {true, false, kGreen}, {false, true, kRed}, {true, true, kGreen}};
   for (const Case& c : cases) {
-    CNfa nfa = Make<CNfa>({"S"}, "a", {}, c.start ? "S" : "", c.final ? std::vector<CString>{"S"}
-                                                                         : std::vector<CString>{});
+    CNfa nfa =
+        Make<CNfa>({"S"}, "a", {}, c.start ? "S" : "", c.final ? std::vector<CString>{"S"} : std::vector<CString>{});
     const std::vector<CDrawOp> ops = Draw(nfa);
     std::vector<Box> expected = {{CDrawOp::Rectangle, 0, 0, 757, 255, kBlue, kBlack, 1}};
     if (c.final) expected.push_back({CDrawOp::Ellipse, 405, 115, 435, 145, kYellow, kBlack, 1});
@@ -120,9 +120,8 @@ TEST(AutomatonDiagram, ForwardEdgeBendsAboveTheRowWithArrowAndLabel) {
   const std::vector<CDrawOp> ops = Draw(nfa);
   const COLORREF shade0 = RGB(0, 20, 10);
   EXPECT_EQ(EdgeLines(ops), (std::vector<Seg>{{350, 130, 420, 80, shade0, 3}, {420, 80, 490, 130, shade0, 3}}));
-  EXPECT_EQ(ArrowLines(ops), (std::vector<Seg>{{415, 75, 425, 75, kRed, 2},
-                                               {425, 75, 423, 70, kRed, 2},
-                                               {425, 75, 423, 80, kRed, 2}}));
+  EXPECT_EQ(ArrowLines(ops),
+            (std::vector<Seg>{{415, 75, 425, 75, kRed, 2}, {425, 75, 423, 70, kRed, 2}, {425, 75, 423, 80, kRed, 2}}));
   EXPECT_EQ(Labels(ops), (std::vector<Txt>{{417 - Wa() / 2, 55, "a", shade0, kBlue}}));
 }
 
@@ -135,8 +134,8 @@ TEST(AutomatonDiagram, BackwardEdgeBendsBelowTheRowWithALeftArrow) {
                                               {420, 180, 350, 130, shade0, 3},
                                               {490, 130, 420, 180, shade50, 3},
                                               {420, 180, 350, 130, shade50, 3}}));
-  const std::vector<Seg> arrow = {{425, 185, 415, 185, kRed, 2}, {415, 185, 417, 190, kRed, 2},
-                                  {415, 185, 417, 180, kRed, 2}};
+  const std::vector<Seg> arrow = {
+      {425, 185, 415, 185, kRed, 2}, {415, 185, 417, 190, kRed, 2}, {415, 185, 417, 180, kRed, 2}};
   std::vector<Seg> twice = arrow;
   twice.insert(twice.end(), arrow.begin(), arrow.end());
   EXPECT_EQ(ArrowLines(ops), twice);
@@ -182,10 +181,15 @@ TEST(AutomatonDiagram, EdgesWithTheSameMidpointShareAGroup) {
 
 TEST(AutomatonDiagram, TheShadeCounterWrapsInEachChannel) {
   CNfa nfa = Make<CNfa>({"A", "B", "C", "D", "E", "F", "G"}, "a",
-                        {{"A", 'a', "B"}, {"A", 'a', "C"}, {"A", 'a', "D"}, {"A", 'a', "E"}, {"A", 'a', "F"},
-                         {"A", 'a', "G"}, {"G", 'a', "A"}});
+                        {{"A", 'a', "B"},
+                         {"A", 'a', "C"},
+                         {"A", 'a', "D"},
+                         {"A", 'a', "E"},
+                         {"A", 'a', "F"},
+                         {"A", 'a', "G"},
+                         {"G", 'a', "A"}});
   const std::vector<Seg> lines = EdgeLines(Draw(nfa));
-  const COLORREF expected[] = {RGB(0, 20, 10),   RGB(50, 70, 60),  RGB(100, 120, 110), RGB(150, 170, 160),
+  const COLORREF expected[] = {RGB(0, 20, 10),     RGB(50, 70, 60), RGB(100, 120, 110), RGB(150, 170, 160),
                                RGB(200, 220, 210), RGB(250, 14, 4), RGB(44, 64, 54)};
   ASSERT_EQ(lines.size(), 14u);
   for (std::size_t e = 0; e < 7; ++e) {
@@ -199,10 +203,10 @@ TEST(AutomatonDiagram, DfaDrawsOnLavenderWithLoopLabelsInTheShadeOfMinusOne) {
   dfa.m_states[0].m_bFinal = true;  // the flag alone: the DFA never reads its final list
   const std::vector<CDrawOp> ops = Draw(dfa, DfaDiagramScheme());
   const int hw = TextWidth("q0") / 2;
-  EXPECT_EQ(BoxesOf(ops), (std::vector<Box>{{CDrawOp::Rectangle, 0, 0, 757, 255, kLavender, kBlack, 1},
-                                            {CDrawOp::Ellipse, 405, 115, 435, 145, kYellow, kBlack, 1},
-                                            {CDrawOp::Ellipse, 420 - hw - 10, 120, 420 + hw + 10, 140, kGreen,
-                                             kBlack, 1}}));
+  EXPECT_EQ(BoxesOf(ops),
+            (std::vector<Box>{{CDrawOp::Rectangle, 0, 0, 757, 255, kLavender, kBlack, 1},
+                              {CDrawOp::Ellipse, 405, 115, 435, 145, kYellow, kBlack, 1},
+                              {CDrawOp::Ellipse, 420 - hw - 10, 120, 420 + hw + 10, 140, kGreen, kBlack, 1}}));
   EXPECT_EQ(Labels(ops, kLavender), (std::vector<Txt>{{417 - Wa() / 2, 83, "a", RGB(255, 19, 9), kLavender}}));
   EXPECT_EQ(EdgeLines(ops).size(), 4u);
 }
@@ -247,13 +251,13 @@ TEST(AutomatonDiagram, CallsOutsideTheClientAreaAreLeftOut) {
   for (int i = 0; i < 40; ++i) names.push_back("s" + std::to_string(i));
   // Six forward edges among the first states (all off to the left), then
   // one between the middle states 20 and 21 (x 420 and 490).
-  std::vector<Arrow> arrows = {{"s0", 'a', "s1"}, {"s0", 'a', "s2"}, {"s0", 'a', "s3"}, {"s1", 'a', "s2"},
+  std::vector<Arrow> arrows = {{"s0", 'a', "s1"}, {"s0", 'a', "s2"}, {"s0", 'a', "s3"},  {"s1", 'a', "s2"},
                                {"s1", 'a', "s3"}, {"s2", 'a', "s3"}, {"s20", 'a', "s21"}};
   CNfa nfa = Make<CNfa>(names, "a", arrows, "s0");
   const std::vector<CDrawOp> ops = Draw(nfa);
   EXPECT_EQ(nfa.m_states[0].m_x, 70 * (0 - 20 + 6));
-  EXPECT_EQ(EdgeLines(ops), (std::vector<Seg>{{420, 130, 455, 80, RGB(44, 64, 54), 3},
-                                              {455, 80, 490, 130, RGB(44, 64, 54), 3}}));
+  EXPECT_EQ(EdgeLines(ops),
+            (std::vector<Seg>{{420, 130, 455, 80, RGB(44, 64, 54), 3}, {455, 80, 490, 130, RGB(44, 64, 54), 3}}));
   EXPECT_EQ(Labels(ops), (std::vector<Txt>{{452 - Wa() / 2, 55, "a", RGB(44, 64, 54), kBlue}}));
   // The background and the states at x = 0 ... 770: the ellipse at 770
   // still reaches into the window, the one at -70 does not.

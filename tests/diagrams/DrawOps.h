@@ -10,8 +10,8 @@
 
 // The colours of the diagrams.
 namespace diagram_colour {
-constexpr COLORREF kBlue = RGB(0, 125, 255);       // NFA background
-constexpr COLORREF kLavender = RGB(125, 125, 255); // DFA background
+constexpr COLORREF kBlue = RGB(0, 125, 255);        // NFA background
+constexpr COLORREF kLavender = RGB(125, 125, 255);  // DFA background
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -51,17 +51,16 @@ struct Box {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Seg& s) {
-  return os << "line (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") pen " << std::hex
-            << s.pen << std::dec << " w" << s.width;
+  return os << "line (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") pen " << std::hex << s.pen
+            << std::dec << " w" << s.width;
 }
 inline std::ostream& operator<<(std::ostream& os, const Txt& t) {
-  return os << "text '" << t.text << "' at (" << t.x << "," << t.y << ") colour " << std::hex << t.color
-            << " on " << t.bk << std::dec;
+  return os << "text '" << t.text << "' at (" << t.x << "," << t.y << ") colour " << std::hex << t.color << " on "
+            << t.bk << std::dec;
 }
 inline std::ostream& operator<<(std::ostream& os, const Box& b) {
-  return os << (b.kind == CDrawOp::Ellipse ? "ellipse" : "rectangle") << " (" << b.x1 << "," << b.y1
-            << ")-(" << b.x2 << "," << b.y2 << ") brush " << std::hex << b.brush << " pen " << b.pen
-            << std::dec << " w" << b.width;
+  return os << (b.kind == CDrawOp::Ellipse ? "ellipse" : "rectangle") << " (" << b.x1 << "," << b.y1 << ")-(" << b.x2
+            << "," << b.y2 << ") brush " << std::hex << b.brush << " pen " << b.pen << std::dec << " w" << b.width;
 }
 
 inline std::vector<Seg> LinesOf(const std::vector<CDrawOp>& ops) {

@@ -82,7 +82,8 @@ void CheckPromises(const CString& text, CGrammar& grammar) {
 const CString kBadInputs[] = {
     "A->\xff",
     "\xc3\xa9->a",
-    "A->a\x80" "B",
+    "A->a\x80"
+    "B",
     "\x80->\x80",
     "A\xff->b",
     CString("A->\0B", 5),
@@ -129,9 +130,8 @@ TEST(BadInput, EveryByteValueAroundTheArrow) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE(b);
-    for (const CString& text : {CString(1, c), CString("A->") + c, c + CString("->a"),
-                                CString("A") + c + ">a", CString("A-") + c + "a",
-                                CString("A->a") + c + "B", c + CString("a->B") + c}) {
+    for (const CString& text : {CString(1, c), CString("A->") + c, c + CString("->a"), CString("A") + c + ">a",
+                                CString("A-") + c + "a", CString("A->a") + c + "B", c + CString("a->B") + c}) {
       CheckPromises(text, grammar);
     }
   }

@@ -160,15 +160,9 @@ void RunSteps(const std::vector<Step>& steps) {
         EXPECT_EQ(g.AddProduction(s.text, reason), s.ok);
         EXPECT_EQ(reason, s.ok ? CString("untouched") : s.reason);
         break;
-      case Op::Delete:
-        EXPECT_EQ(g.DeleteProduction(s.text), s.ok);
-        break;
-      case Op::RemoveAt:
-        g.RemoveProductionAt(s.index);
-        break;
-      case Op::Reset:
-        g.ResetLinearity();
-        break;
+      case Op::Delete: EXPECT_EQ(g.DeleteProduction(s.text), s.ok); break;
+      case Op::RemoveAt: g.RemoveProductionAt(s.index); break;
+      case Op::Reset: g.ResetLinearity(); break;
     }
     EXPECT_EQ(g.GetLinearity(), s.linearity);
     EXPECT_EQ(ProductionList(g), s.productions);

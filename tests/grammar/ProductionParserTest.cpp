@@ -52,14 +52,10 @@ const CheckCase kCheckCases[] = {
     {"A.->b", "Unknon symbole [.]", "Unknon symbole [.]"},
     {"A->[", "Unknon symbole [[]", "Unknon symbole [[]"},
     // 7: no capital before the first '-'.
-    {"a->b", "Left of '->' contains no variable or terminal",
-     "Left of '->' contains no variable or terminal"},
-    {"->a", "Left of '->' contains no variable or terminal",
-     "Left of '->' contains no variable or terminal"},
-    {" ->a", "Left of '->' contains no variable or terminal",
-     "Left of '->' contains no variable or terminal"},
-    {"@->a", "Left of '->' contains no variable or terminal",
-     "Left of '->' contains no variable or terminal"},
+    {"a->b", "Left of '->' contains no variable or terminal", "Left of '->' contains no variable or terminal"},
+    {"->a", "Left of '->' contains no variable or terminal", "Left of '->' contains no variable or terminal"},
+    {" ->a", "Left of '->' contains no variable or terminal", "Left of '->' contains no variable or terminal"},
+    {"@->a", "Left of '->' contains no variable or terminal", "Left of '->' contains no variable or terminal"},
     // 8: nothing but blanks after the '>' that ends the left side.
     {"A->", "Right of '->' contains no symbole", "Right of '->' contains no symbole"},
     {"A->   ", "Right of '->' contains no symbole", "Right of '->' contains no symbole"},

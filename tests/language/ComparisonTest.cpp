@@ -95,8 +95,7 @@ TEST(LanguageComparison, InclusionWitnessesForBothDirections) {
   // a* and (a|b)*b: "" and "a" are in the first only, "b" in the second only.
   CLanguageComparisonResult result;
   CString reason;
-  ASSERT_TRUE(
-      CLanguageComparison::CompareGrammars(Grammar("S->aS|@"), Grammar("S->aS|bS|b"), result, reason));
+  ASSERT_TRUE(CLanguageComparison::CompareGrammars(Grammar("S->aS|@"), Grammar("S->aS|bS|b"), result, reason));
   EXPECT_EQ(result.m_strFirstOnly, "");
   EXPECT_EQ(result.m_strSecondOnly, "b");
   EXPECT_EQ(result.m_strCounterexample, "");
@@ -120,7 +119,8 @@ TEST(LanguageComparison, RefusedInputs) {
   const BadCase cases[] = {
       {"no start variable, first", noStart, Grammar("S->a"), "First grammar: The grammar has no start variable."},
       {"no start variable, second", Grammar("S->a"), noStart, "Second grammar: The grammar has no start variable."},
-      {"unknown linearity", twoKinds, Grammar("S->a"), "First grammar: The grammar is neither right-linear nor left-linear."},
+      {"unknown linearity", twoKinds, Grammar("S->a"),
+       "First grammar: The grammar is neither right-linear nor left-linear."},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.title);
@@ -151,8 +151,9 @@ TEST(LanguageComparison, RunAwayConstructionIsRefusedWithinItsLimits) {
   limits = CLanguageLimits();
   limits.maxMembers = 5000;  // 2 symbols: a table of 5000 entries holds 2500 states
   EXPECT_FALSE(CLanguageComparison::CompareGrammars(Grammar("S->a"), Grammar(text), result, reason, limits));
-  EXPECT_EQ(reason, "Second grammar: The automaton of this language is too large to build (its sets or its table "
-                    "would exceed 5000 entries).");
+  EXPECT_EQ(reason,
+            "Second grammar: The automaton of this language is too large to build (its sets or its table "
+            "would exceed 5000 entries).");
   EXPECT_TRUE(CLanguageComparison::CompareGrammars(Grammar("S->a"), Grammar(text), result, reason));
   EXPECT_EQ(result.m_nSecondStates, 4096);
   EXPECT_EQ(result.m_strCounterexample, "a");

@@ -34,8 +34,7 @@ std::vector<bool> Memberships(const CGrammar& grammar, const std::vector<std::st
 }
 
 void CheckPair(const CGrammar& first, const CGrammar& second) {
-  const std::string alphabet =
-      CLanguageDfa::UnitedAlphabet(SortedTerminals(first), SortedTerminals(second));
+  const std::string alphabet = CLanguageDfa::UnitedAlphabet(SortedTerminals(first), SortedTerminals(second));
   const std::vector<std::string> strings = AllStrings(alphabet, kLongest);
   const std::vector<bool> inFirst = Memberships(first, strings);
   const std::vector<bool> inSecond = Memberships(second, strings);
@@ -69,8 +68,7 @@ void CheckPair(const CGrammar& first, const CGrammar& second) {
     EXPECT_EQ(result.m_nSide, least == firstOnly ? SIDE_FIRST : SIDE_SECOND);
   }
   // A witness beyond the brute force's reach must still be a true one.
-  const auto checkLong = [&](bool included, int seen, const CString& witness, const CGrammar& in,
-                             const CGrammar& out) {
+  const auto checkLong = [&](bool included, int seen, const CString& witness, const CGrammar& in, const CGrammar& out) {
     if (!included) {
       EXPECT_TRUE(seen >= 0 || static_cast<int>(witness.size()) > kLongest) << witness;
       EXPECT_TRUE(COracle(in).Derives(witness)) << witness;
@@ -115,9 +113,8 @@ struct Kinds {
 };
 
 TEST(LanguageDifferential, RandomPairsAgreeWithTheDerivationSearch) {
-  const Kinds kinds[] = {{"right/right", LIN_RIGHT, LIN_RIGHT},
-                         {"left/left", LIN_LEFT, LIN_LEFT},
-                         {"left/right", LIN_LEFT, LIN_RIGHT}};
+  const Kinds kinds[] = {
+      {"right/right", LIN_RIGHT, LIN_RIGHT}, {"left/left", LIN_LEFT, LIN_LEFT}, {"left/right", LIN_LEFT, LIN_RIGHT}};
   std::mt19937 random(20261214);
   for (const Kinds& k : kinds) {
     for (int round = 0; round < 80; ++round) {

@@ -94,8 +94,8 @@ TEST(MinimalDfaTest, AlphabetHoldsEveryLetterOfTheExpression) {
 }
 
 TEST(MinimalDfaTest, GrammarTerminalsFollowTheFirstAppearanceOfEachLetter) {
-  for (const auto& [text, terminals] : std::vector<std::pair<const char*, const char*>>{
-           {"c(ba+c)*a", "cba"}, {"(a\u2205)*b", "ab"}, {"b*a", "ba"}}) {
+  for (const auto& [text, terminals] :
+       std::vector<std::pair<const char*, const char*>>{{"c(ba+c)*a", "cba"}, {"(a\u2205)*b", "ab"}, {"b*a", "ba"}}) {
     CGrammar grammar;
     CString reason;
     ASSERT_TRUE(ExpressionToGrammar(CString(text), grammar, reason)) << text << ": " << reason;

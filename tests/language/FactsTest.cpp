@@ -30,8 +30,8 @@ CGrammar KthFromEnd(int k) {
   const std::string chain = "ABCDEFGHIJKLMNOPQRTUVWXYZ";
   std::string text = "S->aS|bS|aA";
   for (int i = 0; i + 2 < k; ++i) {
-    text += std::string(", ") + chain[static_cast<std::size_t>(i)] + "->a" +
-            chain[static_cast<std::size_t>(i) + 1] + "|b" + chain[static_cast<std::size_t>(i) + 1];
+    text += std::string(", ") + chain[static_cast<std::size_t>(i)] + "->a" + chain[static_cast<std::size_t>(i) + 1] +
+            "|b" + chain[static_cast<std::size_t>(i) + 1];
   }
   text += std::string(", ") + chain[static_cast<std::size_t>(k) - 2] + "->a|b";
   return Grammar(text);
@@ -49,8 +49,8 @@ struct FactsCase {
   const char* grammar;
   bool empty;
   bool finite;
-  const char* total;  // for a finite language
-  std::vector<std::string> first;  // its first five strings
+  const char* total;                // for a finite language
+  std::vector<std::string> first;   // its first five strings
   std::vector<std::string> counts;  // lengths 0 .. 4
 };
 
@@ -61,11 +61,19 @@ TEST(LanguageFacts, TableOfLanguages) {
       {"S->ab|ba|b|aab", false, true, "4", {"b", "ab", "ba", "aab"}, {"0", "1", "2", "1", "0"}},
       {"S->aS|bS|@", false, false, nullptr, {"", "a", "b", "aa", "ab"}, {"1", "2", "4", "8", "16"}},
       {"S->Sb|Sa|a", false, false, nullptr, {"a", "aa", "ab", "aaa", "aab"}, {"0", "1", "2", "4", "8"}},
-      {"S->aaaS|@", false, false, nullptr, {"", "aaa", "aaaaaa", "aaaaaaaaa", "aaaaaaaaaaaa"},
+      {"S->aaaS|@",
+       false,
+       false,
+       nullptr,
+       {"", "aaa", "aaaaaa", "aaaaaaaaa", "aaaaaaaaaaaa"},
        {"1", "0", "0", "1", "0"}},
       // A cycle that can never reach a final state does not make it infinite.
       {"S->aA|b, A->aA", false, true, "1", {"b"}, {"0", "1", "0", "0", "0"}},
-      {"S->Ab|Ba, A->Aa|a, B->b", false, false, nullptr, {"ab", "ba", "aab", "aaab", "aaaab"},
+      {"S->Ab|Ba, A->Aa|a, B->b",
+       false,
+       false,
+       nullptr,
+       {"ab", "ba", "aab", "aaab", "aaaab"},
        {"0", "0", "2", "1", "1"}},
   };
   for (const FactsCase& c : cases) {

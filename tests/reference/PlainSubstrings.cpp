@@ -11,9 +11,10 @@ CSubstringRun Materialise(const CString& text, const CTextList& candidates, cons
   run.m_accepted.reserve(all.m_found.size());
   for (const CSubstringFind& f : all.m_found) {
     CAcceptedSubstring accepted;
-    accepted.m_strText = f.m_text == CSubstringFind::kEmpty   ? CString(1, EMPTY_SYMBOL)
-                         : f.m_text == CSubstringFind::kWhole ? text
-                                                              : CString(candidates.Arena()[static_cast<std::size_t>(f.m_text)]);
+    accepted.m_strText = f.m_text == CSubstringFind::kEmpty ? CString(1, EMPTY_SYMBOL)
+                         : f.m_text == CSubstringFind::kWhole
+                             ? text
+                             : CString(candidates.Arena()[static_cast<std::size_t>(f.m_text)]);
     accepted.m_strSteps = CDerivationSteps(all.m_store, f.m_piece, all.m_variable);
     run.m_accepted.push_back(std::move(accepted));
   }
@@ -30,8 +31,7 @@ CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& tex
   return run;
 }
 
-CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text,
-                             const std::vector<CString>& candidates) {
+CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text, const std::vector<CString>& candidates) {
   CTextList list(candidates);
   return Materialise(text, list, FindDerivedSubstrings(grammar, text, list, false));
 }

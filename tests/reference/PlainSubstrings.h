@@ -32,19 +32,17 @@ struct CAcceptedSubstring {
 // What one run found.
 struct CSubstringRun {
   std::vector<CAcceptedSubstring> m_accepted;  // in the order found
-  bool m_bTruncated = false;  // the collection stopped at the limit: more candidates exist
+  bool m_bTruncated = false;                   // the collection stopped at the limit: more candidates exist
 };
 
 // Tests "@", then the whole of `text`, then each of its first `limit`
 // candidates for a derivation from the grammar's start variable.  "@" and the
 // whole text are kept whenever they are derived; a candidate is kept when it
 // is derived and not yet among the kept strings.
-CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text,
-                                     std::size_t limit = MAX_CANDIDATES);
+CSubstringRun FindAcceptedSubstrings(const CGrammar& grammar, const CString& text, std::size_t limit = MAX_CANDIDATES);
 
 // The same tests on candidates already collected: `candidates` is what
 // CollectCandidates gave for `text` (distinct strings, in its order).  The
 // run's m_bTruncated is left false; the caller knows whether its collection
 // stopped early.
-CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text,
-                             const std::vector<CString>& candidates);
+CSubstringRun TestSubstrings(const CGrammar& grammar, const CString& text, const std::vector<CString>& candidates);

@@ -80,8 +80,7 @@ bool CStateSetList::Contains(int count, const CString* names) const {
   return count <= 0 || names == nullptr || Find(count, names) >= 0;
 }
 
-void CStateSetList::GetAt(int index, int& count, std::vector<CString>& members,
-                          CString& name) const {
+void CStateSetList::GetAt(int index, int& count, std::vector<CString>& members, CString& name) const {
   if (index < 0 || index >= m_nCount || index >= static_cast<int>(m_sets.size())) {
     return;
   }

@@ -27,8 +27,8 @@ class CStateSet : public CObject {
 // The DFA states' sets in order of creation: entry i belongs to DFA state i.
 class CStateSetList {
  public:
-  int m_nCount = 0;                   // entries in use
-  std::vector<CStateSet> m_sets;      // the entries
+  int m_nCount = 0;               // entries in use
+  std::vector<CStateSet> m_sets;  // the entries
 
   // Appends an entry; no test for an equal entry.
   void Add(const CString& name, int count, const CString* members);

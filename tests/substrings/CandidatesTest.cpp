@@ -129,8 +129,7 @@ TEST(CollectCandidatesTest, AgreesWithTheMemoisedRecursionOnLongerStrings) {
   std::mt19937 random(2026);
   std::vector<std::pair<CString, std::size_t>> cases;  // text and limit
   for (int round = 0; round < 12; ++round) {
-    cases.push_back({RandomText(random, 11 + round % 4, round % 3 == 0 ? "ab" : "abcdefghijklmnop"),
-                     MAX_CANDIDATES});
+    cases.push_back({RandomText(random, 11 + round % 4, round % 3 == 0 ? "ab" : "abcdefghijklmnop"), MAX_CANDIDATES});
   }
   cases.push_back({CString(12, 'a') + CString(12, 'b') + CString(12, 'a'), MAX_CANDIDATES});
   cases.push_back({CString(300, 'a'), MAX_CANDIDATES});

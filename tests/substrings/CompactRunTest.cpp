@@ -89,7 +89,8 @@ TEST(CompactRunTest, AgreesWithTheRunOfRecordsAtEveryLimit) {
     for (int round = 0; round < 8; ++round) {
       CString text;
       for (int i = 0; i < 12; ++i) text += "abc"[random() % 3];
-      for (const std::size_t limit : {std::size_t{1}, std::size_t{5}, std::size_t{37}, std::size_t{400}, MAX_CANDIDATES}) {
+      for (const std::size_t limit :
+           {std::size_t{1}, std::size_t{5}, std::size_t{37}, std::size_t{400}, MAX_CANDIDATES}) {
         accepted += ExpectSameRun(grammar, text, limit);
       }
     }

@@ -62,12 +62,12 @@ TEST(DerivesTest, RefusesTextsHoldingCharactersThatAreNotTerminals) {
     const char* text;
   };
   const Bad cases[] = {
-      {{"A->aB", "B->b"}, "aB"},   // a capital letter equal to the right side
-      {{"A->Ba", "B->b"}, "Ba"},   // the same, left-linear
-      {{"S->ab", "S->@"}, "a@"},   // '@' inside a text is not the empty string
+      {{"A->aB", "B->b"}, "aB"},  // a capital letter equal to the right side
+      {{"A->Ba", "B->b"}, "Ba"},  // the same, left-linear
+      {{"S->ab", "S->@"}, "a@"},  // '@' inside a text is not the empty string
       {{"S->ab", "S->@"}, "@@"},
-      {{"S->ab"}, "ab "},          // a blank
-      {{"S->ab"}, "ac"},           // a small letter that is no terminal
+      {{"S->ab"}, "ab "},  // a blank
+      {{"S->ab"}, "ac"},   // a small letter that is no terminal
       {{"S->aS", "S->@"}, "a\xe1"},
   };
   for (const Bad& c : cases) {
@@ -156,8 +156,7 @@ TEST(DerivesTest, LongTextsGiveLongDerivations) {
 
 // The search as a plain transcription, without memo: exponential, but the
 // reference for which derivation is the first.
-bool PlainDeriveFrom(const CGrammar& grammar, const CString& rest, int& depth, std::vector<int>& path,
-                     char variable) {
+bool PlainDeriveFrom(const CGrammar& grammar, const CString& rest, int& depth, std::vector<int>& path, char variable) {
   for (int p = 0; p < grammar.m_nProductions; ++p) {
     const CProduction& production = grammar.m_productions[p];
     if (production.GetLeft()[0] != variable) {
@@ -310,8 +309,8 @@ TEST(DerivesTest, TheMemoKeepsTheFirstDerivationOnAmbiguousGrammars) {
 TEST(DerivesTest, RightSidesOfEveryShapeStepAsConsumeDoes) {
   CGrammar grammar = MakeGrammar({"S->aS", "B->b"});
   grammar.AddVariable('A');
-  const char* const written[] = {"A->Aa", "S->aAB", "S->@A", "A->Bab", "A->AaBb", "S->ab", "B->@",
-                                 "A->aBb", "S->Ab", "B->bC", "A->Cb", "S->@", "B->ba", "A->b"};
+  const char* const written[] = {"A->Aa",  "S->aAB", "S->@A", "A->Bab", "A->AaBb", "S->ab", "B->@",
+                                 "A->aBb", "S->Ab",  "B->bC", "A->Cb",  "S->@",    "B->ba", "A->b"};
   int count = grammar.m_nProductions;
   for (const char* text : written) {
     grammar.m_productions[count++].SetFromText(text);
@@ -379,4 +378,3 @@ TEST(DerivesTest, AHundredThousandCharactersNeedNoDeepStack) {
 }
 
 }  // namespace
-

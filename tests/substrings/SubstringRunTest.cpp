@@ -28,9 +28,7 @@ TEST(FindAcceptedSubstringsTest, ListsAcceptedStringsWithTheirDerivations) {
        "ab",
        {{"@", {"S->@"}}, {"ab", {"S->aS", "S->b"}}, {"b", {"S->b"}}, {"a", {"S->aS", "S->@"}}}},
       // Left-linear: candidates aa, a, ba, b.
-      {{"S->Sa", "S->b"},
-       "baa",
-       {{"baa", {"S->Sa", "S->Sa", "S->b"}}, {"ba", {"S->Sa", "S->b"}}, {"b", {"S->b"}}}},
+      {{"S->Sa", "S->b"}, "baa", {{"baa", {"S->Sa", "S->Sa", "S->b"}}, {"ba", {"S->Sa", "S->b"}}, {"b", {"S->b"}}}},
       // A one-character string is listed once, as the whole string.
       {{"S->a"}, "a", {{"a", {"S->a"}}}},
       // The empty entered string: tested as "@" and as itself, both listed.

@@ -27,8 +27,8 @@ class FileDialogAnswer {
  public:
   explicit FileDialogAnswer(std::deque<CString> answers = {}) : m_answers(std::move(answers)) {
     m_previous = SetFileDialogHandler([this](CFileDialog& dialog) {
-      RecordedFileDialog record{dialog.IsOpenDialog(), dialog.GetDefExt(), dialog.GetInitialName(),
-                                dialog.GetFilter(), CString()};
+      RecordedFileDialog record{dialog.IsOpenDialog(), dialog.GetDefExt(), dialog.GetInitialName(), dialog.GetFilter(),
+                                CString()};
       int result = IDCANCEL;
       if (!m_answers.empty()) {
         if (!m_answers.front().empty()) {

@@ -65,8 +65,8 @@ TEST_F(DataExchangeTest, ReadingPastTheLimitWarnsAndFails) {
   EXPECT_EQ(boxes.Last().text, "Please enter no more than 2 characters.");
   EXPECT_EQ(boxes.Last().caption, "Orvex");
   EXPECT_EQ(boxes.Last().type, MB_ICONWARNING);
-  EXPECT_EQ(dlg.m_strName, "abcd");          // the field keeps the long value
-  EXPECT_EQ(dlg.m_strCombo, "unchanged");    // later exchanges are skipped
+  EXPECT_EQ(dlg.m_strName, "abcd");        // the field keeps the long value
+  EXPECT_EQ(dlg.m_strCombo, "unchanged");  // later exchanges are skipped
 }
 
 TEST_F(DataExchangeTest, OkStaysOpenWhenReadingFails) {
@@ -156,7 +156,9 @@ TEST_F(DataExchangeTest, BoundControlsFollowTheWindow) {
 }
 
 TEST_F(DataExchangeTest, TextsAreUtf8AndLimitsCountCharacters) {
-  Name().TypeText("\xC3\xA9\xE2\x82\xAC" "x");  // e-acute, euro sign, x
+  Name().TypeText(
+      "\xC3\xA9\xE2\x82\xAC"
+      "x");  // e-acute, euro sign, x
   EXPECT_EQ(Name().GetWindowText(), "\xC3\xA9\xE2\x82\xAC");
   MessageBoxRecorder boxes;
   EXPECT_TRUE(dlg.UpdateData(true));
@@ -181,9 +183,17 @@ TEST_F(DataExchangeTest, BytesThatAreNoTextDoNotBreakTheField) {
 
 TEST_F(DataExchangeTest, EveryByteStringRoundTripsThroughAField) {
   const CString texts[] = {
-      "plain", "\xC3\xA9", "\xF0\x9F\x98\x80",        // well-formed: 2 and 4 bytes
-      "\xC9", "\xFF", "\x80", "a\xC0\x80" "b",        // lone bytes, an overlong form
-      "\xED\xA0\x80", "\xE2\x82", "\xF4\x90\x80\x80",  // a surrogate, cut short, too large
+      "plain",
+      "\xC3\xA9",
+      "\xF0\x9F\x98\x80",  // well-formed: 2 and 4 bytes
+      "\xC9",
+      "\xFF",
+      "\x80",
+      "a\xC0\x80"
+      "b",  // lone bytes, an overlong form
+      "\xED\xA0\x80",
+      "\xE2\x82",
+      "\xF4\x90\x80\x80",  // a surrogate, cut short, too large
   };
   for (const CString& text : texts) {
     Name().SetWindowText(text);

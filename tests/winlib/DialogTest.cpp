@@ -29,7 +29,8 @@ CRect ControlRectInClient(CWnd& dlg, int id) {
 TEST(DialogUnitsTest, ConvertWithTheTemplateFontsBaseUnits) {
   struct Case {
     int du, px, py;
-  } cases[] = {{0, 0, 0}, {1, 1, 1}, {3, 4, 4}, {8, 12, 13}, {456, 684, 741}, {265, 397, 430}, {505, 757, 820}, {157, 235, 255}};
+  } cases[] = {{0, 0, 0},       {1, 1, 1},       {3, 4, 4},       {8, 12, 13},
+               {456, 684, 741}, {265, 397, 430}, {505, 757, 820}, {157, 235, 255}};
   for (const Case& c : cases) {
     EXPECT_EQ(DialogUnitsToPixelsX(c.du), c.px) << c.du;
     EXPECT_EQ(DialogUnitsToPixelsY(c.du), c.py) << c.du;

@@ -1,7 +1,6 @@
 // Drawing: the recorded calls, the fixed font, the platform's pixel rules,
 // kept pictures and stretched bitmaps.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,11 +27,11 @@ std::string TempFile(const char* name) { return testing::TempDir() + "/" + std::
 std::string WriteTinyBmp() {
   const std::string path = TempFile("winlib_tiny.bmp");
   const unsigned char bmp[] = {
-      'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                 // file header
-      40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,   // info header
-      16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      255, 0, 0, 255, 255, 255, 0, 0,  // bottom row (BGR): blue, white, padding
-      0, 0, 255, 0, 255, 0, 0, 0,      // top row: red, green, padding
+      'B', 'M', 70,  0,   0,   0,   0, 0, 0, 0, 54, 0, 0, 0,                     // file header
+      40,  0,   0,   0,   2,   0,   0, 0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header
+      16,  0,   0,   0,   0,   0,   0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,
+      255, 0,   0,   255, 255, 255, 0, 0,  // bottom row (BGR): blue, white, padding
+      0,   0,   255, 0,   255, 0,   0, 0,  // top row: red, green, padding
   };
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
   return path;
@@ -315,8 +314,8 @@ TEST(DrawIconTest, IconsNeedARegisteredResource) {
 TEST_F(DrawingTest, SlantedThinLinesHaveOnePixelPerStepAndNoLastPixel) {
   struct Case {
     int x1, y1, x2, y2;
-  } cases[] = {{5, 5, 15, 15},   {30, 15, 20, 5},  {35, 15, 45, 5},   {60, 5, 50, 15},
-               {65, 5, 75, 10},  {90, 15, 80, 10}, {95, 20, 100, 30}, {110, 40, 105, 30}};
+  } cases[] = {{5, 5, 15, 15},  {30, 15, 20, 5},  {35, 15, 45, 5},   {60, 5, 50, 15},
+               {65, 5, 75, 10}, {90, 15, 80, 10}, {95, 20, 100, 30}, {110, 40, 105, 30}};
   CPen pen(PS_SOLID, 1, kRed);
   {
     CPaintDC dc(&canvas);

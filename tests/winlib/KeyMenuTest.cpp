@@ -40,9 +40,9 @@ TEST(KeyRoutingTest, TheWindowSeesKeysFirstAndWhatItLeavesGoesOn) {
   dlg.ShowWindow(SW_SHOW);
   SendKeyToWindow(&dlg, 'R', MOD_CONTROL);
   SendKeyToWindow(&dlg, VK_RIGHT);
-  SendKeyToWindow(&dlg, 'R');           // not taken: plain R
-  SendKeyToWindow(&dlg, VK_ESCAPE);     // not taken: the dialog's Cancel
-  SendKeyToWindow(&dlg, VK_APPS);       // the context-menu key
+  SendKeyToWindow(&dlg, 'R');                   // not taken: plain R
+  SendKeyToWindow(&dlg, VK_ESCAPE);             // not taken: the dialog's Cancel
+  SendKeyToWindow(&dlg, VK_APPS);               // the context-menu key
   SendKeyToWindow(&dlg, VK_F1 + 9, MOD_SHIFT);  // Shift+F10
   ASSERT_EQ(dlg.m_keys.size(), 2u);
   EXPECT_EQ(dlg.m_keys[0].key, static_cast<unsigned>('R'));
@@ -71,8 +71,8 @@ TEST(PopupMenuTest, ItemsTheirStatesAndTheChoice) {
 
   const struct {
     int answer;
-    int returned;   // with TPM_RETURNCMD
-    int commands;   // commands sent without it
+    int returned;  // with TPM_RETURNCMD
+    int commands;  // commands sent without it
   } cases[] = {{101, 101, 1}, {0, 0, 0}, {103, 0, 0} /* grayed */, {999, 0, 0} /* not an item */};
   testdlg::RegisterTemplates();
   for (const auto& c : cases) {

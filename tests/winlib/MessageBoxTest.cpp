@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/MessageBoxRecorder.h"
-#include "winlib/testing/Testing.h"
 #include "winlib/Wnd.h"
+#include "winlib/testing/Testing.h"
 
 TEST(MessageBoxTest, EmptyCaptionShowsTheApplicationsName) {
   MessageBoxRecorder boxes;
@@ -14,7 +14,7 @@ TEST(MessageBoxTest, EmptyCaptionShowsTheApplicationsName) {
   ASSERT_EQ(boxes.Count(), 3);
   EXPECT_EQ(boxes.Boxes()[0].caption, "Orvex");
   EXPECT_EQ(boxes.Boxes()[1].caption, "Orvex");
-  EXPECT_EQ(boxes.Boxes()[1].type, 16u);  // OK button with the error icon
+  EXPECT_EQ(boxes.Boxes()[1].type, 16u);             // OK button with the error icon
   EXPECT_EQ(boxes.Boxes()[2].caption, "Error    ");  // given captions stay exact
   EXPECT_EQ(boxes.Boxes()[2].text, "Third");
 }

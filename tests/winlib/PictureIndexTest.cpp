@@ -77,7 +77,7 @@ TEST(PictureIndexTest, FindsWhatATestOfEveryCallFindsInDrawingOrder) {
 TEST(PictureIndexTest, PicturesWithNothingToDrawHaveNoBounds) {
   const std::vector<std::vector<CDrawOp>> pictures = {
       {},
-      {Op(CDrawOp::Rectangle, 5, 5, 5, 20)},                             // empty box
+      {Op(CDrawOp::Rectangle, 5, 5, 5, 20)},                                  // empty box
       {Op(CDrawOp::Text, 10, 10, 10, 24), Op(CDrawOp::Ellipse, 3, 3, 4, 3)},  // empty text, flat ellipse
   };
   for (const auto& ops : pictures) {

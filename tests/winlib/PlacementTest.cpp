@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kAnchor = 9301;  // 60 x 30 dialog units
-constexpr int kSmall = 9302;   // 100 x 60
+constexpr int kAnchor = 9301;   // 60 x 30 dialog units
+constexpr int kSmall = 9302;    // 100 x 60
 constexpr int kSizable = 9303;  // 100 x 60, resizable
-constexpr int kWide = 9304;    // wider than the room on either side of an anchor in the middle
-constexpr int kTall = 9305;    // taller than any work area the tests run on
+constexpr int kWide = 9304;     // wider than the room on either side of an anchor in the middle
+constexpr int kTall = 9305;     // taller than any work area the tests run on
 constexpr int kGap = 8;
 
 void RegisterPlacementTemplates() {
@@ -82,9 +82,13 @@ class PlacementTest : public testing::Test {
     const CRect a = FrameOf(m_anchor);
     const int midX = m_area.left + (m_area.Width() - a.Width()) / 2;
     const int midY = m_area.top + (m_area.Height() - a.Height()) / 2;
-    return {{m_area.left, midY},  {m_area.right - a.Width(), midY},  {midX, m_area.top},
-            {midX, m_area.bottom - a.Height()}, {m_area.left, m_area.top},
-            {m_area.right - a.Width(), m_area.bottom - a.Height()}, {midX, midY}};
+    return {{m_area.left, midY},
+            {m_area.right - a.Width(), midY},
+            {midX, m_area.top},
+            {midX, m_area.bottom - a.Height()},
+            {m_area.left, m_area.top},
+            {m_area.right - a.Width(), m_area.bottom - a.Height()},
+            {midX, midY}};
   }
   CDialog m_anchor{kAnchor};
   CRect m_area;
@@ -112,8 +116,8 @@ TEST_F(PlacementTest, PlacingNeverChangesTheSizeAndKeepsAFittingWindowInsideTheW
       MoveAnchor(place.x, place.y);
       const CRect anchor = FrameOf(m_anchor);
       for (const PlaceSide side : {PlaceSide::Left, PlaceSide::Right}) {
-        const std::string where = "template " + std::to_string(id) + ", anchor at " + std::to_string(place.x) +
-                                  "," + std::to_string(place.y) + (side == PlaceSide::Left ? ", left" : ", right");
+        const std::string where = "template " + std::to_string(id) + ", anchor at " + std::to_string(place.x) + "," +
+                                  std::to_string(place.y) + (side == PlaceSide::Left ? ", left" : ", right");
         ASSERT_TRUE(PlaceBeside(wnd, m_anchor, side)) << where;
         const CRect frame = FrameOf(wnd);
         EXPECT_EQ(frame.Width(), frameBefore.Width()) << where;

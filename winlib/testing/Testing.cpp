@@ -1,24 +1,24 @@
 // Test support inside the library: grabbing pixels, keys, the close box.
 #include "winlib/testing/Testing.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
-#include <QMouseEvent>
-#include <QToolTip>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QThread>
+#include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include "winlib/App.h"
