@@ -191,6 +191,20 @@ void CEdit::GetSel(int& start, int& end) const {
   }
 }
 
+void CEdit::SetSel(int start, int end) {
+  QLineEdit* edit = IsWindow() ? LineEditOf(m_pImpl->m_pFrame) : nullptr;
+  if (edit == nullptr) return;
+  const int size = static_cast<int>(edit->text().size());
+  start = std::clamp(start, 0, size);
+  end = end < 0 ? size : std::clamp(end, 0, size);
+  if (start == end) {
+    edit->deselect();
+    edit->setCursorPosition(start);
+  } else {
+    edit->setSelection(start, end - start);
+  }
+}
+
 void CEdit::SetLimitText(int maxChars) {
   if (IsWindow()) SetTextLimit(m_pImpl->m_pFrame, maxChars);
 }

@@ -137,6 +137,10 @@ class CEdit : public CWnd {
   void TypeText(const CString& text);
   // The selected characters [start, end); start == end when none is.
   void GetSel(int& start, int& end) const;
+  // Selects the characters [start, end) (UTF-16 units, as GetSel counts);
+  // start == end puts the cursor there; end -1 selects to the end of the
+  // text.  Out-of-range positions are clamped to the text.
+  void SetSel(int start, int end);
   void SetLimitText(int maxChars);
   int GetLimitText() const;
 };

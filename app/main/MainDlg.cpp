@@ -2,8 +2,9 @@
 // table that sends every menu command to its handler.  The commands
 // themselves live by family in MainDlgGrammarCommands.cpp (grammar and
 // string), MainDlgFileCommands.cpp (grammar files),
-// MainDlgAutomatonCommands.cpp (NFA and DFA) and MainDlgSubstringCommands.cpp
-// (accepted substrings and their derivation trees).
+// MainDlgAutomatonCommands.cpp (NFA and DFA), MainDlgSubstringCommands.cpp
+// (accepted substrings and their derivation trees) and
+// MainDlgExpressionCommands.cpp (expressions and conversions).
 #include "app/main/MainDlg.h"
 
 #include "app/main/StartupPicture.h"
@@ -29,6 +30,11 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_STRING_ACCEPT, &CMainDlg::OnStringAccept},
     {ID_STRING_SUBSTRINGS, &CMainDlg::OnSubstringsAccepted},
     {ID_HELP_ABOUT, &CMainDlg::OnAbout},
+    {ID_GRAMMAR_NEW_EXPRESSION, &CMainDlg::OnNewFromExpression},
+    {ID_GRAMMAR_SHOW_EXPRESSION, &CMainDlg::OnShowExpression},
+    {ID_GRAMMAR_TO_RIGHT_LINEAR, &CMainDlg::OnConvertToRightLinear},
+    {ID_GRAMMAR_TO_LEFT_LINEAR, &CMainDlg::OnConvertToLeftLinear},
+    {ID_GRAMMAR_SMALLEST, &CMainDlg::OnSmallestGrammar},
 };
 
 // The timer that opens the command line's file.

@@ -93,6 +93,20 @@ class CMainDlg : public CDialog {
 
   void OnAbout();
 
+  // Expressions and conversions (MainDlgExpressionCommands.cpp).  New from
+  // Expression and the three conversions replace the working grammar as
+  // New + OK does, after the unsaved-changes question; a refusal changes
+  // nothing.
+  void OnNewFromExpression();
+  void OnShowExpression();
+  void OnConvertToRightLinear();
+  void OnConvertToLeftLinear();
+  void OnSmallestGrammar();
+  // Makes `grammar` the working grammar, belonging to no file, and shows
+  // its summary; open automaton windows follow it.
+  void AdoptGrammar(const CGrammar& grammar);
+  CString m_strLastExpression;  // the text New from Expression opens with
+
   // Grammar files.
   void OnOpen();
   void OnSave();

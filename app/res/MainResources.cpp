@@ -62,6 +62,12 @@ CMenuTemplate MainMenu() {
       // The file items have access keys of their own ("&Save" would clash
       // with "&Summary Info"); after a tab, each shows its shortcut.
       Popup("&Grammar", {Item("&New", ID_GRAMMAR_NEW), Item("&Edit", ID_GRAMMAR_EDIT), Separator(),
+                         // Expressions and conversions: all but Show Expression replace the grammar.
+                         Item("New from Ex&pression...\tCtrl+E", ID_GRAMMAR_NEW_EXPRESSION),
+                         Item("Show Express&ion\tCtrl+Shift+E", ID_GRAMMAR_SHOW_EXPRESSION),
+                         Item("Convert to &Right-Linear", ID_GRAMMAR_TO_RIGHT_LINEAR),
+                         Item("Convert to &Left-Linear", ID_GRAMMAR_TO_LEFT_LINEAR),
+                         Item("S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST), Separator(),
                          Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN), Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
                          Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS), Separator(),
                          Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),

@@ -67,3 +67,20 @@ void RegisterAppResources();
 void RegisterMainResources();           // main window, menu, About, splash, icon, strings
 void RegisterGrammarDialogTemplates();  // grammar entry, edit, summary and string dialogs
 void RegisterDiagramTemplates();        // automaton windows, derivation tree, browser, its list
+
+// Expressions and conversions: New from Expression, Show Expression and the
+// conversions between right- and left-linear grammars.
+constexpr int IDD_NEW_EXPRESSION = 160;     // "New from Expression"
+constexpr int IDD_SHOW_EXPRESSION = 161;    // "Expression of the Grammar"
+constexpr int IDC_EXPRESSION_TEXT = 1600;   // New from Expression: the field
+constexpr int IDC_EXPRESSION_HINT = 1601;   // New from Expression: the notation, first line
+constexpr int IDC_SHOWN_EXPRESSION = 1610;  // Show Expression: the expression, read-only
+constexpr int IDC_SHOWN_KIND = 1611;        // Show Expression: what the expression is of
+constexpr int IDC_SHOWN_WIDTH = 1612;       // Show Expression: "alphabetic width: N"
+constexpr int IDC_SHOWN_COPY = 1613;        // Show Expression: Copy
+constexpr int ID_GRAMMAR_NEW_EXPRESSION = 33401;
+constexpr int ID_GRAMMAR_SHOW_EXPRESSION = 33402;
+constexpr int ID_GRAMMAR_TO_RIGHT_LINEAR = 33403;
+constexpr int ID_GRAMMAR_TO_LEFT_LINEAR = 33404;
+constexpr int ID_GRAMMAR_SMALLEST = 33405;
+void RegisterExpressionTemplates();  // New from Expression, Show Expression

@@ -82,6 +82,12 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
        {{"&New", 32771},
         {"&Edit", 32788},
         {"", 0},
+        {"New from Ex&pression...\tCtrl+E", ID_GRAMMAR_NEW_EXPRESSION},
+        {"Show Express&ion\tCtrl+Shift+E", ID_GRAMMAR_SHOW_EXPRESSION},
+        {"Convert to &Right-Linear", ID_GRAMMAR_TO_RIGHT_LINEAR},
+        {"Convert to &Left-Linear", ID_GRAMMAR_TO_LEFT_LINEAR},
+        {"S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST},
+        {"", 0},
         {"&Open...\tCtrl+O", ID_GRAMMAR_OPEN},
         {"Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE},
         {"Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS},
@@ -119,7 +125,12 @@ TEST_F(MainWindowTest, ExitEnterEscapeAndTheCloseBoxEndTheProgram) {
     std::function<void(CMainDlg&)> act;
     int result;
   } cases[] = {
-      {"Grammar > Exit", [](CMainDlg& d) { d.GetMenu()->GetSubMenu(0)->Choose(9); }, IDOK},
+      {"Grammar > Exit",
+       [](CMainDlg& d) {
+         CMenu* m = d.GetMenu()->GetSubMenu(0);
+         m->Choose(m->GetMenuItemCount() - 1);
+       },
+       IDOK},
       {"Exit command", [](CMainDlg& d) { d.OnCommand(32774); }, IDOK},
       {"Enter", [](CMainDlg& d) { SendKeyToWindow(&d, VK_RETURN); }, IDOK},
       {"Escape", [](CMainDlg& d) { SendKeyToWindow(&d, VK_ESCAPE); }, IDCANCEL},
