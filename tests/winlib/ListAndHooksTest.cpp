@@ -7,6 +7,7 @@
 
 #include "winlib/Accelerators.h"
 #include "winlib/App.h"
+#include "winlib/Clipboard.h"
 #include "winlib/Dialog.h"
 #include "winlib/ListCtrl.h"
 #include "winlib/Menu.h"
@@ -118,6 +119,30 @@ TEST_F(ListAndHooksTest, AListOfManyItemsAsksOnlyForTheCellsItShows) {
   EXPECT_EQ(list.GetTopIndex(), 0);
   list.SetItemCount(0);
   EXPECT_EQ(list.GetTopIndex(), -1);
+}
+
+// A field's selection set by the program (clamped to the text, -1 to its
+// end), and text through the clipboard.
+TEST_F(ListAndHooksTest, AFieldsSelectionIsSetAndTheClipboardHoldsText) {
+  CEdit* field = dynamic_cast<CEdit*>(m_dlg.GetDlgItem(IDC_FILTER));
+  ASSERT_NE(field, nullptr);
+  field->SetWindowText(
+      "ab\xCE\xB5"
+      "cd");  // the Greek letter is one position
+  struct Case {
+    int start, end, gotStart, gotEnd;
+  } cases[] = {{1, 3, 1, 3}, {2, 2, 2, 2}, {0, -1, 0, 5}, {-4, 99, 0, 5}, {5, 5, 5, 5}};
+  for (const Case& c : cases) {
+    field->SetSel(c.start, c.end);
+    int start = -1;
+    int end = -1;
+    field->GetSel(start, end);
+    EXPECT_EQ(start, c.gotStart) << c.start << "," << c.end;
+    EXPECT_EQ(end, c.gotEnd) << c.start << "," << c.end;
+  }
+  CString reason;
+  ASSERT_TRUE(CopyTextToClipboard("(a+b)*\xE2\x88\x85", reason)) << reason;
+  EXPECT_EQ(GetClipboardText(), "(a+b)*\xE2\x88\x85");
 }
 
 TEST_F(ListAndHooksTest, DoubleClickActivatesTheItemAndTypingNotifiesTheDialog) {
