@@ -14,8 +14,11 @@
 // states are named by CDfa::NextStateName.  So replaying every step gives
 // the DFA of ToDfa exactly (tests compare text forms on random grammars).
 //
-// Cost: the construction's, plus copying each DFA state's members once and
-// sorting them for display.
+// Cost: the construction's, plus writing each DFA state's members once (as
+// the table's NFA ids); a set is made into sorted NFA positions only when a
+// step shows it.  The long chains' 249 sets hold three million members: kept
+// as ids they cost 12 MB and no time to speak of; sorted for every state up
+// front they cost ten times the construction.
 #include "steps/SubsetSteps.h"
 
 #include <algorithm>
@@ -54,20 +57,11 @@ CSubsetSteps CSubsetSteps::Record(CNfa nfa) {
     }
   }
 
-  // The sets as NFA positions, each ascending, for display.
-  const std::vector<int> positions = form.Positions();
-  steps.m_sets.reserve(table.m_members.size());
-  steps.m_setStart.push_back(0);
-  for (int i = 0; i < table.m_nStates; ++i) {
-    const auto begin = table.m_members.begin() + table.m_memberStart[static_cast<std::size_t>(i)];
-    const auto end = table.m_members.begin() + table.m_memberStart[static_cast<std::size_t>(i) + 1];
-    const std::size_t first = steps.m_sets.size();
-    for (auto id = begin; id != end; ++id) {
-      steps.m_sets.push_back(positions[static_cast<std::size_t>(*id)]);
-    }
-    std::sort(steps.m_sets.begin() + static_cast<std::ptrdiff_t>(first), steps.m_sets.end());
-    steps.m_setStart.push_back(static_cast<int>(steps.m_sets.size()));
-  }
+  // The sets as the table found them (NFA ids); SetOf makes positions
+  // of them when a step is shown.
+  steps.m_sets = std::move(table.m_members);
+  steps.m_setStart = std::move(table.m_memberStart);
+  steps.m_positions = form.Positions();
   return steps;
 }
 
@@ -89,8 +83,14 @@ std::vector<int> CSubsetSteps::SetOf(int state) const {
   if (state < 0 || state >= States()) {
     return {};
   }
-  return std::vector<int>(m_sets.begin() + m_setStart[static_cast<std::size_t>(state)],
-                          m_sets.begin() + m_setStart[static_cast<std::size_t>(state) + 1]);
+  std::vector<int> positions;
+  positions.reserve(static_cast<std::size_t>(m_setStart[static_cast<std::size_t>(state) + 1] -
+                                             m_setStart[static_cast<std::size_t>(state)]));
+  for (int k = m_setStart[static_cast<std::size_t>(state)]; k < m_setStart[static_cast<std::size_t>(state) + 1]; ++k) {
+    positions.push_back(m_positions[static_cast<std::size_t>(m_sets[static_cast<std::size_t>(k)])]);
+  }
+  std::sort(positions.begin(), positions.end());
+  return positions;
 }
 
 CString CSubsetSteps::SetText(const std::vector<int>& positions) const {

@@ -66,10 +66,11 @@ class CSubsetSteps {
  private:
   CNfa m_nfa;
   int m_nSymbols = 0;
-  std::vector<int> m_next;      // per step (state * symbols + symbol): the target, -1 for the empty set
-  std::vector<char> m_final;    // per DFA state
-  std::vector<int> m_sets;      // the states' sets as NFA positions, each ascending ...
-  std::vector<int> m_setStart;  // ... state i's at m_sets[m_setStart[i] .. m_setStart[i + 1])
-  std::vector<int> m_madeBy;    // per DFA state: the step that made it, -1 for q0
+  std::vector<int> m_next;       // per step (state * symbols + symbol): the target, -1 for the empty set
+  std::vector<char> m_final;     // per DFA state
+  std::vector<int> m_sets;       // the states' sets as the table's NFA ids, in the order found ...
+  std::vector<int> m_setStart;   // ... state i's at m_sets[m_setStart[i] .. m_setStart[i + 1])
+  std::vector<int> m_positions;  // per NFA id: its state's position in m_nfa
+  std::vector<int> m_madeBy;     // per DFA state: the step that made it, -1 for q0
   bool m_bTruncated = false;
 };
