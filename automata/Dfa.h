@@ -66,13 +66,14 @@ class CDfa : public CAutomaton {
   // those MergeStates calls.
   void MergeClasses(const std::vector<std::vector<int>>& classes);
 
+  // The successors of every state on every symbol of the alphabet, as
+  // Successor gives them: entry position * m_nSymbols + symbol index.
+  std::vector<int> SuccessorTable() const;
+
   // Paints the automaton into the window (defined with the diagrams).
   void Draw(CWnd* pWnd);
 
  private:
-  // The successors of every state on every symbol of the alphabet, as
-  // Successor gives them: entry position * m_nSymbols + symbol index.
-  std::vector<int> SuccessorTable() const;
   // MergeClasses by a run of MergeStates calls, following states by name.
   void MergeClassesByName(const std::vector<std::vector<int>>& classes);
 };

@@ -63,31 +63,8 @@ CLiveStates LiveStates(const CLanguageDfa& dfa, const CString& terminals) {
   const int n = dfa.m_nStates;
   const int k = static_cast<int>(result.symbols.size());
   const auto at = [](int i) { return static_cast<std::size_t>(i); };
-  // Live: backwards from the finals over the reversed moves.
-  std::vector<std::vector<int>> sources(at(n));
-  for (int p = 0; p < n; ++p) {
-    for (int c = 0; c < dfa.Symbols(); ++c) {
-      sources[at(dfa.Next(p, c))].push_back(p);
-    }
-  }
-  std::vector<char> live(at(n), 0);
-  std::vector<int> pending;
-  for (int p = 0; p < n; ++p) {
-    if (dfa.IsFinal(p)) {
-      live[at(p)] = 1;
-      pending.push_back(p);
-    }
-  }
-  while (!pending.empty()) {
-    const int q = pending.back();
-    pending.pop_back();
-    for (const int p : sources[at(q)]) {
-      if (!live[at(p)]) {
-        live[at(p)] = 1;
-        pending.push_back(p);
-      }
-    }
-  }
+  // Live: some string leads the state to a final state.
+  const std::vector<char> live = dfa.CanReachFinal();
   // Breadth-first numbering of the live states from the start.
   std::vector<int> number(at(n), -1);
   std::vector<int> order;

@@ -80,3 +80,49 @@ CString CLanguageDfa::UnitedAlphabet(const CString& first, const CString& second
   united.erase(std::unique(united.begin(), united.end()), united.end());
   return united;
 }
+
+std::vector<char> CLanguageDfa::CanReachFinal() const {
+  const int n = m_nStates;
+  const int k = Symbols();
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  // The inverted moves, grouped by target: sources[begin[q] .. begin[q + 1]).
+  std::vector<int> begin(at(n) + 1, 0);
+  for (int p = 0; p < n; ++p) {
+    for (int c = 0; c < k; ++c) {
+      ++begin[at(Next(p, c)) + 1];
+    }
+  }
+  for (int q = 0; q < n; ++q) {
+    begin[at(q) + 1] += begin[at(q)];
+  }
+  std::vector<int> sources(at(begin[at(n)]));
+  {
+    std::vector<int> fill(begin.begin(), begin.end() - 1);
+    for (int p = 0; p < n; ++p) {
+      for (int c = 0; c < k; ++c) {
+        sources[at(fill[at(Next(p, c))]++)] = p;
+      }
+    }
+  }
+  std::vector<char> reaches(at(n), 0);
+  std::vector<int> stack;
+  for (int q = 0; q < n; ++q) {
+    if (IsFinal(q)) {
+      reaches[at(q)] = 1;
+      stack.push_back(q);
+    }
+  }
+  // Invariant: every state on the stack reaches a final state and is marked.
+  while (!stack.empty()) {
+    const int q = stack.back();
+    stack.pop_back();
+    for (int s = begin[at(q)]; s < begin[at(q) + 1]; ++s) {
+      const int p = sources[at(s)];
+      if (reaches[at(p)] == 0) {
+        reaches[at(p)] = 1;
+        stack.push_back(p);
+      }
+    }
+  }
+  return reaches;
+}

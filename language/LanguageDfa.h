@@ -34,6 +34,9 @@ class CLanguageDfa {
   // there is none.  With a superset of this alphabet the language is
   // unchanged.
   CLanguageDfa OverAlphabet(const CString& alphabet) const;
+  // Per state, 1 when some string leads it to a final state (found backwards
+  // from the final states over the inverted moves, O(states x symbols)).
+  std::vector<char> CanReachFinal() const;
   // The sorted union of two sorted alphabets.
   static CString UnitedAlphabet(const CString& first, const CString& second);
 };

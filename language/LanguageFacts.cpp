@@ -53,42 +53,7 @@ CLanguageFacts::CLanguageFacts(const CLanguageDfa& dfa) : m_dfa(dfa) {
     }
   }
   // Reaching a final state, backwards over the inverted moves.
-  std::vector<int> begin(at(n) + 1, 0);
-  for (int p = 0; p < n; ++p) {
-    for (int c = 0; c < k; ++c) {
-      ++begin[at(dfa.Next(p, c)) + 1];
-    }
-  }
-  for (int q = 0; q < n; ++q) {
-    begin[at(q) + 1] += begin[at(q)];
-  }
-  std::vector<int> sources(at(begin[at(n)]));
-  {
-    std::vector<int> fill(begin.begin(), begin.end() - 1);
-    for (int p = 0; p < n; ++p) {
-      for (int c = 0; c < k; ++c) {
-        sources[at(fill[at(dfa.Next(p, c))]++)] = p;
-      }
-    }
-  }
-  std::vector<char> useful(at(n), 0);
-  for (int q = 0; q < n; ++q) {
-    if (dfa.IsFinal(q)) {
-      useful[at(q)] = 1;
-      stack.push_back(q);
-    }
-  }
-  while (!stack.empty()) {
-    const int q = stack.back();
-    stack.pop_back();
-    for (int s = begin[at(q)]; s < begin[at(q) + 1]; ++s) {
-      const int p = sources[at(s)];
-      if (useful[at(p)] == 0) {
-        useful[at(p)] = 1;
-        stack.push_back(p);
-      }
-    }
-  }
+  const std::vector<char> useful = dfa.CanReachFinal();
   m_live.assign(at(n), 0);
   int live = 0;
   for (int q = 0; q < n; ++q) {

@@ -69,6 +69,7 @@ class CNumberedSink {
       m_startNode = node;
     }
   }
+  void Production(int /*index*/) {}
 
   // Interns every suffix of `right`, from the last letter back, for Step.
   Node Begin(const CString& from, const CString& right) {

@@ -61,6 +61,7 @@ class CRecordSink {
   void AddState(const CString& name) { m_nfa.AddState(name); }
   void SetFinal(const CString& name) { m_nfa.SetFinalState(name); }
   void SetStart(const CString& name) { m_nfa.SetStartState(name); }
+  void Production(int /*index*/) {}
 
   Node Begin(const CString& from, const CString& /*right*/) {
     const int at = m_nfa.FindState(from);

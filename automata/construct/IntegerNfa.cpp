@@ -59,6 +59,9 @@ CIntegerNfa CIntegerNfa::FromRecords(const CAutomaton& nfa) {
   for (int i = 0; i < states; ++i) {
     const auto [at, added] = idOf.emplace(nfa.m_states[static_cast<std::size_t>(i)].m_strName, form.m_nIds);
     form.m_firstId.push_back(at->second);
+    if (added) {
+      form.m_firstPosition.push_back(i);
+    }
     form.m_nIds += added ? 1 : 0;
   }
   int symbolIndex[256];
@@ -250,4 +253,15 @@ std::vector<char> CIntegerNfa::Finals(const std::vector<char>& finalByNumber) co
     }
   }
   return finals;
+}
+
+std::vector<int> CIntegerNfa::Positions() const {
+  std::vector<int> positions(static_cast<std::size_t>(m_nIds), -1);
+  for (std::size_t read = 0; read < m_newId.size(); ++read) {
+    const int id = m_newId[read];
+    if (id >= 0) {
+      positions[static_cast<std::size_t>(id)] = m_bByPosition ? static_cast<int>(read) : m_firstPosition[read];
+    }
+  }
+  return positions;
 }

@@ -53,19 +53,23 @@ class CIntegerNfa {
   // Per id, whether its state is final, from the flags per state number of
   // the construction FromMoves took.
   std::vector<char> Finals(const std::vector<char>& finalByNumber) const;
+  // Per id, the position of its state: the first position holding its name
+  // (FromRecords), or its state number (FromMoves).
+  std::vector<int> Positions() const;
 
  private:
   using Pending = NumberedMove;
   int m_nIds = 0;
   int m_nSymbols = 0;
   int m_startId = -1;
-  bool m_bByPosition = true;       // ids are state numbers (FromMoves), not first positions of names
-  std::vector<int> m_firstId;      // FromRecords: per position, the id of its name as read
-  std::vector<int> m_newId;        // per id as read (or position), the id used here
-  std::vector<Pending> m_pending;  // moves not yet laid out
-  std::vector<int> m_start;        // per id: where its moves begin in m_moves
-  std::vector<Move> m_moves;       // grouped by from-id
-  std::vector<int> m_firstSlot;    // per symbol index, its first slot; one more entry at the end
+  bool m_bByPosition = true;         // ids are state numbers (FromMoves), not first positions of names
+  std::vector<int> m_firstId;        // FromRecords: per position, the id of its name as read
+  std::vector<int> m_firstPosition;  // FromRecords: per id as read, the first position of its name
+  std::vector<int> m_newId;          // per id as read (or position), the id used here
+  std::vector<Pending> m_pending;    // moves not yet laid out
+  std::vector<int> m_start;          // per id: where its moves begin in m_moves
+  std::vector<Move> m_moves;         // grouped by from-id
+  std::vector<int> m_firstSlot;      // per symbol index, its first slot; one more entry at the end
 
   // Lays the moves out by from-id for m_nIds ids and `symbols` symbol
   // indexes; `start` is the start id, or -1.

@@ -1,6 +1,7 @@
-// The walk of the grammar-to-NFA construction, written once for the two
-// sinks that follow it: the records of CGrammar::BuildNfa (GrammarToNfa.cpp)
-// and the numbered moves of CGrammar::BuildDfa (GrammarToDfa.cpp).  It fixes
+// The walk of the grammar-to-NFA construction, written once for the sinks
+// that follow it: the records of CGrammar::BuildNfa (GrammarToNfa.cpp), the
+// numbered moves of CGrammar::BuildDfa (GrammarToDfa.cpp), and the recorded
+// steps of the construction (steps/NfaSteps.cpp).  It fixes
 // the order of creation, which is the drawing's left-to-right order and the
 // DFA's discovery order; see GrammarToNfa.cpp for the construction itself.
 #pragma once
@@ -11,8 +12,10 @@
 
 namespace nfa_walk {
 
-// The construction's walk, written once for both sinks.  A sink offers
+// The construction's walk, written once for every sink.  A sink offers
 //   AddSymbol(c), AddState(name), SetFinal(name), SetStart(name),
+//   Production(i)                (production i is taken next, by the pass
+//                                  that handles it; each is taken once),
 //   Begin(from, right) -> Node   (Node::at < 0 when `from` is no state),
 //   Step(node, right, k) -> Node (state right[k ..], entered on right[k - 1]),
 //   Last(node, symbol, last)     (the move into the name `last`, which need
@@ -64,9 +67,11 @@ bool WalkNfa(const CGrammar& grammar, Sink& sink) {
     const CString& left = production.m_strLeft;
     const CString& right = production.m_strRight;
     if (!right.empty() && right[0] == EMPTY_SYMBOL) {
+      sink.Production(i);
       sink.AddState(left);
       sink.SetFinal(left);
     } else if (production.IsTerminating()) {
+      sink.Production(i);
       sink.AddState(accepting);
       sink.SetFinal(accepting);
       AddChain(sink, left, right, static_cast<int>(right.size()), accepting);
@@ -79,6 +84,7 @@ bool WalkNfa(const CGrammar& grammar, Sink& sink) {
     if (production.IsTerminating()) {
       continue;
     }
+    sink.Production(i);
     const CString& right = production.m_strRight;
     const int length = static_cast<int>(right.size());
     AddChain(sink, production.m_strLeft, right, length - 1, right.substr(length - 1));

@@ -42,8 +42,19 @@
 #include "automata/construct/SubsetStore.h"
 
 CSubsetTable CSubsetTable::Build(const CIntegerNfa& nfa, const std::vector<char>& finals,
-                                 const std::vector<int>& columns, bool emptySetIsState, const Limits& limits) {
+                                 const std::vector<int>& columns, bool emptySetIsState, const Limits& limits,
+                                 bool keepSets) {
   CSubsetTable table;
+  if (keepSets) {
+    table.m_memberStart.push_back(0);
+  }
+  // Keeps the members of the set just added, when asked to.
+  const auto keep = [&](const int* begin, std::size_t size) {
+    if (keepSets) {
+      table.m_members.insert(table.m_members.end(), begin, begin + size);
+      table.m_memberStart.push_back(static_cast<int>(table.m_members.size()));
+    }
+  };
   table.m_nColumns = static_cast<int>(columns.size());
   const long long width = table.m_nColumns;
   CSubsetStore sets(finals);
@@ -56,6 +67,7 @@ CSubsetTable CSubsetTable::Build(const CIntegerNfa& nfa, const std::vector<char>
     table.m_final.push_back(sets.Final() ? 1 : 0);
     sets.Add();
     members = start >= 0 ? 1 : 0;
+    keep(&start, start >= 0 ? 1 : 0);
   }
 
   // Symbol c's successor set is built from buffer[FirstSlot(c)] up to (not
@@ -105,6 +117,7 @@ CSubsetTable CSubsetTable::Build(const CIntegerNfa& nfa, const std::vector<char>
         at = sets.Count();
         table.m_final.push_back(sets.Final() ? 1 : 0);
         sets.Add();
+        keep(begin, size);
       }
       table.m_next.push_back(at);
     }

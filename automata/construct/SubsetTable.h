@@ -29,11 +29,17 @@ class CSubsetTable {
   // state too many.
   std::vector<int> m_next;
   Stop m_stop = STOP_NONE;
+  // Only when Build was asked to keep the sets: state i's members (NFA ids)
+  // are m_members[m_memberStart[i] .. m_memberStart[i + 1]), in the order
+  // they were found.
+  std::vector<int> m_members;
+  std::vector<int> m_memberStart;
 
   // Builds the table of `nfa` (`finals` per id), reading the NFA symbol
   // indexes `columns` in that order.  With `emptySetIsState` the empty set
   // is a state like the others (the dead state, making the table complete);
-  // without, a move to it is -1.
+  // without, a move to it is -1.  With `keepSets` the table keeps every
+  // state's members too (m_members), for those who show the sets.
   static CSubsetTable Build(const CIntegerNfa& nfa, const std::vector<char>& finals, const std::vector<int>& columns,
-                            bool emptySetIsState, const Limits& limits);
+                            bool emptySetIsState, const Limits& limits, bool keepSets = false);
 };

@@ -11,30 +11,12 @@
 #include "derivation/DerivationSearch.h"
 #include "grammar/Grammar.h"
 #include "language/LanguageDfa.h"
+#include "tests/automata/TestGrammar.h"
 
 namespace language_test {
 
-// A grammar made through the grammar's own operations: variables and
-// terminals in order of entry, then the productions, each of which must be
-// accepted.  The first production that decides it fixes the linearity.
-inline CGrammar MakeGrammar(const std::string& variables, const std::string& terminals, char start,
-                            const std::vector<std::string>& productions) {
-  CGrammar grammar;
-  for (char v : variables) {
-    EXPECT_TRUE(grammar.AddVariable(v)) << v;
-  }
-  for (char t : terminals) {
-    EXPECT_TRUE(grammar.AddTerminal(t)) << t;
-  }
-  if (start != EMPTY_SYMBOL) {
-    EXPECT_TRUE(grammar.SetStart(start)) << start;
-  }
-  for (const std::string& text : productions) {
-    CString reason;
-    EXPECT_TRUE(grammar.AddProduction(text, reason)) << text << ": " << reason;
-  }
-  return grammar;
-}
+// Grammars made through the grammar's own operations (TestGrammar.h).
+using ::MakeGrammar;
 
 // A grammar written as "S->aS|b, A->Ab" (alternatives with '|', productions
 // separated by ", "): its variables, terminals and start (the first left

@@ -1,0 +1,46 @@
+// Small DFAs for the step tests, written as "q0 q1* q2" (a * marks a final
+// state; the first is the start) with transitions "q0 a q1".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "automata/Dfa.h"
+
+inline CDfa MakeStepsDfa(const std::string& states, const std::string& symbols,
+                         const std::vector<std::string>& transitions) {
+  CDfa dfa;
+  for (char c : symbols) {
+    dfa.AddSymbol(c);
+  }
+  std::string word;
+  std::string start;
+  for (char c : states + " ") {
+    if (c != ' ') {
+      word += c;
+      continue;
+    }
+    if (word.empty()) {
+      continue;
+    }
+    const bool final = word.back() == '*';
+    if (final) {
+      word.pop_back();
+    }
+    dfa.AddState(word);
+    if (final) {
+      dfa.SetFinalState(word);
+    }
+    if (start.empty()) {
+      start = word;
+    }
+    word.clear();
+  }
+  dfa.SetStartState(start);
+  for (const std::string& t : transitions) {
+    const std::size_t first = t.find(' ');
+    const std::size_t second = t.rfind(' ');
+    dfa.AddTransition(t.substr(0, first), t[first + 1], t.substr(second + 1));
+  }
+  return dfa;
+}
