@@ -29,6 +29,9 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_STRING_ACCEPT, &CMainDlg::OnStringAccept},
     {ID_STRING_SUBSTRINGS, &CMainDlg::OnSubstringsAccepted},
     {ID_HELP_ABOUT, &CMainDlg::OnAbout},
+    {ID_GRAMMAR_COMPARE, &CMainDlg::OnCompareWith},
+    {ID_GRAMMAR_FACTS, &CMainDlg::OnLanguageFacts},
+    {ID_STRING_MULTIPLE_RUN, &CMainDlg::OnMultipleRun},
 };
 
 // The timer that opens the command line's file.

@@ -67,3 +67,13 @@ void RegisterAppResources();
 void RegisterMainResources();           // main window, menu, About, splash, icon, strings
 void RegisterGrammarDialogTemplates();  // grammar entry, edit, summary and string dialogs
 void RegisterDiagramTemplates();        // automaton windows, derivation tree, browser, its list
+void RegisterLanguageTemplates();       // comparison, language facts and multiple run windows
+
+// Answers about languages: Grammar > Compare With... and Language Facts,
+// String > Multiple Run... (their control ids are in LanguageTemplates.h).
+constexpr int IDD_COMPARE = 170;
+constexpr int IDD_LANGUAGE_FACTS = 171;
+constexpr int IDD_MULTIPLE_RUN = 172;
+constexpr int ID_GRAMMAR_COMPARE = 33451;  // Ctrl+K
+constexpr int ID_GRAMMAR_FACTS = 33452;
+constexpr int ID_STRING_MULTIPLE_RUN = 33453;  // Ctrl+M

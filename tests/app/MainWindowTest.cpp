@@ -88,10 +88,14 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
         {"", 0},
         {"&Summary Info", 32782},
         {"", 0},
+        {"&Compare With...\tCtrl+K", ID_GRAMMAR_COMPARE},
+        {"&Language Facts", ID_GRAMMAR_FACTS},
+        {"", 0},
         {"E&xit", 32774}}},
       {"&NFA", {{"&Show", 32775}}},
       {"&DFA", {{"&Show", 32789}, {"&Minimize", 32776}}},
-      {"&String", {{"&Accept", 32777}, {"&Substrings Accepted", 32778}}},
+      {"&String",
+       {{"&Accept", 32777}, {"&Substrings Accepted", 32778}, {"&Multiple Run...\tCtrl+M", ID_STRING_MULTIPLE_RUN}}},
       {"&Help", {{"&About", 32781}}},
   };
   CMainDlg dlg;
@@ -119,7 +123,12 @@ TEST_F(MainWindowTest, ExitEnterEscapeAndTheCloseBoxEndTheProgram) {
     std::function<void(CMainDlg&)> act;
     int result;
   } cases[] = {
-      {"Grammar > Exit", [](CMainDlg& d) { d.GetMenu()->GetSubMenu(0)->Choose(9); }, IDOK},
+      {"Grammar > Exit",
+       [](CMainDlg& d) {
+         CMenu* grammar = d.GetMenu()->GetSubMenu(0);
+         grammar->Choose(grammar->GetMenuItemCount() - 1);  // Exit is the last item
+       },
+       IDOK},
       {"Exit command", [](CMainDlg& d) { d.OnCommand(32774); }, IDOK},
       {"Enter", [](CMainDlg& d) { SendKeyToWindow(&d, VK_RETURN); }, IDOK},
       {"Escape", [](CMainDlg& d) { SendKeyToWindow(&d, VK_ESCAPE); }, IDCANCEL},
