@@ -127,6 +127,22 @@ TEST_F(CompareWithTest, AFileNamedInTheAnswerAndItsDerivationDrawnFromIt) {
   EXPECT_EQ(Main().m_dlgDfa.GetDiagramRun().GetRun()->GetInput(), "abb");
 }
 
+// The student's case the README tells: an answer that lets more than one b
+// follow the last a, compared with the key.
+TEST_F(CompareWithTest, AStudentsAnswerAgainstTheKey) {
+  TempCurrentFolder folder("orvex_compare_key");
+  WriteFile("key.grammar", "variables: S A\nterminals: a b\nstart: S\nS -> aS\nS -> bS\nS -> aA\nA -> b\n");
+  Main().m_grammar = MakeGrammar("SA", "ab", 'S', {"S->aS", "S->bS", "S->aA", "A->bA", "A->b"});
+  EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+K"));
+  FileDialogAnswer files({folder.Path() + "/key.grammar"});
+  Press(Compare(), IDC_COMPARE_WITH_FILE);
+  EXPECT_EQ(Line(IDC_COMPARE_VERDICT), "Not equivalent: \"abb\" is derived by this grammar but not by key.grammar.");
+  EXPECT_EQ(Line(IDC_COMPARE_FIRST_IN_SECOND), "Not every string of this grammar is in key.grammar: \"abb\" is not.");
+  EXPECT_EQ(Line(IDC_COMPARE_SECOND_IN_FIRST), "Every string of key.grammar is in this grammar.");
+  Press(Compare(), IDC_COMPARE_DERIVATION);
+  EXPECT_EQ(Main().m_dlgDerivationTree.GetSelectedSteps(), (std::vector<CString>{"S->aA", "A->bA", "A->b"}));
+}
+
 TEST_F(CompareWithTest, AnExpressionHasNoDerivationTreeAndTheWorkingGrammarsIsDrawn) {
   Main().m_grammar = AbStar();
   Main().OnCompareWith();
