@@ -9,7 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
 #include "cli/StringJudge.h"
-#include "cli/StringsFile.h"
+#include "language/StringsFile.h"
 
 const char* const kRunHelp =
     "Usage: orvex-cli run [--json] FILE [STRINGS]\n"

@@ -183,6 +183,12 @@ void CAutomatonDlg::OnRunString() {
   owner->OnStringAccept();
 }
 
+bool CAutomatonDlg::RunInput(const CString& input) {
+  if (!PrepareRuns() || !m_run.CanRun()) return false;
+  m_run.Start(input);
+  return true;
+}
+
 std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
   std::vector<CDiagramMenuEntry> entries = CDiagramDlg::GetMenuEntries();
   const bool have = m_pAutomaton != nullptr;

@@ -53,6 +53,9 @@ class CAutomatonDlg : public CDiagramDlg {
   bool CanRunStrings() const { return m_pAutomaton != nullptr; }
   // "Run String...": runs the last accepted string, or asks for one.
   void OnRunString();
+  // Runs `input` at once (the empty string too), as Run String would run an
+  // accepted string; false when no automaton is shown.
+  bool RunInput(const CString& input);
 
   // Draws the kept automaton in `layout` and makes it the session's layout;
   // false (after telling the user, the picture unchanged) when the layered

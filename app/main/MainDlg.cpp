@@ -35,6 +35,9 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_GRAMMAR_TO_RIGHT_LINEAR, &CMainDlg::OnConvertToRightLinear},
     {ID_GRAMMAR_TO_LEFT_LINEAR, &CMainDlg::OnConvertToLeftLinear},
     {ID_GRAMMAR_SMALLEST, &CMainDlg::OnSmallestGrammar},
+    {ID_GRAMMAR_COMPARE, &CMainDlg::OnCompareWith},
+    {ID_GRAMMAR_FACTS, &CMainDlg::OnLanguageFacts},
+    {ID_STRING_MULTIPLE_RUN, &CMainDlg::OnMultipleRun},
 };
 
 // The timer that opens the command line's file.

@@ -9,6 +9,9 @@
 #include "app/grammar/EditGrammarDlg.h"
 #include "app/grammar/NewGrammarDlg.h"
 #include "app/grammar/SummaryDlg.h"
+#include "app/language/CompareDlg.h"
+#include "app/language/LanguageFactsDlg.h"
+#include "app/language/MultipleRunDlg.h"
 #include "app/main/AboutDlg.h"
 #include "app/main/SplashWnd.h"
 #include "app/substrings/DerivationTreeDlg.h"
@@ -106,6 +109,20 @@ class CMainDlg : public CDialog {
   // its summary; open automaton windows follow it.
   void AdoptGrammar(const CGrammar& grammar);
   CString m_strLastExpression;  // the text New from Expression opens with
+  // Answers about languages (MainDlgLanguageCommands.cpp).
+  CCompareDlg m_dlgCompare;
+  CLanguageFactsDlg m_dlgFacts;
+  CMultipleRunDlg m_dlgMultipleRun;
+  void OnCompareWith();
+  void OnLanguageFacts();
+  void OnMultipleRun();
+  // Draws the derivation tree of `text` (the empty string as "") from
+  // `grammar` in the tree window; false after telling why when it has none.
+  bool ShowDerivationOf(const CGrammar& grammar, const CString& text);
+  // Runs `text` on the DFA window of the working grammar, opening it first
+  // when it is closed; false (after the DFA command told why) when it
+  // cannot be shown.
+  bool RunOnDfaWindow(const CString& text);
 
   // Grammar files.
   void OnOpen();

@@ -6,4 +6,5 @@ void RegisterAppResources() {
   RegisterGrammarDialogTemplates();
   RegisterDiagramTemplates();
   RegisterExpressionTemplates();
+  RegisterLanguageTemplates();
 }

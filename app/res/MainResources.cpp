@@ -70,10 +70,13 @@ CMenuTemplate MainMenu() {
                          Item("S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST), Separator(),
                          Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN), Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
                          Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS), Separator(),
-                         Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),
+                         Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(),
+                         Item("&Compare With...\tCtrl+K", ID_GRAMMAR_COMPARE),
+                         Item("Language &Facts", ID_GRAMMAR_FACTS), Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),
       Popup("&NFA", {Item("&Show", ID_NFA_SHOW)}),
       Popup("&DFA", {Item("&Show", ID_DFA_SHOW), Item("&Minimize", ID_DFA_MINIMIZE)}),
-      Popup("&String", {Item("&Accept", ID_STRING_ACCEPT), Item("&Substrings Accepted", ID_STRING_SUBSTRINGS)}),
+      Popup("&String", {Item("&Accept", ID_STRING_ACCEPT), Item("&Substrings Accepted", ID_STRING_SUBSTRINGS),
+                        Item("&Multiple Run...\tCtrl+M", ID_STRING_MULTIPLE_RUN)}),
       Popup("&Help", {Item("&About", ID_HELP_ABOUT)}),
   };
   return m;

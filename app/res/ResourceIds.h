@@ -84,3 +84,13 @@ constexpr int ID_GRAMMAR_TO_RIGHT_LINEAR = 33403;
 constexpr int ID_GRAMMAR_TO_LEFT_LINEAR = 33404;
 constexpr int ID_GRAMMAR_SMALLEST = 33405;
 void RegisterExpressionTemplates();  // New from Expression, Show Expression
+void RegisterLanguageTemplates();    // comparison, language facts and multiple run windows
+
+// Answers about languages: Grammar > Compare With... and Language Facts,
+// String > Multiple Run... (their control ids are in LanguageTemplates.h).
+constexpr int IDD_COMPARE = 170;
+constexpr int IDD_LANGUAGE_FACTS = 171;
+constexpr int IDD_MULTIPLE_RUN = 172;
+constexpr int ID_GRAMMAR_COMPARE = 33451;  // Ctrl+K
+constexpr int ID_GRAMMAR_FACTS = 33452;
+constexpr int ID_STRING_MULTIPLE_RUN = 33453;  // Ctrl+M

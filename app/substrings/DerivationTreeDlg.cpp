@@ -11,6 +11,7 @@
 #include "diagrams/DerivationTree.h"
 
 int CDerivationTreeDlg::GetLinearity() const {
+  if (m_nOwnLinearity >= 0) return m_nOwnLinearity;
   const CGrammar* grammar = DiagramOwnerGrammar(*this);
   return grammar == nullptr ? LIN_NONE : grammar->m_nLinearity;
 }
@@ -29,6 +30,16 @@ void CDerivationTreeDlg::Show(std::shared_ptr<const CSubstringRunResult> run, in
   if (IsWindow()) DestroyWindow();
   m_run = std::move(run);
   m_nSelected = index;
+  m_nOwnLinearity = -1;
+  if (Create(owner)) ShowWindow(SW_SHOW);
+}
+
+void CDerivationTreeDlg::ShowWithLinearity(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner,
+                                           int linearity) {
+  if (IsWindow()) DestroyWindow();
+  m_run = std::move(run);
+  m_nSelected = index;
+  m_nOwnLinearity = linearity;
   if (Create(owner)) ShowWindow(SW_SHOW);
 }
 

@@ -22,6 +22,9 @@ class CDerivationTreeDlg : public CDiagramDlg {
   // Draws the derivation of accepted substring `index` of `run` in a window
   // created afresh with `owner` (an open one is closed first).
   void Show(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner);
+  // The same for a derivation in another grammar than the working one (a
+  // comparison's counterexample): drawn with that grammar's `linearity`.
+  void ShowWithLinearity(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner, int linearity);
   // The run drawn from; null while the window is closed.
   const std::shared_ptr<const CSubstringRunResult>& GetRun() const { return m_run; }
 
@@ -43,4 +46,5 @@ class CDerivationTreeDlg : public CDiagramDlg {
   int GetLinearity() const;  // the owner's working grammar's, read at every repaint
 
   std::shared_ptr<const CSubstringRunResult> m_run;  // the derivations drawn from, while the window is open
+  int m_nOwnLinearity = -1;                          // the linearity to draw with; -1: the working grammar's
 };

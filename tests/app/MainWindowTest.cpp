@@ -94,10 +94,14 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
         {"", 0},
         {"&Summary Info", 32782},
         {"", 0},
+        {"&Compare With...\tCtrl+K", ID_GRAMMAR_COMPARE},
+        {"Language &Facts", ID_GRAMMAR_FACTS},
+        {"", 0},
         {"E&xit", 32774}}},
       {"&NFA", {{"&Show", 32775}}},
       {"&DFA", {{"&Show", 32789}, {"&Minimize", 32776}}},
-      {"&String", {{"&Accept", 32777}, {"&Substrings Accepted", 32778}}},
+      {"&String",
+       {{"&Accept", 32777}, {"&Substrings Accepted", 32778}, {"&Multiple Run...\tCtrl+M", ID_STRING_MULTIPLE_RUN}}},
       {"&Help", {{"&About", 32781}}},
   };
   CMainDlg dlg;
@@ -127,8 +131,8 @@ TEST_F(MainWindowTest, ExitEnterEscapeAndTheCloseBoxEndTheProgram) {
   } cases[] = {
       {"Grammar > Exit",
        [](CMainDlg& d) {
-         CMenu* m = d.GetMenu()->GetSubMenu(0);
-         m->Choose(m->GetMenuItemCount() - 1);
+         CMenu* grammar = d.GetMenu()->GetSubMenu(0);
+         grammar->Choose(grammar->GetMenuItemCount() - 1);  // Exit is the last item
        },
        IDOK},
       {"Exit command", [](CMainDlg& d) { d.OnCommand(32774); }, IDOK},

@@ -9,8 +9,8 @@
 #include "RandomGrammar.h"
 #include "cli/JsonObject.h"
 #include "cli/StringJudge.h"
-#include "cli/StringsFile.h"
 #include "grammar/GrammarFile.h"
+#include "language/StringsFile.h"
 
 namespace {
 

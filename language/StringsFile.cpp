@@ -2,7 +2,7 @@
 // before it is split, so a refused file costs no more than reading it and
 // nothing it holds can reach the run.  Lines are views of the text; only the
 // strings kept are copied.
-#include "cli/StringsFile.h"
+#include "language/StringsFile.h"
 
 #include <string_view>
 

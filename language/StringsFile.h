@@ -1,4 +1,5 @@
-// Files of strings to run, one string per line:
+// Files of strings to run (orvex-cli run and the Multiple Run window read
+// them alike), one string per line:
 //
 //   ab
 //   @            the empty string

@@ -1,0 +1,79 @@
+// The facts come from the language layer (CLanguageFacts over the minimal
+// DFA); this file only words them.  The first strings are searched within
+// the layer's budget: a language whose first strings lie beyond it shows
+// those found, followed by a note.
+#include "app/language/LanguageFactsDlg.h"
+
+#include <string>
+
+#include "app/res/LanguageTemplates.h"
+#include "app/res/ResourceIds.h"
+#include "language/LanguageBuilder.h"
+#include "language/LanguageFacts.h"
+
+namespace {
+
+const CCommandEntry<CLanguageFactsDlg> kCommands[] = {
+    {IDC_FACTS_CLOSE, &CLanguageFactsDlg::OnCancel},
+};
+
+CString Plural(const CString& count, const char* one, const char* many) {
+  return count + " " + (count == "1" ? one : many);
+}
+
+}  // namespace
+
+bool DescribeLanguage(const CGrammar& grammar, CLanguageFactsText& facts, CString& reason) {
+  CLanguageDfa dfa;
+  if (!CLanguageBuilder::MinimalFromGrammar(grammar, dfa, reason)) return false;
+  const CLanguageFacts answers(dfa);
+  CBigCount total;
+  if (answers.IsEmpty()) {
+    facts.m_strKind = "The language is empty: the grammar derives no string.";
+  } else if (answers.Count(total)) {
+    facts.m_strKind = "The language is finite: " + Plural(total.ToString(), "string.", "strings.");
+  } else {
+    facts.m_strKind = "The language is infinite.";
+  }
+  facts.m_strStates = "Its minimal DFA has " + Plural(std::to_string(dfa.m_nStates), "state", "states") +
+                      " (a dead state included, if any).";
+  std::vector<CString> first;
+  CString why;
+  const bool all = answers.FirstStrings(FACTS_FIRST_STRINGS + 1, first, why);
+  facts.m_strFirst.clear();
+  for (std::size_t i = 0; i < first.size() && i < static_cast<std::size_t>(FACTS_FIRST_STRINGS); ++i) {
+    facts.m_strFirst += (i == 0 ? "" : ", ") + (first[i].empty() ? CString("@") : first[i]);
+  }
+  if (first.size() > static_cast<std::size_t>(FACTS_FIRST_STRINGS)) facts.m_strFirst += ", ...";
+  if (!all) facts.m_strFirst += (first.empty() ? "(" : " (") + why + ")";
+  if (first.empty() && all) facts.m_strFirst = "(none)";
+  facts.m_counts.clear();
+  for (const CBigCount& count : answers.CountsByLength(FACTS_LONGEST)) facts.m_counts.push_back(count.ToString());
+  return true;
+}
+
+CLanguageFactsDlg::CLanguageFactsDlg(CWnd* pParent) : CDialog(IDD_LANGUAGE_FACTS, pParent) {}
+
+void CLanguageFactsDlg::Show(const CLanguageFactsText& facts, CWnd* owner) {
+  if (IsWindow()) DestroyWindow();
+  m_facts = facts;
+  if (Create(owner)) ShowWindow(SW_SHOW);
+}
+
+void CLanguageFactsDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_FACTS_COUNTS, m_lstCounts); }
+
+bool CLanguageFactsDlg::OnCommand(int id) { return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id); }
+
+bool CLanguageFactsDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (CWnd* w = GetDlgItem(IDC_FACTS_KIND)) w->SetWindowText(m_facts.m_strKind);
+  if (CWnd* w = GetDlgItem(IDC_FACTS_STATES)) w->SetWindowText(m_facts.m_strStates);
+  if (CWnd* w = GetDlgItem(IDC_FACTS_FIRST)) w->SetWindowText(m_facts.m_strFirst);
+  m_lstCounts.InsertColumn(0, "Length", LVCFMT_RIGHT, 60);
+  m_lstCounts.InsertColumn(1, "Strings", LVCFMT_RIGHT, 250);
+  m_lstCounts.SetTextSource([this](int row, int col) {
+    return col == 0 ? std::to_string(row) : m_facts.m_counts[static_cast<std::size_t>(row)];
+  });
+  m_lstCounts.SetItemCount(static_cast<int>(m_facts.m_counts.size()));
+  return true;
+}

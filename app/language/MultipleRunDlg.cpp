@@ -1,0 +1,191 @@
+// The table's cells are asked for by the list as it paints them
+// (CMultipleRunTable::GetText), so a table of any size opens at once.  Typed
+// text and files go through the same reader as orvex-cli run's files
+// (ReadStringsText), so a line means the same in both.
+#include "app/language/MultipleRunDlg.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main/MainDlg.h"
+#include "app/res/LanguageTemplates.h"
+#include "app/res/ResourceIds.h"
+#include "winlib/FileDialog.h"
+#include "winlib/FileIO.h"
+
+namespace {
+
+const char kCaption[] = "Multiple Run";
+
+struct CColumn {
+  const char* heading;
+  int format;
+  int width;  // pixels
+};
+const CColumn kColumns[CMultipleRunTable::COLUMN_COUNT] = {
+    {"No.", LVCFMT_RIGHT, 50},
+    {"String", LVCFMT_LEFT, 200},
+    {"Result", LVCFMT_LEFT, 75},
+    {"Expected", LVCFMT_LEFT, 75},
+    {"\xE2\x9C\x93/\xE2\x9C\x97", LVCFMT_LEFT, 35},
+    {"Steps", LVCFMT_RIGHT, 50},
+};
+
+const CCommandEntry<CMultipleRunDlg> kCommands[] = {
+    {IDC_MULTI_ADD, &CMultipleRunDlg::OnAdd},      {IDC_MULTI_LOAD, &CMultipleRunDlg::OnLoad},
+    {IDC_MULTI_SAVE, &CMultipleRunDlg::OnSave},    {IDC_MULTI_CLEAR, &CMultipleRunDlg::OnClear},
+    {IDC_MULTI_SHOW, &CMultipleRunDlg::OnShowRow}, {IDC_MULTI_CLOSE, &CMultipleRunDlg::OnCancel},
+};
+
+}  // namespace
+
+CMultipleRunDlg::CMultipleRunDlg(CWnd* pParent) : CDialog(IDD_MULTIPLE_RUN, pParent) {}
+
+void CMultipleRunDlg::Show(const CGrammar& grammar, CMainDlg* owner) {
+  if (!SetGrammar(grammar)) return;
+  if (IsWindow()) {
+    Refresh();
+    SetFocus();
+    return;
+  }
+  if (Create(owner)) ShowWindow(SW_SHOW);
+}
+
+bool CMultipleRunDlg::SetGrammar(const CGrammar& grammar) {
+  CString reason;
+  if (!m_table.SetGrammar(grammar, reason)) {
+    MessageBox("Orvex cannot run strings on this grammar: " + reason, kCaption, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  m_grammar = grammar;
+  return true;
+}
+
+bool CMultipleRunDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (CEdit* field = dynamic_cast<CEdit*>(GetDlgItem(IDC_MULTI_INPUT))) {
+    field->SetLimitText(static_cast<int>(MAX_RUN_STRING_LENGTH) + 16);
+  }
+  for (int col = 0; col < CMultipleRunTable::COLUMN_COUNT; ++col) {
+    m_lstRuns.InsertColumn(col, kColumns[col].heading, kColumns[col].format, kColumns[col].width);
+  }
+  m_lstRuns.SetTextSource([this](int row, int col) { return m_table.GetText(row, col); });
+  Refresh();
+  return true;
+}
+
+void CMultipleRunDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_MULTI_TABLE, m_lstRuns); }
+
+int CMultipleRunDlg::GetEnterButtonId() const { return IDC_MULTI_ADD; }
+
+bool CMultipleRunDlg::OnCommand(int id) { return DispatchCommand(this, kCommands, id) || CDialog::OnCommand(id); }
+
+bool CMultipleRunDlg::OnNotify(int id, int code) {
+  if (id == IDC_MULTI_TABLE && code == LVN_ITEMACTIVATE) {
+    OnShowRow();
+    return true;
+  }
+  return CDialog::OnNotify(id, code);
+}
+
+CMainDlg* CMultipleRunDlg::Owner() const { return dynamic_cast<CMainDlg*>(GetParent()); }
+
+void CMultipleRunDlg::Refresh() {
+  if (!IsWindow()) return;
+  m_lstRuns.SetItemCount(m_table.GetRowCount());
+  if (CWnd* w = GetDlgItem(IDC_MULTI_SUMMARY)) w->SetWindowText(m_table.GetSummary());
+}
+
+void CMultipleRunDlg::OnAdd() {
+  CWnd* field = GetDlgItem(IDC_MULTI_INPUT);
+  if (field == nullptr) return;
+  const CString text = field->GetWindowText();
+  std::vector<CRunString> strings;
+  int line = 0;
+  CString reason;
+  if (!ReadStringsText(text, strings, line, reason)) {
+    MessageBox((line > 1 ? "Line " + std::to_string(line) + ": " : CString()) + reason + "\nNothing was added.",
+               kCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  if (!m_table.Add(strings, reason)) {
+    MessageBox(reason + "\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  field->SetWindowText("");
+  Refresh();
+  const int last = m_table.GetRowCount() - 1;
+  m_lstRuns.SetSelectionMark(last);
+  m_lstRuns.EnsureVisible(last);
+}
+
+void CMultipleRunDlg::OnLoad() {
+  CFileDialog dialog(true, "txt", CString(), "Strings (*.txt)|*.txt|All files (*)|*||", this);
+  dialog.m_strTitle = "Load Strings";
+  if (dialog.DoModal() != IDOK) return;
+  LoadFile(dialog.GetPathName());
+}
+
+bool CMultipleRunDlg::LoadFile(const CString& path) {
+  std::string bytes;
+  CString reason;
+  if (!ReadRegularFile(path, MAX_STRINGS_FILE_BYTES, bytes, reason)) {
+    MessageBox("Orvex cannot read " + path + ":\n" + reason + "\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  std::vector<CRunString> strings;
+  int line = 0;
+  if (!ReadStringsText(bytes, strings, line, reason)) {
+    MessageBox("Orvex cannot load " + path + (line > 0 ? ", line " + std::to_string(line) : CString()) + ":\n" +
+                   reason + "\nNothing was added.",
+               kCaption, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  if (!m_table.Add(strings, reason)) {
+    MessageBox("Orvex cannot load " + path + ":\n" + reason + "\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  Refresh();
+  return true;
+}
+
+void CMultipleRunDlg::OnSave() {
+  if (m_table.GetRowCount() == 0) {
+    MessageBox("There are no results to save yet.", kCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  CFileDialog dialog(false, "csv", "results.csv", "CSV files (*.csv)|*.csv|All files (*)|*||", this);
+  dialog.m_strTitle = "Save Results";
+  if (dialog.DoModal() != IDOK) return;
+  SaveCsv(dialog.GetPathName());
+}
+
+bool CMultipleRunDlg::SaveCsv(const CString& path) {
+  CString reason;
+  if (!WriteFileAtomically(path, m_table.ToCsv(), reason)) {
+    MessageBox("Orvex cannot save the results to " + path + ":\n" + reason, kCaption, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  return true;
+}
+
+void CMultipleRunDlg::OnClear() {
+  m_table.Clear();
+  Refresh();
+}
+
+void CMultipleRunDlg::OnShowRow() {
+  const int selected = m_lstRuns.GetSelectionMark();
+  ShowRow(selected < 0 ? 0 : selected);
+}
+
+void CMultipleRunDlg::ShowRow(int row) {
+  CMainDlg* owner = Owner();
+  if (owner == nullptr || row < 0 || row >= m_table.GetRowCount()) return;
+  const CMultipleRunTable::CRow& r = m_table.GetRow(row);
+  if (r.m_bAccepted) {
+    owner->ShowDerivationOf(m_grammar, r.m_strText);
+  } else {
+    owner->RunOnDfaWindow(r.m_strText);
+  }
+}

@@ -1,0 +1,58 @@
+// "Multiple Run": a table of strings judged by the working grammar, one per
+// row with No., String, Result, Expected, ✓/✗ and Steps, and above it how
+// many came out as expected.  Strings are typed (or pasted) into the field,
+// a line of the strings-file format each, or loaded from a strings file;
+// a double-click (or Show) on a row draws its derivation tree when it is
+// accepted and runs it on the DFA window when it is rejected.  The table
+// saves as CSV.  Refused input (a file that is not a strings file, too
+// many strings) leaves the table as it was.
+#pragma once
+
+#include "app/language/MultipleRunTable.h"
+#include "grammar/Grammar.h"
+#include "winlib/Dialog.h"
+#include "winlib/ListCtrl.h"
+
+class CMainDlg;
+
+class CMultipleRunDlg : public CDialog {
+ public:
+  explicit CMultipleRunDlg(CWnd* pParent = nullptr);
+
+  CMultipleRunTable m_table;
+  CListCtrl m_lstRuns;
+
+  // Opens the window with `owner` (or brings the open one forward), the
+  // rows judged again by `grammar`, which must have a language automaton.
+  void Show(const CGrammar& grammar, CMainDlg* owner);
+  // Judges the rows by `grammar` from now on; false (after telling why)
+  // when it cannot judge.
+  bool SetGrammar(const CGrammar& grammar);
+
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int id) override;
+  bool OnNotify(int id, int code) override;
+  void OnEnterKey() override { OnAdd(); }
+  int GetEnterButtonId() const override;
+  void OnCancel() override { DestroyWindow(); }
+
+  void OnAdd();   // the field's lines
+  void OnLoad();  // a strings file from the file dialog
+  void OnSave();  // the table as CSV, to a name from the file dialog
+  void OnClear();
+  void OnShowRow();  // the selected row (the first when none is)
+  // Adds the strings of the file at `path`; false (after telling why, the
+  // table unchanged) when it cannot.
+  bool LoadFile(const CString& path);
+  // Writes the CSV to `path`; false after telling why.
+  bool SaveCsv(const CString& path);
+  // Shows row `row`: its derivation tree, or its run on the DFA window.
+  void ShowRow(int row);
+
+ private:
+  void Refresh();  // the count, the summary line
+  CMainDlg* Owner() const;
+
+  CGrammar m_grammar;  // the grammar the rows are judged by
+};
