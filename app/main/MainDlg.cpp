@@ -8,6 +8,7 @@
 
 #include "app/main/StartupPicture.h"
 #include "app/res/ResourceIds.h"
+#include "winlib/Accelerators.h"
 #include "winlib/App.h"
 
 namespace {
@@ -29,6 +30,9 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_STRING_ACCEPT, &CMainDlg::OnStringAccept},
     {ID_STRING_SUBSTRINGS, &CMainDlg::OnSubstringsAccepted},
     {ID_HELP_ABOUT, &CMainDlg::OnAbout},
+    {ID_GRAMMAR_UNDO, &CMainDlg::OnUndo},
+    {ID_GRAMMAR_REDO, &CMainDlg::OnRedo},
+    {ID_RECENT_CLEAR, &CMainDlg::OnClearRecent},
 };
 
 // The timer that opens the command line's file.
@@ -63,6 +67,9 @@ bool CMainDlg::OnInitDialog() {
     // refusal's message has a window to stand over.
     SetTimer(kOpenAtStartTimer, 0);
   }
+  // Redo's second key; Ctrl+Z and Ctrl+Shift+Z are the menu items' own.
+  SetAccelerators(*this, {{FCONTROL, 'Y', ID_GRAMMAR_REDO}});
+  UpdateRecentItems();
   UpdateTitle();
   return true;
 }
@@ -100,10 +107,17 @@ void CMainDlg::OnSysCommand(unsigned id) {
   }
 }
 
-bool CMainDlg::OnCommand(int id) { return DispatchCommand(this, kMainCommands, id) || CDialog::OnCommand(id); }
+bool CMainDlg::OnCommand(int id) {
+  if (id >= ID_RECENT_FILE_FIRST && id <= ID_RECENT_FILE_LAST) {
+    OnOpenRecent(id - ID_RECENT_FILE_FIRST);
+    return true;
+  }
+  return DispatchCommand(this, kMainCommands, id) || CDialog::OnCommand(id);
+}
 
 void CMainDlg::TakeOverNewGrammar() {
   if (!m_bNewGrammarPending) return;
+  RecordGrammarStep("New");
   m_grammar = m_dlgNewGrammar.m_grammar;
   m_bNewGrammarPending = false;
   // A grammar entered anew belongs to no file: Save asks for a name.

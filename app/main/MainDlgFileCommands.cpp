@@ -72,11 +72,13 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   // becomes the working grammar, its summary opens and the String dialog
   // checks against its terminals.  A New grammar still pending is
   // replaced (its loss was offered for saving first).
+  RecordGrammarStep("Open");
   m_grammar = grammar;
   m_bNewGrammarPending = false;
   m_strPathName = path;
   m_strFileHeader = header;
   m_grammarSaved = grammar;
+  AddRecentFile(path);
   m_dlgSummary.ShowGrammar(m_grammar, this);
   RefreshStringTerminals();
   UpdateTitle();
@@ -108,6 +110,8 @@ bool CMainDlg::SaveGrammar(bool bAskName) {
   }
   m_strPathName = path;
   m_grammarSaved = m_grammar;
+  m_history.NoteSaved(path, m_grammar);
+  AddRecentFile(path);
   UpdateTitle();
   return true;
 }
@@ -132,7 +136,9 @@ void CMainDlg::UpdateTitle() {
   const CString name = m_bNewGrammarPending ? CString() : FileNameOf(m_strPathName);
   if (name.empty() && !modified) {
     SetWindowText("Orvex");
-    return;
+  } else {
+    SetWindowText(CString(modified ? "*" : "") + (name.empty() ? "Untitled" : name) + " " + kEmDash + " Orvex");
   }
-  SetWindowText(CString(modified ? "*" : "") + (name.empty() ? "Untitled" : name) + " " + kEmDash + " Orvex");
+  // Every change of the grammar or its file passes here.
+  UpdateUndoItems();
 }

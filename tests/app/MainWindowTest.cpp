@@ -82,7 +82,11 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
        {{"&New", 32771},
         {"&Edit", 32788},
         {"", 0},
+        {"&Undo\tCtrl+Z", ID_GRAMMAR_UNDO},
+        {"&Redo\tCtrl+Shift+Z", ID_GRAMMAR_REDO},
+        {"", 0},
         {"&Open...\tCtrl+O", ID_GRAMMAR_OPEN},
+        {"Open Recen&t", -1},  // a drop-down menu
         {"Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE},
         {"Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS},
         {"", 0},
@@ -119,7 +123,7 @@ TEST_F(MainWindowTest, ExitEnterEscapeAndTheCloseBoxEndTheProgram) {
     std::function<void(CMainDlg&)> act;
     int result;
   } cases[] = {
-      {"Grammar > Exit", [](CMainDlg& d) { d.GetMenu()->GetSubMenu(0)->Choose(9); }, IDOK},
+      {"Grammar > Exit", [](CMainDlg& d) { d.GetMenu()->GetSubMenu(0)->Choose(13); }, IDOK},
       {"Exit command", [](CMainDlg& d) { d.OnCommand(32774); }, IDOK},
       {"Enter", [](CMainDlg& d) { SendKeyToWindow(&d, VK_RETURN); }, IDOK},
       {"Escape", [](CMainDlg& d) { SendKeyToWindow(&d, VK_ESCAPE); }, IDCANCEL},
