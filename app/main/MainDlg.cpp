@@ -69,6 +69,7 @@ bool CMainDlg::OnInitDialog() {
   }
   // Redo's second key; Ctrl+Z and Ctrl+Shift+Z are the menu items' own.
   SetAccelerators(*this, {{FCONTROL, 'Y', ID_GRAMMAR_REDO}});
+  if (m_bKeepSettings) LoadSettings();
   UpdateRecentItems();
   UpdateTitle();
   return true;

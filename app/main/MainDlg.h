@@ -154,6 +154,19 @@ class CMainDlg : public CDialog {
   void AddRecentFile(const CString& path);
   void UpdateRecentItems();
 
+  // Settings kept between runs (MainDlgSettings.cpp): the recent files, the
+  // last folder of Open and Save As, the main window's place and the
+  // automaton windows' layout.  Read at start-up and written as they change
+  // only when m_bKeepSettings is set: the program sets it, the window tests
+  // leave it off so that no test sees what another left behind.
+  bool m_bKeepSettings = false;
+  void LoadSettings();
+  void SaveSettings();  // what is written only at the end: the window's place, the layout
+  void SaveRecentFiles();
+  // The folder of `path` becomes the folder Open and Save As offer first.
+  void NoteLastFolder(const CString& path);
+  CString m_strLastFolder;  // empty: the current folder
+
  private:
   // The working grammar and its file as the undo history keeps them, and
   // the way back to one (the windows follow).

@@ -13,6 +13,7 @@ void CMainDlg::OnOpenRecent(int index) {
   const CString path = m_recentFiles.GetPath(index);
   if (!IsRegularFile(path)) {
     m_recentFiles.Remove(path);
+    if (m_bKeepSettings) SaveRecentFiles();
     UpdateRecentItems();
     MessageBox(path + " is no longer there, so it was removed from the recent files.\nNothing was changed.",
                "Open Recent", MB_OK | MB_ICONWARNING);
@@ -24,11 +25,13 @@ void CMainDlg::OnOpenRecent(int index) {
 
 void CMainDlg::OnClearRecent() {
   m_recentFiles.Clear();
+  if (m_bKeepSettings) SaveRecentFiles();
   UpdateRecentItems();
 }
 
 void CMainDlg::AddRecentFile(const CString& path) {
   m_recentFiles.Add(path);
+  if (m_bKeepSettings) SaveRecentFiles();
   UpdateRecentItems();
 }
 
