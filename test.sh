@@ -12,6 +12,11 @@ export QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
 unset QT_FONT_DPI QT_SCREEN_SCALE_FACTORS
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/orvex-runtime-$(id -u)}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Settings kept between runs go to a folder of this run's own, never to the
+# user's (the GUI test programs also choose one of their own).
+XDG_CONFIG_HOME="$(mktemp -d /tmp/orvex-test-config-XXXXXX)"
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 bash "$ORVEX_ROOT/scripts/check-format.sh"
 

@@ -16,6 +16,23 @@ class CWinApp {
   void AfxEnableControlContainer() {}
 
   CWnd* m_pMainWnd = nullptr;
+
+  // Settings kept between runs (Profile.cpp): entries in sections of one
+  // file, $XDG_CONFIG_HOME/orvex/orvex.conf (~/.config when the variable is
+  // unset or not an absolute path).  They need no application object.  A
+  // settings file that cannot be read, is not a regular file, is larger
+  // than 64 KiB or holds nonsense gives the defaults; one that cannot be
+  // written is left alone.  Writing returns false then, and nothing else
+  // happens: settings are never worth a message.
+  static CString GetProfileString(const CString& section, const CString& entry, const CString& def = CString());
+  static bool WriteProfileString(const CString& section, const CString& entry, const CString& value);
+  // A whole number; `def` when the entry is missing or is no number.
+  static int GetProfileInt(const CString& section, const CString& entry, int def);
+  static bool WriteProfileInt(const CString& section, const CString& entry, int value);
+  // Forgets every setting (the settings file is removed).
+  static bool ResetProfile();
+  // The settings file's path, worked out afresh from the environment.
+  static CString GetProfilePath();
 };
 
 // Starts the window system, runs the application's InitInstance and returns

@@ -306,9 +306,10 @@ void AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplate>& items, cons
       if (tab != CString::npos) {
         action->setShortcut(QKeySequence(ToQString(item.text.substr(tab + 1)), QKeySequence::PortableText));
       }
-      const int id = item.id;
-      QObject::connect(action, &QAction::triggered, action, [target, id] {
-        if (CWnd* pWnd = *target) pWnd->OnCommand(id);
+      // The command is read from the action when chosen: ModifyMenu may
+      // change it.
+      QObject::connect(action, &QAction::triggered, action, [target, action] {
+        if (CWnd* pWnd = *target) pWnd->OnCommand(action->data().toInt());
       });
     }
   }

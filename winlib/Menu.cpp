@@ -3,7 +3,9 @@
 #include "winlib/Menu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
@@ -43,6 +45,8 @@ bool CMenu::Choose(int pos) {
   if (pos < 0 || pos >= GetMenuItemCount() || m_pOwner == nullptr) return false;
   const CMenuItemTemplate& item = m_item.items[static_cast<std::size_t>(pos)];
   if (!item.items.empty() || IsSeparator(item)) return false;
+  // A greyed or hidden item cannot be chosen, as in the real menu.
+  if (item.flags & (MF_GRAYED | MF_HIDDEN)) return false;
   const int id = item.id;
   CWndImpl* impl = m_pOwner->GetImpl();
   // Through the menu bar's own action when the window has one, so the
@@ -50,6 +54,84 @@ bool CMenu::Choose(int pos) {
   if (impl != nullptr && impl->TriggerMenuCommand(id)) return true;
   m_pOwner->OnCommand(id);
   return true;
+}
+
+namespace {
+
+// Applies `change` to every item of `item`'s tree with command `id`.
+bool ChangeTemplateItems(CMenuItemTemplate& item, int id, const std::function<void(CMenuItemTemplate&)>& change) {
+  bool found = false;
+  for (CMenuItemTemplate& sub : item.items) {
+    if (!sub.items.empty()) {
+      found = ChangeTemplateItems(sub, id, change) || found;
+    } else if (!IsSeparator(sub) && sub.id == id) {
+      change(sub);
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+bool CMenu::ChangeItems(int id, const std::function<void(CMenuItemTemplate&)>& change) {
+  bool found = ChangeTemplateItems(m_item, id, change);
+  for (const std::unique_ptr<CMenu>& sub : m_subMenus) {
+    if (sub) found = sub->ChangeItems(id, change) || found;
+  }
+  return found;
+}
+
+namespace {
+
+// The real menu bar's actions for command `id` of `owner`'s window.
+std::vector<QAction*> MenuBarActions(CWnd* owner, int id) {
+  std::vector<QAction*> actions;
+  if (owner == nullptr || owner->GetImpl() == nullptr || !owner->GetImpl()->m_pMenuBar) return actions;
+  for (QAction* action : owner->GetImpl()->m_pMenuBar->findChildren<QAction*>()) {
+    if (action->menu() == nullptr && !action->isSeparator() && action->data().isValid() &&
+        action->data().toInt() == id) {
+      actions.push_back(action);
+    }
+  }
+  return actions;
+}
+
+}  // namespace
+
+int CMenu::EnableMenuItem(int id, unsigned nEnable) {
+  int previous = -1;
+  const bool grayed = (nEnable & MF_GRAYED) != 0;
+  ChangeItems(id, [&](CMenuItemTemplate& item) {
+    if (previous < 0) previous = static_cast<int>(item.flags & MF_GRAYED);
+    item.flags = grayed ? (item.flags | MF_GRAYED) : (item.flags & ~MF_GRAYED);
+  });
+  for (QAction* action : MenuBarActions(m_pOwner, id)) action->setEnabled(!grayed);
+  return previous;
+}
+
+bool CMenu::ModifyMenu(int id, unsigned nFlags, int nIDNewItem, const CString& text) {
+  (void)nFlags;  // always by command; the item keeps its state
+  const bool found = ChangeItems(id, [&](CMenuItemTemplate& item) {
+    item.id = nIDNewItem;
+    item.text = text;
+  });
+  for (QAction* action : MenuBarActions(m_pOwner, id)) {
+    action->setText(ToQString(text));
+    action->setData(nIDNewItem);
+    const std::size_t tab = text.find('\t');
+    action->setShortcut(tab == CString::npos
+                            ? QKeySequence()
+                            : QKeySequence(ToQString(text.substr(tab + 1)), QKeySequence::PortableText));
+  }
+  return found;
+}
+
+bool CMenu::ShowMenuItem(int id, bool bShow) {
+  const bool found = ChangeItems(
+      id, [&](CMenuItemTemplate& item) { item.flags = bShow ? (item.flags & ~MF_HIDDEN) : (item.flags | MF_HIDDEN); });
+  for (QAction* action : MenuBarActions(m_pOwner, id)) action->setVisible(bShow);
+  return found;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/main/MainDlg.h"
 #include "app/res/GrammarTemplates.h"
 #include "app/res/ResourceIds.h"
+#include "grammar/GrammarFile.h"
 
 CEditGrammarDlg::CEditGrammarDlg(CWnd* pParent)
     : CGrammarOwnerDlg(IDD_EDIT_GRAMMAR,
@@ -56,6 +57,8 @@ void CEditGrammarDlg::OnAccept() {
   ShowSummary();
   CMainDlg* main = MainWindow();
   if (main != nullptr) {
+    // An OK that changed nothing is no step of the undo history.
+    if (!SameGrammar(main->m_grammar, m_grammar)) main->RecordGrammarStep("Edit");
     main->m_grammar = m_grammar;
     main->UpdateTitle();  // the changes are unsaved now
   }

@@ -57,6 +57,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.m_bHelp = true;
     } else if (!onlyFiles && (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)) {
       line.m_bVersion = true;
+    } else if (!onlyFiles && std::strcmp(arg, "--reset-settings") == 0) {
+      line.m_bResetSettings = true;
     } else if (!onlyFiles && arg[0] == '-' && arg[1] != '\0') {
       const std::string name = OptionName(arg);
       const bool inlineValue = std::strchr(arg, '=') != nullptr;
@@ -80,7 +82,9 @@ CString CommandLineHelp() {
          "Opens FILE.grammar as the working grammar when one is given.\n"
          "\n"
          "  -h, --help     show this help and exit\n"
-         "  -v, --version  show the version and exit\n";
+         "  -v, --version  show the version and exit\n"
+         "  --reset-settings  forget the settings kept between runs (recent files,\n"
+         "                 last folder, window place, layout), then start\n";
 }
 
 CString VersionText() { return CString("orvex ") + ORVEX_VERSION; }

@@ -1,4 +1,4 @@
-// The program's command line:  orvex [--help] [--version] [FILE.grammar]
+// The program's command line:  orvex [--help] [--version] [--reset-settings] [FILE.grammar]
 //
 // --help and --version are answered before any window exists, so they work
 // without a display.  Options the window system itself understands (such as
@@ -11,8 +11,9 @@
 struct CCommandLine {
   bool m_bHelp = false;
   bool m_bVersion = false;
-  CString m_strFile;   // the grammar file to open at start-up; empty: none
-  CString m_strError;  // not empty when the line cannot be understood
+  bool m_bResetSettings = false;  // forget the settings kept between runs, then start
+  CString m_strFile;              // the grammar file to open at start-up; empty: none
+  CString m_strError;             // not empty when the line cannot be understood
 };
 
 CCommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -12,6 +12,7 @@ bool CGrammarApp::InitInstance() {
   AfxEnableControlContainer();
   CMainDlg dlg;
   dlg.m_strOpenAtStart = m_strStartFile;
+  dlg.m_bKeepSettings = true;
   m_pMainWnd = &dlg;
   dlg.DoModal();
   // The window is gone with the dialog object; nothing may point at it.

@@ -9,6 +9,7 @@
 
 #include "app/main/StartupPicture.h"
 #include "app/res/ResourceIds.h"
+#include "winlib/Accelerators.h"
 #include "winlib/App.h"
 
 namespace {
@@ -38,6 +39,9 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_GRAMMAR_COMPARE, &CMainDlg::OnCompareWith},
     {ID_GRAMMAR_FACTS, &CMainDlg::OnLanguageFacts},
     {ID_STRING_MULTIPLE_RUN, &CMainDlg::OnMultipleRun},
+    {ID_GRAMMAR_UNDO, &CMainDlg::OnUndo},
+    {ID_GRAMMAR_REDO, &CMainDlg::OnRedo},
+    {ID_RECENT_CLEAR, &CMainDlg::OnClearRecent},
 };
 
 // The timer that opens the command line's file.
@@ -72,6 +76,10 @@ bool CMainDlg::OnInitDialog() {
     // refusal's message has a window to stand over.
     SetTimer(kOpenAtStartTimer, 0);
   }
+  // Redo's second key; Ctrl+Z and Ctrl+Shift+Z are the menu items' own.
+  SetAccelerators(*this, {{FCONTROL, 'Y', ID_GRAMMAR_REDO}});
+  if (m_bKeepSettings) LoadSettings();
+  UpdateRecentItems();
   UpdateTitle();
   return true;
 }
@@ -109,10 +117,17 @@ void CMainDlg::OnSysCommand(unsigned id) {
   }
 }
 
-bool CMainDlg::OnCommand(int id) { return DispatchCommand(this, kMainCommands, id) || CDialog::OnCommand(id); }
+bool CMainDlg::OnCommand(int id) {
+  if (id >= ID_RECENT_FILE_FIRST && id <= ID_RECENT_FILE_LAST) {
+    OnOpenRecent(id - ID_RECENT_FILE_FIRST);
+    return true;
+  }
+  return DispatchCommand(this, kMainCommands, id) || CDialog::OnCommand(id);
+}
 
 void CMainDlg::TakeOverNewGrammar() {
   if (!m_bNewGrammarPending) return;
+  RecordGrammarStep("New");
   m_grammar = m_dlgNewGrammar.m_grammar;
   m_bNewGrammarPending = false;
   // A grammar entered anew belongs to no file: Save asks for a name.

@@ -13,11 +13,13 @@
 #include "app/language/LanguageFactsDlg.h"
 #include "app/language/MultipleRunDlg.h"
 #include "app/main/AboutDlg.h"
+#include "app/main/RecentFileList.h"
 #include "app/main/SplashWnd.h"
 #include "app/substrings/DerivationTreeDlg.h"
 #include "app/substrings/StringDlg.h"
 #include "app/substrings/SubstringsDlg.h"
 #include "grammar/Grammar.h"
+#include "grammar/GrammarHistory.h"
 #include "substrings/SubstringRunResult.h"
 #include "winlib/Dialog.h"
 #include "winlib/Gdi.h"
@@ -106,8 +108,9 @@ class CMainDlg : public CDialog {
   void OnConvertToLeftLinear();
   void OnSmallestGrammar();
   // Makes `grammar` the working grammar, belonging to no file, and shows
-  // its summary; open automaton windows follow it.
-  void AdoptGrammar(const CGrammar& grammar);
+  // its summary; open automaton windows follow it.  The grammar as it was
+  // becomes the undo step `name`.
+  void AdoptGrammar(const CGrammar& grammar, const CString& name);
   CString m_strLastExpression;  // the text New from Expression opens with
   // Answers about languages (MainDlgLanguageCommands.cpp).
   CCompareDlg m_dlgCompare;
@@ -146,6 +149,61 @@ class CMainDlg : public CDialog {
   // while there are unsaved changes, and " — Orvex".
   void UpdateTitle();
 
+  // Undo and Redo of the working grammar (MainDlgUndoCommands.cpp).
+  //
+  // A command that replaces the working grammar (a conversion, say) makes
+  // one call and nothing else:
+  //     ReplaceWorkingGrammar(converted, "Convert to Right-Linear");
+  // The grammar as it was becomes a step of the undo history under that
+  // name (Grammar > "Undo Convert to Right-Linear", Ctrl+Z); the new
+  // grammar is the working grammar of the same file, unsaved; the String
+  // dialog checks against its terminals, an open summary shows it, and the
+  // open automaton windows are rebuilt.  A New grammar still pending is
+  // taken over first (a step of its own).  Whether to ask "Save changes to
+  // the grammar?" before is the command's choice (QuerySaveChanges).
+  void ReplaceWorkingGrammar(const CGrammar& grammar, const CString& name);
+  // The step alone, for the commands that set the grammar and its file
+  // themselves (Open, Edit's OK, the take-over of a New grammar): keeps the
+  // working grammar and its file as they are now under `name`.  Call it
+  // just before the change.
+  void RecordGrammarStep(const CString& name);
+  void OnUndo();  // Grammar > Undo, Ctrl+Z
+  void OnRedo();  // Grammar > Redo, Ctrl+Shift+Z or Ctrl+Y
+  // A New grammar waiting to be taken over counts as the step "New".
+  bool CanUndo() const;
+  bool CanRedo() const;
+  CString UndoName() const;  // "Open"; empty when there is nothing to undo
+  CString RedoName() const;
+  // Names, greys or enables Undo and Redo in the Grammar menu.
+  void UpdateUndoItems();
+  CGrammarHistory m_history;
+
+  // Grammar > Open Recent (MainDlgRecentCommands.cpp): the files last
+  // opened or saved, newest first.
+  CRecentFileList m_recentFiles;
+  void OnOpenRecent(int index);  // a file that has gone is removed, with a message
+  void OnClearRecent();
+  void AddRecentFile(const CString& path);
+  void UpdateRecentItems();
+
+  // Settings kept between runs (MainDlgSettings.cpp): the recent files, the
+  // last folder of Open and Save As, the main window's place and the
+  // automaton windows' layout.  Read at start-up and written as they change
+  // only when m_bKeepSettings is set: the program sets it, the window tests
+  // leave it off so that no test sees what another left behind.
+  bool m_bKeepSettings = false;
+  void LoadSettings();
+  void SaveSettings();  // what is written only at the end: the window's place, the layout
+  void SaveRecentFiles();
+  // The folder of `path` becomes the folder Open and Save As offer first.
+  void NoteLastFolder(const CString& path);
+  CString m_strLastFolder;  // empty: the current folder
+
  private:
+  // The working grammar and its file as the undo history keeps them, and
+  // the way back to one (the windows follow).
+  CGrammarSnapshot CaptureGrammarState() const;
+  void RestoreGrammarState(const CGrammarSnapshot& state);
+
   std::shared_ptr<const CSubstringRunResult> m_substringRun;  // held while the browser or the tree is open
 };

@@ -73,14 +73,17 @@ void RunConversion(CMainDlg& main, const CConversion& conversion) {
     return;
   }
   if (!main.QuerySaveChanges()) return;
-  main.AdoptGrammar(result);
+  main.AdoptGrammar(result, conversion.caption);
 }
 
 }  // namespace
 
-void CMainDlg::AdoptGrammar(const CGrammar& grammar) {
+void CMainDlg::AdoptGrammar(const CGrammar& grammar, const CString& name) {
+  // A New grammar still pending is taken over first, so that undoing this
+  // step gives it back.
+  TakeOverNewGrammar();
+  RecordGrammarStep(name);
   m_grammar = grammar;
-  m_bNewGrammarPending = false;  // a New grammar still pending is replaced
   m_strPathName.clear();
   m_strFileHeader.clear();
   m_grammarSaved = CGrammar();
@@ -99,7 +102,7 @@ void CMainDlg::OnNewFromExpression() {
   const int result = dlg.DoModal();
   m_strLastExpression = dlg.m_strExpression;
   if (result != IDOK) return;
-  AdoptGrammar(dlg.m_grammar);
+  AdoptGrammar(dlg.m_grammar, "New from Expression");
 }
 
 void CMainDlg::OnShowExpression() {

@@ -32,17 +32,23 @@ CString FileNameOf(const CString& path) {
 }  // namespace
 
 void CMainDlg::OnOK() {
-  if (QuerySaveChanges()) CDialog::OnOK();
+  if (!QuerySaveChanges()) return;
+  if (m_bKeepSettings) SaveSettings();
+  CDialog::OnOK();
 }
 
 void CMainDlg::OnCancel() {
-  if (QuerySaveChanges()) CDialog::OnCancel();
+  if (!QuerySaveChanges()) return;
+  if (m_bKeepSettings) SaveSettings();
+  CDialog::OnCancel();
 }
 
 void CMainDlg::OnOpen() {
   if (!QuerySaveChanges()) return;
   // Offered in the folder of the grammar last opened or saved.
-  CFileDialog dialog(true, kDefExt, m_strPathName, kFilter, this);
+  CFileDialog dialog(true, kDefExt,
+                     m_strPathName.empty() && !m_strLastFolder.empty() ? m_strLastFolder + "/" : m_strPathName, kFilter,
+                     this);
   dialog.m_strTitle = "Open Grammar";
   if (dialog.DoModal() != IDOK) return;
   OpenGrammarFile(dialog.GetPathName());
@@ -72,11 +78,14 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
   // becomes the working grammar, its summary opens and the String dialog
   // checks against its terminals.  A New grammar still pending is
   // replaced (its loss was offered for saving first).
+  RecordGrammarStep("Open");
   m_grammar = grammar;
   m_bNewGrammarPending = false;
   m_strPathName = path;
   m_strFileHeader = header;
   m_grammarSaved = grammar;
+  AddRecentFile(path);
+  NoteLastFolder(path);
   m_dlgSummary.ShowGrammar(m_grammar, this);
   RefreshStringTerminals();
   UpdateTitle();
@@ -92,7 +101,8 @@ bool CMainDlg::SaveGrammar(bool bAskName) {
   }
   CString path = m_strPathName;
   if (bAskName || path.empty()) {
-    CFileDialog dialog(false, kDefExt, path.empty() ? CString("grammar.grammar") : path, kFilter, this);
+    const CString folder = m_strLastFolder.empty() ? CString() : m_strLastFolder + "/";
+    CFileDialog dialog(false, kDefExt, path.empty() ? folder + "grammar.grammar" : path, kFilter, this);
     dialog.m_strTitle = "Save Grammar As";
     if (dialog.DoModal() != IDOK) return false;
     path = dialog.GetPathName();
@@ -108,6 +118,9 @@ bool CMainDlg::SaveGrammar(bool bAskName) {
   }
   m_strPathName = path;
   m_grammarSaved = m_grammar;
+  m_history.NoteSaved(path, m_grammar);
+  AddRecentFile(path);
+  NoteLastFolder(path);
   UpdateTitle();
   return true;
 }
@@ -132,7 +145,9 @@ void CMainDlg::UpdateTitle() {
   const CString name = m_bNewGrammarPending ? CString() : FileNameOf(m_strPathName);
   if (name.empty() && !modified) {
     SetWindowText("Orvex");
-    return;
+  } else {
+    SetWindowText(CString(modified ? "*" : "") + (name.empty() ? "Untitled" : name) + " " + kEmDash + " Orvex");
   }
-  SetWindowText(CString(modified ? "*" : "") + (name.empty() ? "Untitled" : name) + " " + kEmDash + " Orvex");
+  // Every change of the grammar or its file passes here.
+  UpdateUndoItems();
 }

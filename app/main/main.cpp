@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", VersionText().c_str());
     return 0;
   }
+  if (line.m_bResetSettings) CWinApp::ResetProfile();
   theApp.m_strStartFile = line.m_strFile;
   RegisterAppResources();
   // Naming the application object links it in from the app library.

@@ -1,5 +1,8 @@
 // Resources of the main window, its menu, the About box and the splash
 // window, with the application's icon and strings.
+#include <string>
+#include <vector>
+
 #include "app/res/AppIcon.h"
 #include "app/res/ResourceIds.h"
 #include "winlib/Resources.h"
@@ -49,10 +52,21 @@ CDialogTemplate SplashTemplate() {
 
 CMenuItemTemplate Separator() { return CMenuItemTemplate{}; }
 
-CMenuItemTemplate Item(const char* text, int id) { return CMenuItemTemplate{text, id, {}}; }
+CMenuItemTemplate Item(const CString& text, int id) { return CMenuItemTemplate{text, id, {}}; }
 
 CMenuItemTemplate Popup(const char* text, std::vector<CMenuItemTemplate> items) {
   return CMenuItemTemplate{text, 0, std::move(items)};
+}
+
+CMenuItemTemplate RecentFilesMenu() {
+  std::vector<CMenuItemTemplate> items;
+  for (int id = ID_RECENT_FILE_FIRST; id <= ID_RECENT_FILE_LAST; ++id) {
+    items.push_back(Item("&" + std::to_string(id - ID_RECENT_FILE_FIRST + 1), id));
+  }
+  items.push_back(Item("(No recent files)", ID_RECENT_NONE));
+  items.push_back(Separator());
+  items.push_back(Item("&Clear Recent", ID_RECENT_CLEAR));
+  return Popup("Open Recen&t", std::move(items));
 }
 
 CMenuTemplate MainMenu() {
@@ -61,18 +75,23 @@ CMenuTemplate MainMenu() {
   m.popups = {
       // The file items have access keys of their own ("&Save" would clash
       // with "&Summary Info"); after a tab, each shows its shortcut.
-      Popup("&Grammar", {Item("&New", ID_GRAMMAR_NEW), Item("&Edit", ID_GRAMMAR_EDIT), Separator(),
-                         // Expressions and conversions: all but Show Expression replace the grammar.
-                         Item("New from Ex&pression...\tCtrl+E", ID_GRAMMAR_NEW_EXPRESSION),
-                         Item("Show Express&ion\tCtrl+Shift+E", ID_GRAMMAR_SHOW_EXPRESSION),
-                         Item("Convert to &Right-Linear", ID_GRAMMAR_TO_RIGHT_LINEAR),
-                         Item("Convert to &Left-Linear", ID_GRAMMAR_TO_LEFT_LINEAR),
-                         Item("S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST), Separator(),
-                         Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN), Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
-                         Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS), Separator(),
-                         Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(),
-                         Item("&Compare With...\tCtrl+K", ID_GRAMMAR_COMPARE),
-                         Item("Language &Facts", ID_GRAMMAR_FACTS), Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),
+      // Undo and Redo are renamed after the step they take ("&Undo Open");
+      // the recent files fill the first items of Open Recent.  The
+      // expressions and conversions: all but Show Expression replace the
+      // grammar.
+      Popup("&Grammar",
+            {Item("&New", ID_GRAMMAR_NEW), Item("&Edit", ID_GRAMMAR_EDIT), Separator(),
+             Item("&Undo\tCtrl+Z", ID_GRAMMAR_UNDO), Item("&Redo\tCtrl+Shift+Z", ID_GRAMMAR_REDO), Separator(),
+             Item("New from Ex&pression...\tCtrl+E", ID_GRAMMAR_NEW_EXPRESSION),
+             Item("Show Express&ion\tCtrl+Shift+E", ID_GRAMMAR_SHOW_EXPRESSION),
+             Item("Convert to Ri&ght-Linear", ID_GRAMMAR_TO_RIGHT_LINEAR),
+             Item("Convert to &Left-Linear", ID_GRAMMAR_TO_LEFT_LINEAR),
+             Item("S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST), Separator(),
+             Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN), RecentFilesMenu(), Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
+             Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS), Separator(),
+             Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(),
+             Item("&Compare With...\tCtrl+K", ID_GRAMMAR_COMPARE), Item("Language &Facts", ID_GRAMMAR_FACTS),
+             Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),
       Popup("&NFA", {Item("&Show", ID_NFA_SHOW)}),
       Popup("&DFA", {Item("&Show", ID_DFA_SHOW), Item("&Minimize", ID_DFA_MINIMIZE)}),
       Popup("&String", {Item("&Accept", ID_STRING_ACCEPT), Item("&Substrings Accepted", ID_STRING_SUBSTRINGS),

@@ -61,6 +61,14 @@ constexpr int ID_RUN_RESTART = 33204;
 constexpr int ID_RUN_TO_END = 33205;
 constexpr int ID_RUN_CLOSE = 33206;
 
+// Undo, Redo and Open Recent in the Grammar menu.
+constexpr int ID_GRAMMAR_UNDO = 33501;
+constexpr int ID_GRAMMAR_REDO = 33502;
+constexpr int ID_RECENT_FILE_FIRST = 33510;  // the 8 recent files, newest first
+constexpr int ID_RECENT_FILE_LAST = 33517;
+constexpr int ID_RECENT_CLEAR = 33520;
+constexpr int ID_RECENT_NONE = 33521;  // "(no recent files)", always greyed
+
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();
 // The pieces it is made of, one per group of windows.

@@ -289,6 +289,25 @@ TEST_F(ExpressionCommandsTest, ConversionsReplaceTheGrammarWithOneOfTheSameLangu
             (std::vector<CString>{"S->aA", "S->bB", "A->aC", "A->bB", "B->@", "C->aC", "C->bB", "C->@"}));
 }
 
+TEST_F(ExpressionCommandsTest, AConversionAndANewExpressionAreUndoneAndRedone) {
+  EnterSmallGrammar();  // S->aA, A->b, unsaved
+  const CGrammar right = New().m_grammar;
+  {
+    MessageBoxRecorder boxes({IDNO});
+    ChooseGrammarCommand(ID_GRAMMAR_TO_LEFT_LINEAR);
+  }
+  ASSERT_EQ(Main().m_grammar.m_nLinearity, LIN_LEFT);
+  const CGrammar left = Main().m_grammar;
+  Main().OnUndo();
+  EXPECT_EQ(Productions(Main().m_grammar), Productions(right));
+  EXPECT_EQ(Main().RedoName(), CString("Convert to Left-Linear"));
+  Main().OnRedo();
+  EXPECT_EQ(Productions(Main().m_grammar), Productions(left));
+  EXPECT_EQ(Main().UndoName(), CString("Convert to Left-Linear"));
+  Main().OnUndo();
+  EXPECT_EQ(Productions(Main().m_grammar), Productions(right));
+}
+
 TEST_F(ExpressionCommandsTest, AConversionThatChangesNothingSaysSo) {
   struct Case {
     CGrammar grammar;

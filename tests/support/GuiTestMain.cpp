@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "winlib/App.h"
@@ -31,6 +32,16 @@ void SetHeadlessEnvironment() {
     mkdir(dir.c_str(), 0700);
     chmod(dir.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  }
+  // The settings kept between runs go to a folder of this run's own, never
+  // to the user's.
+  static char config[] = "/tmp/orvex-test-config-XXXXXX";
+  if (mkdtemp(config) != nullptr) {
+    setenv("XDG_CONFIG_HOME", config, 1);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(config, ignored);
+    });
   }
 }
 

@@ -1,0 +1,228 @@
+// Settings kept between runs: the window library's profile (round trip,
+// damaged, oversized, blocking and unwritable files give defaults and never
+// stop the program), --reset-settings, and what the main window keeps: the
+// recent files, the last folder, its place and the layout.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/automata/AutomatonDlg.h"
+#include "app/main/CommandLine.h"
+#include "tests/app/GrammarDlgTestSupport.h"
+#include "tests/support/FileDialogAnswer.h"
+#include "winlib/App.h"
+
+namespace grammar_dlg_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points XDG_CONFIG_HOME at a fresh folder for one test, and back after.
+class ConfigFolder {
+ public:
+  ConfigFolder() {
+    m_previous = std::getenv("XDG_CONFIG_HOME") != nullptr ? std::getenv("XDG_CONFIG_HOME") : "";
+    m_dir = fs::temp_directory_path() / ("orvex-settings-" + std::to_string(::getpid()) + "-" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+  }
+  ~ConfigFolder() {
+    setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
+    std::error_code ignored;
+    fs::remove_all(m_dir, ignored);
+  }
+  CString File() const { return (m_dir / "orvex" / "orvex.conf").string(); }
+  CString Dir() const { return m_dir.string(); }
+  void WriteFile(const std::string& bytes) const {
+    fs::create_directories(m_dir / "orvex");
+    std::ofstream(File(), std::ios::binary) << bytes;
+  }
+  std::string ReadFile() const {
+    std::ifstream in(File(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+ private:
+  std::string m_previous;
+  fs::path m_dir;
+};
+
+TEST(ProfileTest, TheFileLivesInTheXdgConfigFolder) {
+  ConfigFolder folder;
+  EXPECT_EQ(CWinApp::GetProfilePath(), folder.File());
+  setenv("XDG_CONFIG_HOME", "relative/path", 1);  // not absolute: ~/.config
+  EXPECT_EQ(CWinApp::GetProfilePath(), CString(std::getenv("HOME")) + "/.config/orvex/orvex.conf");
+}
+
+TEST(ProfileTest, WhatIsWrittenIsReadBackInThisRunAndTheNext) {
+  ConfigFolder folder;
+  const CString awkward = "/home/ann/a b/[x]=y;#z\\w,\xC3\xA9\"q\"";
+  EXPECT_TRUE(CWinApp::WriteProfileString("RecentFiles", "File1", awkward));
+  EXPECT_TRUE(CWinApp::WriteProfileInt("MainWindow", "X", -42));
+  EXPECT_TRUE(CWinApp::WriteProfileString("Files", "LastFolder", ""));
+  EXPECT_EQ(CWinApp::GetProfileString("RecentFiles", "File1"), awkward);
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 0), -42);
+  EXPECT_EQ(CWinApp::GetProfileString("Files", "LastFolder", "default"), "");
+  EXPECT_EQ(CWinApp::GetProfileString("Files", "Missing", "default"), "default");
+  EXPECT_EQ(CWinApp::GetProfileInt("RecentFiles", "File1", 7), 7);  // no number
+  // The next run: the store is opened afresh from the file.
+  const std::string written = folder.ReadFile();
+  EXPECT_FALSE(written.empty());
+  ASSERT_TRUE(CWinApp::ResetProfile());
+  EXPECT_FALSE(fs::exists(folder.File()));
+  EXPECT_EQ(CWinApp::GetProfileString("RecentFiles", "File1", "gone"), "gone");
+  folder.WriteFile(written);
+  EXPECT_EQ(CWinApp::GetProfileString("RecentFiles", "File1"), awkward);
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 0), -42);
+}
+
+TEST(ProfileTest, DamagedFilesGiveTheDefaults) {
+  const std::string damaged[] = {
+      std::string("\0\0\0\xFF\xFE garbage \x01\x02", 16),
+      "[MainWindow\nX=\nY==3\n[[[\n=\n",
+      "[MainWindow]\nX=abc\nY=99999999999999999999\n",
+      "\xEF\xBB\xBF[RecentFiles]\nFile1=\"unterminated\n",
+      std::string(1000, '['),
+  };
+  for (const std::string& bytes : damaged) {
+    ConfigFolder folder;
+    folder.WriteFile(bytes);
+    EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+    EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "Y", 6), 6);
+    // Writing still works, and what it writes is read back.
+    CWinApp::WriteProfileInt("MainWindow", "X", 12);
+    EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 12);
+  }
+}
+
+TEST(ProfileTest, FilesThatMustNotBeReadAreLeftAloneWithDefaults) {
+  {
+    SCOPED_TRACE("larger than 64 KiB");
+    ConfigFolder folder;
+    const std::string big = "[MainWindow]\nX=3\n" + std::string(70 * 1024, '#');
+    folder.WriteFile(big);
+    EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+    EXPECT_FALSE(CWinApp::WriteProfileInt("MainWindow", "X", 8));
+    EXPECT_EQ(folder.ReadFile(), big);
+  }
+  {
+    SCOPED_TRACE("a FIFO, which would block a reader");
+    ConfigFolder folder;
+    fs::create_directories(fs::path(folder.File()).parent_path());
+    ASSERT_EQ(::mkfifo(folder.File().c_str(), 0600), 0);
+    EXPECT_EQ(CWinApp::GetProfileString("Files", "LastFolder", "d"), "d");
+    EXPECT_FALSE(CWinApp::WriteProfileString("Files", "LastFolder", "/x"));
+  }
+  {
+    SCOPED_TRACE("a folder");
+    ConfigFolder folder;
+    fs::create_directories(folder.File());
+    EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+    EXPECT_FALSE(CWinApp::WriteProfileInt("MainWindow", "X", 8));
+  }
+  {
+    SCOPED_TRACE("a config folder that cannot be made (a file is in the way)");
+    ConfigFolder folder;
+    std::ofstream(folder.Dir() + "/orvex") << "in the way";
+    EXPECT_FALSE(CWinApp::WriteProfileInt("MainWindow", "X", 8));
+    EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+  }
+}
+
+TEST(ProfileTest, ResetSettingsIsAnOptionOfTheCommandLine) {
+  const char* argv[] = {"orvex", "--reset-settings", "a.grammar"};
+  const CCommandLine line = ParseCommandLine(3, argv);
+  EXPECT_TRUE(line.m_bResetSettings);
+  EXPECT_EQ(line.m_strError, "");
+  EXPECT_EQ(line.m_strFile, "a.grammar");
+  EXPECT_NE(CommandLineHelp().find("--reset-settings"), CString::npos);
+  const char* plain[] = {"orvex"};
+  EXPECT_FALSE(ParseCommandLine(1, plain).m_bResetSettings);
+}
+
+class KeptSettingsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    m_folder = std::make_unique<ConfigFolder>();
+    MainWindowTest::SetUp();
+    fs::create_directories(m_folder->Dir() + "/grammars");
+    m_file = m_folder->Dir() + "/grammars/one.grammar";
+    std::ofstream(m_file) << "variables: S\nterminals: a\nstart: S\nS -> a\n";
+  }
+  void TearDown() override {
+    CAutomatonDlg::SetSessionLayout(CAutomatonDlg::Classic);
+    MainWindowTest::TearDown();
+    m_folder.reset();
+  }
+  // A main window as the program makes it: it keeps its settings.
+  std::unique_ptr<CMainDlg> KeepingWindow() {
+    auto dlg = std::make_unique<CMainDlg>();
+    dlg->m_bFirstInit = false;
+    dlg->m_bKeepSettings = true;
+    EXPECT_TRUE(dlg->Create(nullptr));
+    return dlg;
+  }
+  std::unique_ptr<ConfigFolder> m_folder;
+  CString m_file;
+};
+
+TEST_F(KeptSettingsTest, RecentFilesLastFolderPlaceAndLayoutComeBackInTheNextRun) {
+  {
+    std::unique_ptr<CMainDlg> first = KeepingWindow();
+    FileDialogAnswer files({m_file});
+    first->OnOpen();
+    ASSERT_EQ(first->m_strPathName, m_file);
+    CRect rect;
+    first->GetWindowRect(&rect);
+    first->MoveWindow(37, 41, rect.Width(), rect.Height());
+    CAutomatonDlg::SetSessionLayout(CAutomatonDlg::Layered);
+    first->SaveSettings();
+  }
+  CAutomatonDlg::SetSessionLayout(CAutomatonDlg::Classic);
+  std::unique_ptr<CMainDlg> second = KeepingWindow();
+  EXPECT_EQ(second->m_recentFiles.GetPaths(), (std::vector<CString>{m_file}));
+  EXPECT_EQ(CAutomatonDlg::GetSessionLayout(), CAutomatonDlg::Layered);
+  CRect rect;
+  second->GetWindowRect(&rect);
+  EXPECT_EQ(rect.left, 37);
+  EXPECT_EQ(rect.top, 41);
+  FileDialogAnswer files({m_file});
+  second->OnOpen();
+  ASSERT_EQ(files.Count(), 1);
+  EXPECT_EQ(files.Last().initialName, m_folder->Dir() + "/grammars/");
+}
+
+TEST_F(KeptSettingsTest, ADamagedFileStartsWithDefaultsAndTheWindowInReach) {
+  m_folder->WriteFile(
+      "[MainWindow]\nX=900000\nY=-5\n[RecentFiles]\nFile1=relative.grammar\nFile2=\n"
+      "[Files]\nLastFolder=not/absolute\n[Diagrams]\nLayout=7\n");
+  std::unique_ptr<CMainDlg> dlg = KeepingWindow();
+  EXPECT_EQ(dlg->m_recentFiles.GetSize(), 0);
+  EXPECT_EQ(dlg->m_strLastFolder, "");
+  EXPECT_EQ(CAutomatonDlg::GetSessionLayout(), CAutomatonDlg::Classic);
+  CRect rect;
+  dlg->GetWindowRect(&rect);
+  EXPECT_LT(rect.left, 20000);
+}
+
+TEST_F(KeptSettingsTest, WindowTestsWithoutTheFlagNeitherReadNorWrite) {
+  m_folder->WriteFile("[RecentFiles]\nFile1=" + m_file + "\n");
+  std::unique_ptr<CMainDlg> dlg = std::make_unique<CMainDlg>();
+  dlg->m_bFirstInit = false;
+  ASSERT_TRUE(dlg->Create(nullptr));
+  EXPECT_EQ(dlg->m_recentFiles.GetSize(), 0);
+  const std::string before = m_folder->ReadFile();
+  FileDialogAnswer files({m_file});
+  dlg->OnOpen();
+  EXPECT_EQ(m_folder->ReadFile(), before);
+}
+
+}  // namespace
+}  // namespace grammar_dlg_test
