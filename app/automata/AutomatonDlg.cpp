@@ -183,24 +183,51 @@ void CAutomatonDlg::OnRunString() {
   owner->OnStringAccept();
 }
 
+std::vector<CDiagramMenuEntry> CAutomatonDlg::OwnMenuItems() {
+  return {
+      {ID_AUTOMATON_SAVE_DOT, "Save as &DOT...\tCtrl+Shift+S"},
+      {0, CString()},
+      {ID_LAYOUT_CLASSIC, "C&lassic Layout"},
+      {ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)"},
+      {0, CString()},
+      {ID_RUN_STRING, "&Run String...\tCtrl+R"},
+      // Shown only while a run is on.
+      {0, CString()},
+      {ID_RUN_STEP, "&Step\tRight"},
+      {ID_RUN_BACK, "&Back\tLeft"},
+      {ID_RUN_RESTART, "Re&start\tHome"},
+      {ID_RUN_TO_END, "Run to &End\tEnd"},
+      {ID_RUN_CLOSE, "&Close Run\tEsc"},
+  };
+}
+
 std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
   std::vector<CDiagramMenuEntry> entries = CDiagramDlg::GetMenuEntries();
   const bool have = m_pAutomaton != nullptr;
-  entries.push_back({ID_AUTOMATON_SAVE_DOT, "Save as &DOT...\tCtrl+Shift+S", false, have});
-  entries.push_back({0, CString()});
-  entries.push_back({ID_LAYOUT_CLASSIC, "C&lassic Layout", m_shownLayout == Classic, have});
-  entries.push_back({ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)", m_shownLayout == Layered, have});
-  entries.push_back({0, CString()});
-  entries.push_back({ID_RUN_STRING, "&Run String...\tCtrl+R", false, CanRunStrings()});
-  if (m_run.IsActive()) {
-    const bool atEnd = m_run.GetStep() == m_run.GetRun()->GetLastStep();
-    const bool atStart = m_run.GetStep() == 0;
-    entries.push_back({0, CString()});
-    entries.push_back({ID_RUN_STEP, "&Step\tRight", false, !atEnd});
-    entries.push_back({ID_RUN_BACK, "&Back\tLeft", false, !atStart});
-    entries.push_back({ID_RUN_RESTART, "Re&start\tHome", false, !atStart});
-    entries.push_back({ID_RUN_TO_END, "Run to &End\tEnd", false, !atEnd});
-    entries.push_back({ID_RUN_CLOSE, "&Close Run\tEsc", false, true});
+  const bool running = m_run.IsActive();
+  const bool atEnd = running && m_run.GetStep() == m_run.GetRun()->GetLastStep();
+  const bool atStart = running && m_run.GetStep() == 0;
+  for (CDiagramMenuEntry entry : OwnMenuItems()) {
+    switch (entry.id) {
+      case ID_AUTOMATON_SAVE_DOT: entry.enabled = have; break;
+      case ID_LAYOUT_CLASSIC:
+        entry.enabled = have;
+        entry.checked = m_shownLayout == Classic;
+        break;
+      case ID_LAYOUT_LAYERED:
+        entry.enabled = have;
+        entry.checked = m_shownLayout == Layered;
+        break;
+      case ID_RUN_STRING: entry.enabled = CanRunStrings(); break;
+      case ID_RUN_STEP:
+      case ID_RUN_TO_END: entry.enabled = !atEnd; break;
+      case ID_RUN_BACK:
+      case ID_RUN_RESTART: entry.enabled = !atStart; break;
+      default: break;
+    }
+    entries.push_back(entry);
+    // The run's entries (and the separator above them) only while it is on.
+    if (entry.id == ID_RUN_STRING && !running) break;
   }
   return entries;
 }

@@ -70,6 +70,9 @@ class CAutomatonDlg : public CDiagramDlg {
   bool SaveDot();  // asks for the name; tells the user of a failure
 
   std::vector<CDiagramMenuEntry> GetMenuEntries() override;
+  // The entries an automaton window adds below CDiagramDlg::MenuItems(),
+  // with those of a run, all enabled: the list its menu is made from.
+  static std::vector<CDiagramMenuEntry> OwnMenuItems();
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;

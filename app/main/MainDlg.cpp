@@ -29,6 +29,8 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_STRING_ACCEPT, &CMainDlg::OnStringAccept},
     {ID_STRING_SUBSTRINGS, &CMainDlg::OnSubstringsAccepted},
     {ID_HELP_ABOUT, &CMainDlg::OnAbout},
+    {ID_HELP_KEYBOARD, &CMainDlg::OnKeyboardHelp},
+    {ID_HELP_USER_GUIDE, &CMainDlg::OnUserGuide},
 };
 
 // The timer that opens the command line's file.

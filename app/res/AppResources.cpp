@@ -5,4 +5,5 @@ void RegisterAppResources() {
   RegisterMainResources();
   RegisterGrammarDialogTemplates();
   RegisterDiagramTemplates();
+  RegisterHelpTemplates();
 }

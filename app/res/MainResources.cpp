@@ -61,14 +61,15 @@ CMenuTemplate MainMenu() {
   m.popups = {
       // The file items have access keys of their own ("&Save" would clash
       // with "&Summary Info"); after a tab, each shows its shortcut.
-      Popup("&Grammar", {Item("&New", ID_GRAMMAR_NEW), Item("&Edit", ID_GRAMMAR_EDIT), Separator(),
+      Popup("&Grammar", {Item("&New\tCtrl+N", ID_GRAMMAR_NEW), Item("&Edit", ID_GRAMMAR_EDIT), Separator(),
                          Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN), Item("Sa&ve\tCtrl+S", ID_GRAMMAR_SAVE),
                          Item("Save &As...\tCtrl+Shift+S", ID_GRAMMAR_SAVE_AS), Separator(),
                          Item("&Summary Info", ID_GRAMMAR_SUMMARY), Separator(), Item("E&xit", ID_GRAMMAR_EXIT)}),
       Popup("&NFA", {Item("&Show", ID_NFA_SHOW)}),
       Popup("&DFA", {Item("&Show", ID_DFA_SHOW), Item("&Minimize", ID_DFA_MINIMIZE)}),
       Popup("&String", {Item("&Accept", ID_STRING_ACCEPT), Item("&Substrings Accepted", ID_STRING_SUBSTRINGS)}),
-      Popup("&Help", {Item("&About", ID_HELP_ABOUT)}),
+      Popup("&Help", {Item("&About", ID_HELP_ABOUT), Separator(), Item("&Keyboard Shortcuts\tF1", ID_HELP_KEYBOARD),
+                      Item("&User Guide", ID_HELP_USER_GUIDE)}),
   };
   return m;
 }

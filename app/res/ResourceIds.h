@@ -61,9 +61,17 @@ constexpr int ID_RUN_RESTART = 33204;
 constexpr int ID_RUN_TO_END = 33205;
 constexpr int ID_RUN_CLOSE = 33206;
 
+// Help: the keyboard shortcuts window and the user guide, and the automaton
+// windows' choice of high-contrast edge labels.
+constexpr int IDD_KEYBOARD_HELP = 190;
+constexpr int ID_HELP_KEYBOARD = 33551;
+constexpr int ID_HELP_USER_GUIDE = 33552;
+constexpr int ID_VIEW_HIGH_CONTRAST = 33553;
+
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();
 // The pieces it is made of, one per group of windows.
 void RegisterMainResources();           // main window, menu, About, splash, icon, strings
 void RegisterGrammarDialogTemplates();  // grammar entry, edit, summary and string dialogs
 void RegisterDiagramTemplates();        // automaton windows, derivation tree, browser, its list
+void RegisterHelpTemplates();           // the keyboard shortcuts window

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
   };
   const std::vector<Popup> expected = {
       {"&Grammar",
-       {{"&New", 32771},
+       {{"&New\tCtrl+N", 32771},
         {"&Edit", 32788},
         {"", 0},
         {"&Open...\tCtrl+O", ID_GRAMMAR_OPEN},
@@ -92,7 +92,11 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
       {"&NFA", {{"&Show", 32775}}},
       {"&DFA", {{"&Show", 32789}, {"&Minimize", 32776}}},
       {"&String", {{"&Accept", 32777}, {"&Substrings Accepted", 32778}}},
-      {"&Help", {{"&About", 32781}}},
+      {"&Help",
+       {{"&About", 32781},
+        {"", 0},
+        {"&Keyboard Shortcuts\tF1", ID_HELP_KEYBOARD},
+        {"&User Guide", ID_HELP_USER_GUIDE}}},
   };
   CMainDlg dlg;
   RunMainWindow(dlg, [&](CMainDlg& d) {
