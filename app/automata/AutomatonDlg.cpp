@@ -18,6 +18,7 @@
 #include "app/res/ResourceIds.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "diagrams/classic/ClassicGeometry.h"
+#include "diagrams/classic/LabelContrast.h"
 #include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/graphviz/GraphvizLayout.h"
 #include "diagrams/graphviz/LayeredGeometry.h"
@@ -92,6 +93,7 @@ std::unique_ptr<CDiagramGeometry> CAutomatonDlg::MakeGeometry() const {
 void CAutomatonDlg::DrawClassic() {
   if (!m_pAutomaton || !IsWindow()) return;
   CAutomaton copy = *m_pAutomaton;  // the drawing writes state positions
+  m_scheme.m_bHighContrastLabels = GetHighContrastLabels();
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
@@ -106,6 +108,7 @@ bool CAutomatonDlg::DrawLayered() {
   CString reason;
   bool ok = false;
   auto geometry = std::make_unique<CLayeredGeometry>();
+  m_scheme.m_bHighContrastLabels = GetHighContrastLabels();
   {
     CWaitCursor wait;
     CDC trial;  // drawn aside first: a failure leaves the picture as it was
@@ -124,6 +127,34 @@ bool CAutomatonDlg::DrawLayered() {
   ScrollTo(CPoint{0, 0});
   if (m_pRunAutomaton) m_run.SetGeometry(MakeGeometry());
   return true;
+}
+
+bool CAutomatonDlg::GetSessionHighContrast() { return GetHighContrastLabels(); }
+
+void CAutomatonDlg::SetHighContrast(bool on) {
+  SetHighContrastLabels(on);
+  CMainDlg* owner = DiagramOwner(*this);
+  if (owner == nullptr) {
+    Redraw();
+    return;
+  }
+  for (CAutomatonDlg* window :
+       {static_cast<CAutomatonDlg*>(&owner->m_dlgNfa), static_cast<CAutomatonDlg*>(&owner->m_dlgDfa)}) {
+    if (window->IsWindow()) window->Redraw();
+  }
+}
+
+void CAutomatonDlg::Redraw() {
+  if (!m_pAutomaton || !IsWindow()) return;
+  // The view stays where it was: only the label colours change.
+  const CRect shown = GetVisiblePicture();
+  if (m_shownLayout == Layered) {
+    if (!DrawLayered()) DrawClassic();
+  } else {
+    DrawClassic();
+  }
+  ScrollTo(CPoint{shown.left, shown.top});
+  m_run.Refresh();
 }
 
 bool CAutomatonDlg::SetLayout(Layout layout) {
@@ -189,6 +220,7 @@ std::vector<CDiagramMenuEntry> CAutomatonDlg::OwnMenuItems() {
       {0, CString()},
       {ID_LAYOUT_CLASSIC, "C&lassic Layout"},
       {ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)"},
+      {ID_VIEW_HIGH_CONTRAST, "&High-Contrast Labels"},
       {0, CString()},
       {ID_RUN_STRING, "&Run String...\tCtrl+R"},
       // Shown only while a run is on.
@@ -218,6 +250,10 @@ std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
         entry.enabled = have;
         entry.checked = m_shownLayout == Layered;
         break;
+      case ID_VIEW_HIGH_CONTRAST:
+        entry.enabled = have;
+        entry.checked = GetHighContrastLabels();
+        break;
       case ID_RUN_STRING: entry.enabled = CanRunStrings(); break;
       case ID_RUN_STEP:
       case ID_RUN_TO_END: entry.enabled = !atEnd; break;
@@ -237,6 +273,7 @@ bool CAutomatonDlg::OnCommand(int id) {
     case ID_AUTOMATON_SAVE_DOT: SaveDot(); return true;
     case ID_LAYOUT_CLASSIC: SetLayout(Classic); return true;
     case ID_LAYOUT_LAYERED: SetLayout(Layered); return true;
+    case ID_VIEW_HIGH_CONTRAST: SetHighContrast(!GetHighContrastLabels()); return true;
     case ID_RUN_STRING: OnRunString(); return true;
     case ID_RUN_STEP: m_run.Step(); return true;
     case ID_RUN_BACK: m_run.Back(); return true;
