@@ -7,10 +7,11 @@
 // production rewrites is the last symbol (right-linear) or the first
 // (left-linear), so the running position moves to that symbol's line end and
 // the next level is written there: a right-linear tree runs down to the
-// right, a left-linear one down to the left.  Levels never shrink; a deep
-// derivation simply runs off the drawn area.
+// right, a left-linear one down to the left.  Levels never shrink; the black
+// area is the classic 800 x 600 while the tree fits in it and grows to
+// cover a deeper or wider tree (laid out twice: once to measure it).
 //
-// Cost: one line and one text per right-side symbol.  Any production text is
+// Cost: two lines and two texts per right-side symbol (measuring, drawing).  Any production text is
 // safe: a text shorter than its arrow draws its left side only.
 #include "diagrams/DerivationTree.h"
 
@@ -25,6 +26,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kLevelHeight = 50;   // vertical distance of two levels
 constexpr int kSymbolSpread = 40;  // horizontal room of one right-side symbol
+constexpr int kTreeMargin = 20;    // black room around a tree larger than the classic area
 constexpr int kArrowLength = 3;    // "->" and the left side before it
 
 }  // namespace
@@ -72,9 +74,30 @@ void DrawStep(CDC& dc, int* px, int nStep, const CString& text, int linearity) {
 }
 
 void DrawDerivationTree(CDC& dc, const std::vector<CString>& steps, int linearity) {
+  // The levels are laid out once on a recording surface to learn how far
+  // they reach.  A tree that stays inside the classic 800 x 600 area gets
+  // exactly that area; a deeper or wider one gets an area grown to cover it
+  // with a margin, so at every zoom and scroll its lines and labels stay on
+  // the black background and its last level is not cut at the edge.
+  CRect area{0, 0, 800, 600};
+  {
+    CDC measure;
+    CPen line(PS_SOLID, 3, kWhite);
+    measure.SelectObject(&line);
+    int x = kDerivationTreeRoot;
+    for (std::size_t i = 0; i < steps.size(); ++i) DrawStep(measure, &x, static_cast<int>(i), steps[i], linearity);
+    const CRect tree = GetPictureBounds(measure.GetOps());
+    if (tree.right > tree.left && tree.bottom > tree.top &&
+        (tree.left < area.left || tree.top < area.top || tree.right > area.right || tree.bottom > area.bottom)) {
+      area.left = std::min(area.left, tree.left - kTreeMargin);
+      area.top = std::min(area.top, tree.top - kTreeMargin);
+      area.right = std::max(area.right, tree.right + kTreeMargin);
+      area.bottom = std::max(area.bottom, tree.bottom + kTreeMargin);
+    }
+  }
   CBrush black(kBlack);
   CBrush* oldBrush = dc.SelectObject(&black);
-  dc.Rectangle(0, 0, 800, 600);
+  dc.Rectangle(area.left, area.top, area.right, area.bottom);
 
   CPen line(PS_SOLID, 3, kWhite);
   CPen* oldPen = dc.SelectObject(&line);

@@ -17,5 +17,6 @@ constexpr int kDerivationTreeRoot = 400;
 void DrawStep(CDC& dc, int* px, int nStep, const CString& text, int linearity);
 
 // Draws the whole tree of a derivation whose productions are `steps`, in
-// order: the black 800 x 600 area, then every level.
+// order: the black area (800 x 600, grown to cover a larger tree), then
+// every level.
 void DrawDerivationTree(CDC& dc, const std::vector<CString>& steps, int linearity);

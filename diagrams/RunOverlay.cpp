@@ -214,8 +214,8 @@ void DrawStatus(CDC& dc, const CRect& client, const CStringRun& run, int step) {
   } else {
     line += CString(states.size() > 1 ? "States: " : "State: ") + run.DescribeStates(step, 12);
   }
-  const int y2 = client.bottom - lineHeight - 6;
-  const int y1 = y2 - lineHeight - 5;
+  const int y1 = client.bottom - RunPanelBottomHeight(dc);
+  const int y2 = y1 + lineHeight + 5;
   WriteText(dc, client.left + kMargin, y1, line, kBlack);
   if (step == run.GetLastStep()) {
     WriteText(dc, client.left + kMargin, y2, run.GetVerdictText(), run.IsAccepted() ? kAcceptedText : kRejectedText);
@@ -223,6 +223,8 @@ void DrawStatus(CDC& dc, const CRect& client, const CStringRun& run, int step) {
 }
 
 }  // namespace
+
+int RunPanelBottomHeight(const CDC& dc) { return 2 * dc.GetTextExtent("Ag").cy + 11; }
 
 void DrawRunMarks(CDC& dc, const CRect& visible, const CDiagramGeometry& geometry, const CStringRun& run, int step) {
   step = std::clamp(step, 0, run.GetLastStep());

@@ -32,3 +32,7 @@ void DrawRunOverlay(CDC& dc, const CRect& client, const CDiagramGeometry& geomet
 // scrolling window paints in client pixels over its view.
 void DrawRunMarks(CDC& dc, const CRect& visible, const CDiagramGeometry& geometry, const CStringRun& run, int step);
 void DrawRunPanel(CDC& dc, const CRect& client, const CStringRun& run, int step);
+// The height of the panel's bottom band in `dc`'s font: the step and states
+// line and the verdict's line below it, which is kept free from the first
+// step on, so the verdict appearing at the last step covers nothing new.
+int RunPanelBottomHeight(const CDC& dc);

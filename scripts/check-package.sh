@@ -43,6 +43,12 @@ done
 for page in orvex orvex-cli; do
   [ -f "$root/usr/share/man/man1/$page.1.gz" ] || { echo "FAIL: no manual page for $page"; exit 1; }
 done
+# The user guide that Help > User Guide opens, with its pictures.
+guide="$root/usr/share/orvex/help/README.html"
+grep -q '<h2>Menu commands and keys</h2>' "$guide" 2>/dev/null || { echo "FAIL: no user guide at ${guide#"$root"}"; exit 1; }
+for picture in $(grep -o 'src="docs/[^"]*"' "$guide" | cut -d'"' -f2); do
+  [ -f "$root/usr/share/orvex/help/$picture" ] || { echo "FAIL: the user guide's $picture is missing"; exit 1; }
+done
 lint=0
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lint=$?
 grep -v 'root privileges' "$work/lintian.log" || true

@@ -18,6 +18,7 @@
 #include "app/res/ResourceIds.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "diagrams/classic/ClassicGeometry.h"
+#include "diagrams/classic/LabelContrast.h"
 #include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/graphviz/GraphvizLayout.h"
 #include "diagrams/graphviz/LayeredGeometry.h"
@@ -92,6 +93,7 @@ std::unique_ptr<CDiagramGeometry> CAutomatonDlg::MakeGeometry() const {
 void CAutomatonDlg::DrawClassic() {
   if (!m_pAutomaton || !IsWindow()) return;
   CAutomaton copy = *m_pAutomaton;  // the drawing writes state positions
+  m_scheme.m_bHighContrastLabels = GetHighContrastLabels();
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
@@ -106,6 +108,7 @@ bool CAutomatonDlg::DrawLayered() {
   CString reason;
   bool ok = false;
   auto geometry = std::make_unique<CLayeredGeometry>();
+  m_scheme.m_bHighContrastLabels = GetHighContrastLabels();
   {
     CWaitCursor wait;
     CDC trial;  // drawn aside first: a failure leaves the picture as it was
@@ -124,6 +127,34 @@ bool CAutomatonDlg::DrawLayered() {
   ScrollTo(CPoint{0, 0});
   if (m_pRunAutomaton) m_run.SetGeometry(MakeGeometry());
   return true;
+}
+
+bool CAutomatonDlg::GetSessionHighContrast() { return GetHighContrastLabels(); }
+
+void CAutomatonDlg::SetHighContrast(bool on) {
+  SetHighContrastLabels(on);
+  CMainDlg* owner = DiagramOwner(*this);
+  if (owner == nullptr) {
+    Redraw();
+    return;
+  }
+  for (CAutomatonDlg* window :
+       {static_cast<CAutomatonDlg*>(&owner->m_dlgNfa), static_cast<CAutomatonDlg*>(&owner->m_dlgDfa)}) {
+    if (window->IsWindow()) window->Redraw();
+  }
+}
+
+void CAutomatonDlg::Redraw() {
+  if (!m_pAutomaton || !IsWindow()) return;
+  // The view stays where it was: only the label colours change.
+  const CRect shown = GetVisiblePicture();
+  if (m_shownLayout == Layered) {
+    if (!DrawLayered()) DrawClassic();
+  } else {
+    DrawClassic();
+  }
+  ScrollTo(CPoint{shown.left, shown.top});
+  m_run.Refresh();
 }
 
 bool CAutomatonDlg::SetLayout(Layout layout) {
@@ -189,24 +220,56 @@ bool CAutomatonDlg::RunInput(const CString& input) {
   return true;
 }
 
+std::vector<CDiagramMenuEntry> CAutomatonDlg::OwnMenuItems() {
+  return {
+      {ID_AUTOMATON_SAVE_DOT, "Save as &DOT...\tCtrl+Shift+S"},
+      {0, CString()},
+      {ID_LAYOUT_CLASSIC, "C&lassic Layout"},
+      {ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)"},
+      {ID_VIEW_HIGH_CONTRAST, "&High-Contrast Labels"},
+      {0, CString()},
+      {ID_RUN_STRING, "&Run String...\tCtrl+R"},
+      // Shown only while a run is on.
+      {0, CString()},
+      {ID_RUN_STEP, "&Step\tRight"},
+      {ID_RUN_BACK, "&Back\tLeft"},
+      {ID_RUN_RESTART, "Re&start\tHome"},
+      {ID_RUN_TO_END, "Run to &End\tEnd"},
+      {ID_RUN_CLOSE, "&Close Run\tEsc"},
+  };
+}
+
 std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
   std::vector<CDiagramMenuEntry> entries = CDiagramDlg::GetMenuEntries();
   const bool have = m_pAutomaton != nullptr;
-  entries.push_back({ID_AUTOMATON_SAVE_DOT, "Save as &DOT...\tCtrl+Shift+S", false, have});
-  entries.push_back({0, CString()});
-  entries.push_back({ID_LAYOUT_CLASSIC, "C&lassic Layout", m_shownLayout == Classic, have});
-  entries.push_back({ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)", m_shownLayout == Layered, have});
-  entries.push_back({0, CString()});
-  entries.push_back({ID_RUN_STRING, "&Run String...\tCtrl+R", false, CanRunStrings()});
-  if (m_run.IsActive()) {
-    const bool atEnd = m_run.GetStep() == m_run.GetRun()->GetLastStep();
-    const bool atStart = m_run.GetStep() == 0;
-    entries.push_back({0, CString()});
-    entries.push_back({ID_RUN_STEP, "&Step\tRight", false, !atEnd});
-    entries.push_back({ID_RUN_BACK, "&Back\tLeft", false, !atStart});
-    entries.push_back({ID_RUN_RESTART, "Re&start\tHome", false, !atStart});
-    entries.push_back({ID_RUN_TO_END, "Run to &End\tEnd", false, !atEnd});
-    entries.push_back({ID_RUN_CLOSE, "&Close Run\tEsc", false, true});
+  const bool running = m_run.IsActive();
+  const bool atEnd = running && m_run.GetStep() == m_run.GetRun()->GetLastStep();
+  const bool atStart = running && m_run.GetStep() == 0;
+  for (CDiagramMenuEntry entry : OwnMenuItems()) {
+    switch (entry.id) {
+      case ID_AUTOMATON_SAVE_DOT: entry.enabled = have; break;
+      case ID_LAYOUT_CLASSIC:
+        entry.enabled = have;
+        entry.checked = m_shownLayout == Classic;
+        break;
+      case ID_LAYOUT_LAYERED:
+        entry.enabled = have;
+        entry.checked = m_shownLayout == Layered;
+        break;
+      case ID_VIEW_HIGH_CONTRAST:
+        entry.enabled = have;
+        entry.checked = GetHighContrastLabels();
+        break;
+      case ID_RUN_STRING: entry.enabled = CanRunStrings(); break;
+      case ID_RUN_STEP:
+      case ID_RUN_TO_END: entry.enabled = !atEnd; break;
+      case ID_RUN_BACK:
+      case ID_RUN_RESTART: entry.enabled = !atStart; break;
+      default: break;
+    }
+    entries.push_back(entry);
+    // The run's entries (and the separator above them) only while it is on.
+    if (entry.id == ID_RUN_STRING && !running) break;
   }
   return entries;
 }
@@ -216,6 +279,7 @@ bool CAutomatonDlg::OnCommand(int id) {
     case ID_AUTOMATON_SAVE_DOT: SaveDot(); return true;
     case ID_LAYOUT_CLASSIC: SetLayout(Classic); return true;
     case ID_LAYOUT_LAYERED: SetLayout(Layered); return true;
+    case ID_VIEW_HIGH_CONTRAST: SetHighContrast(!GetHighContrastLabels()); return true;
     case ID_RUN_STRING: OnRunString(); return true;
     case ID_RUN_STEP: m_run.Step(); return true;
     case ID_RUN_BACK: m_run.Back(); return true;

@@ -66,6 +66,15 @@ class CAutomatonDlg : public CDiagramDlg {
   // The layout of the picture shown.
   Layout GetShownLayout() const { return m_shownLayout; }
 
+  // "High-Contrast Labels": the session's choice (the classic shades while
+  // off) of edge labels darkened to 3:1 on their background.  Setting it
+  // redraws the owner's open NFA and DFA windows in the layout they show.
+  static bool GetSessionHighContrast();
+  void SetHighContrast(bool on);
+  // Draws the kept automaton again in the layout shown, with the session's
+  // label colours.
+  void Redraw();
+
   // Saves the automaton as DOT to `path`, whose name must end in .gv or
   // .dot (a bare name chosen in the dialog gets .gv); false, with the
   // reason, on failure.
@@ -73,6 +82,9 @@ class CAutomatonDlg : public CDiagramDlg {
   bool SaveDot();  // asks for the name; tells the user of a failure
 
   std::vector<CDiagramMenuEntry> GetMenuEntries() override;
+  // The entries an automaton window adds below CDiagramDlg::MenuItems(),
+  // with those of a run, all enabled: the list its menu is made from.
+  static std::vector<CDiagramMenuEntry> OwnMenuItems();
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;

@@ -19,17 +19,26 @@ CString CDiagramDlg::LowerExtension(const CString& path) {
   return ext;
 }
 
+std::vector<CDiagramMenuEntry> CDiagramDlg::MenuItems() {
+  return {
+      {ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++"},
+      {ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-"},
+      {ID_VIEW_ACTUAL_SIZE, "&Actual Size\tCtrl+0"},
+      {ID_VIEW_FIT, "&Fit to Window\tCtrl+F"},
+      {0, CString()},
+      {ID_PICTURE_COPY, "&Copy Picture\tCtrl+C"},
+      {ID_PICTURE_SAVE, "&Save Picture (PNG, SVG)...\tCtrl+S"},
+  };
+}
+
 std::vector<CDiagramMenuEntry> CDiagramDlg::GetMenuEntries() {
   const double zoom = GetZoom();
-  return {
-      {ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++", false, zoom < kMaxZoom},
-      {ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-", false, zoom > kMinZoom},
-      {ID_VIEW_ACTUAL_SIZE, "&Actual Size\tCtrl+0", false, true},
-      {ID_VIEW_FIT, "&Fit to Window\tCtrl+F", false, true},
-      {0, CString()},
-      {ID_PICTURE_COPY, "&Copy Picture\tCtrl+C", false, true},
-      {ID_PICTURE_SAVE, "&Save Picture (PNG, SVG)...\tCtrl+S", false, true},
-  };
+  std::vector<CDiagramMenuEntry> entries = MenuItems();
+  for (CDiagramMenuEntry& entry : entries) {
+    if (entry.id == ID_VIEW_ZOOM_IN) entry.enabled = zoom < kMaxZoom;
+    if (entry.id == ID_VIEW_ZOOM_OUT) entry.enabled = zoom > kMinZoom;
+  }
+  return entries;
 }
 
 bool CDiagramDlg::OnCommand(int id) {

@@ -30,8 +30,12 @@ class CDiagramDlg : public CScrollDialog {
  public:
   using CScrollDialog::CScrollDialog;
 
-  // The right-click menu, top to bottom.
+  // The right-click menu, top to bottom, as it stands now.
   virtual std::vector<CDiagramMenuEntry> GetMenuEntries();
+  // Every entry the menu of a diagram window can show, all enabled and none
+  // checked: the list the menu is made from, also read by the keyboard
+  // help, so the two cannot drift apart.
+  static std::vector<CDiagramMenuEntry> MenuItems();
 
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;

@@ -96,6 +96,14 @@ void CDiagramRun::FollowStates() {
   if (states.empty() || visible.Width() <= 0 || visible.Height() <= 0) {
     return;
   }
+  // A picture low enough to fit between the bands is moved out from under
+  // them whole, so the panel covers no state at all.
+  const int shift = static_cast<int>(std::lround((m_nPanelTop - m_nPanelBottom) / (2 * zoom)));
+  const CRect picture = m_window.GetPictureExtent();
+  if (picture.Height() <= visible.Height() && (picture.top < visible.top || picture.bottom > visible.bottom)) {
+    m_window.ScrollToCentre(CPoint{(visible.left + visible.right) / 2, (picture.top + picture.bottom) / 2 - shift});
+    return;
+  }
   const CDC measure;  // the picture's font
   // Invariant: no state looked at so far lies wholly inside the view.
   for (int state : states) {
@@ -114,7 +122,6 @@ void CDiagramRun::FollowStates() {
   }
   // Centred between the bands.
   const CRect box = m_pGeometry->GetStateBox(first, measure);
-  const int shift = static_cast<int>(std::lround((m_nPanelTop - m_nPanelBottom) / (2 * zoom)));
   m_window.ScrollToCentre(CPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2 - shift});
 }
 
@@ -137,6 +144,9 @@ void CDiagramRun::ShowOverlay() {
       m_nPanelBottom = std::max(m_nPanelBottom, client.bottom - std::min(op.y1, op.y2) + kBandGap);
     }
   }
+  // The verdict's line is kept from the first step on (it is drawn only at
+  // the last), so the picture is never covered by a line that appears later.
+  m_nPanelBottom = std::max(m_nPanelBottom, RunPanelBottomHeight(panel) + kBandGap);
   m_window.SetOverlayPicture(marks.GetOps());
   m_window.SetViewPanel(panel.GetOps(), m_nPanelTop, m_nPanelBottom);
 }

@@ -42,6 +42,8 @@ const CCommandEntry<CMainDlg> kMainCommands[] = {
     {ID_GRAMMAR_UNDO, &CMainDlg::OnUndo},
     {ID_GRAMMAR_REDO, &CMainDlg::OnRedo},
     {ID_RECENT_CLEAR, &CMainDlg::OnClearRecent},
+    {ID_HELP_KEYBOARD, &CMainDlg::OnKeyboardHelp},
+    {ID_HELP_USER_GUIDE, &CMainDlg::OnUserGuide},
 };
 
 // The timer that opens the command line's file.

@@ -13,6 +13,7 @@
 #include "app/language/LanguageFactsDlg.h"
 #include "app/language/MultipleRunDlg.h"
 #include "app/main/AboutDlg.h"
+#include "app/main/KeyboardHelpDlg.h"
 #include "app/main/RecentFileList.h"
 #include "app/main/SplashWnd.h"
 #include "app/substrings/DerivationTreeDlg.h"
@@ -44,6 +45,12 @@ class CMainDlg : public CDialog {
   HICON m_hIcon;
   CSummaryDlg m_dlgSummary;
   CNewGrammarDlg m_dlgNewGrammar;
+  CKeyboardHelpDlg m_dlgKeyboardHelp;  // Help > Keyboard Shortcuts
+
+  // Help: the keyboard shortcuts window (F1) and the user guide in the
+  // desktop's browser.
+  void OnKeyboardHelp();
+  void OnUserGuide();
 
   // The grammar file.  "Unsaved changes" means that the working grammar (a
   // New grammar still waiting to be taken over counts) differs from

@@ -7,4 +7,5 @@ void RegisterAppResources() {
   RegisterDiagramTemplates();
   RegisterExpressionTemplates();
   RegisterLanguageTemplates();
+  RegisterHelpTemplates();
 }

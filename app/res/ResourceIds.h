@@ -68,6 +68,12 @@ constexpr int ID_RECENT_FILE_FIRST = 33510;  // the 8 recent files, newest first
 constexpr int ID_RECENT_FILE_LAST = 33517;
 constexpr int ID_RECENT_CLEAR = 33520;
 constexpr int ID_RECENT_NONE = 33521;  // "(no recent files)", always greyed
+// Help: the keyboard shortcuts window and the user guide, and the automaton
+// windows' choice of high-contrast edge labels.
+constexpr int IDD_KEYBOARD_HELP = 190;
+constexpr int ID_HELP_KEYBOARD = 33551;
+constexpr int ID_HELP_USER_GUIDE = 33552;
+constexpr int ID_VIEW_HIGH_CONTRAST = 33553;
 
 // Registers every template, the menu, the strings and the icon.
 void RegisterAppResources();
@@ -102,3 +108,4 @@ constexpr int IDD_MULTIPLE_RUN = 172;
 constexpr int ID_GRAMMAR_COMPARE = 33451;  // Ctrl+K
 constexpr int ID_GRAMMAR_FACTS = 33452;
 constexpr int ID_STRING_MULTIPLE_RUN = 33453;  // Ctrl+M
+void RegisterHelpTemplates();                  // the keyboard shortcuts window

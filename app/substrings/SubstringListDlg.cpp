@@ -86,6 +86,15 @@ bool CSubstringListDlg::OnNotify(int id, int code) {
   return CDialog::OnNotify(id, code);
 }
 
+bool CSubstringListDlg::OnKeyDown(unsigned nChar, unsigned nModifiers) {
+  if (nChar != VK_DOWN || nModifiers != 0 || !m_edtFilter.HasFocus()) return CDialog::OnKeyDown(nChar, nModifiers);
+  if (m_lstEntries.GetItemCount() == 0) return true;  // nothing to move to: the key does nothing
+  if (m_lstEntries.GetSelectionMark() < 0) m_lstEntries.SetSelectionMark(0);
+  m_lstEntries.EnsureVisible(m_lstEntries.GetSelectionMark());
+  m_lstEntries.SetFocus();
+  return true;
+}
+
 CSubstringsDlg* CSubstringListDlg::Browser() const { return dynamic_cast<CSubstringsDlg*>(GetParent()); }
 
 // The rows read the run this window holds, which stays as it is while the

@@ -41,6 +41,9 @@ class CSubstringListDlg : public CDialog {
   bool OnCommand(int id) override;
   bool OnNotify(int id, int code) override;
   void OnEnterKey() override { OnShow(); }
+  // Down in the filter field moves the keyboard into the list, on the
+  // selected row (the first when none is), as in a search field.
+  bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
 
   // Shows the chosen entry in the browser and its tree: the selected row, or
   // the first when none is selected; nothing when no row is shown.

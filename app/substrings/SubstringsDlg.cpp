@@ -102,7 +102,7 @@ void CSubstringsDlg::OnContextMenu(CPoint point) {
   }
   CMenu menu;
   menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, ID_SUBSTRINGS_LIST, "&List...\tCtrl+L");
+  menu.AppendMenu(MF_STRING, ID_SUBSTRINGS_LIST, kListMenuItem);
   menu.TrackPopupMenu(0, point.x, point.y, this);
 }
 

@@ -41,6 +41,9 @@ class CSubstringsDlg : public CDialog {
   void OnDerivationTree();
   void OnList();  // opens the list afresh, the substring shown selected
   void OnContextMenu(CPoint point) override;
+  // The one entry of the band's right-click menu, also read by the keyboard
+  // help.
+  static constexpr const char* kListMenuItem = "&List...\tCtrl+L";
   CString OnToolTipText(CPoint point) override;
 
   // Shows substring `index` and opens its derivation tree (the list's

@@ -38,6 +38,7 @@
 #include "base/Hash.h"
 #include "base/OpenTable.h"
 #include "diagrams/classic/EdgeLabel.h"
+#include "diagrams/classic/LabelContrast.h"
 #include "diagrams/common/VisibleArea.h"
 #include "winlib/Gdi.h"
 
@@ -213,7 +214,7 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
       const int shade = group.m_shades[static_cast<std::size_t>(k)];
       const bool black = shade == CEdgeLabel::kLoopShade && scheme.m_bBlackLoopLabels;
       const int x = group.m_x - half + k * step;
-      dc.SetTextColor(black ? kBlack : EdgeShade(shade));
+      dc.SetTextColor(black ? kBlack : LabelColour(scheme, EdgeShade(shade)));
       dc.TextOut(x, group.m_y, CString(1, group.m_labels[static_cast<std::size_t>(k)]));
       if (group.m_nLabels > 1 && k != group.m_nLabels - 1) {
         dc.SetTextColor(kBlack);
@@ -255,8 +256,12 @@ void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& s
 
 }  // namespace
 
-CDiagramScheme NfaDiagramScheme() { return CDiagramScheme{RGB(0, 125, 255), true, false}; }
-CDiagramScheme DfaDiagramScheme() { return CDiagramScheme{RGB(125, 125, 255), false, true}; }
+CDiagramScheme NfaDiagramScheme() { return CDiagramScheme{RGB(0, 125, 255), true, false, GetHighContrastLabels()}; }
+CDiagramScheme DfaDiagramScheme() { return CDiagramScheme{RGB(125, 125, 255), false, true, GetHighContrastLabels()}; }
+
+COLORREF LabelColour(const CDiagramScheme& scheme, COLORREF shade) {
+  return scheme.m_bHighContrastLabels ? DarkenToContrast(shade, scheme.m_background) : shade;
+}
 
 COLORREF EdgeShade(int v) {
   const unsigned u = static_cast<unsigned>(v);

@@ -18,9 +18,11 @@ struct CDiagramScheme {
   COLORREF m_background = RGB(0, 125, 255);  // client area and label text background
   bool m_bBlackLoopLabels = true;            // false: loop labels in the edge shade of -1
   bool m_bFinalByFlag = false;               // final: the state's own flag (DFA), not the final list (NFA)
+  bool m_bHighContrastLabels = false;        // labels darkened to 3:1 on m_background (LabelContrast.h)
 };
 
-// The NFA's and the DFA's scheme.
+// The NFA's and the DFA's scheme, with the session's choice of
+// high-contrast labels (GetHighContrastLabels; off unless a window set it).
 CDiagramScheme NfaDiagramScheme();
 CDiagramScheme DfaDiagramScheme();
 
@@ -45,6 +47,10 @@ struct CDiagramEdge {
 // The colour of shade value v: (v, v + 20, v + 10), each channel the low
 // eight bits of the two's-complement value.
 COLORREF EdgeShade(int v);
+// The colour a label of colour `shade` is written in under `scheme`: the
+// shade itself, or with high-contrast labels its darkening to 3:1 on the
+// scheme's background.
+COLORREF LabelColour(const CDiagramScheme& scheme, COLORREF shade);
 
 // The position of state i of n in the row.
 CPoint DiagramStatePosition(int i, int n);

@@ -273,7 +273,7 @@ bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramSche
   dc.SelectObject(&blackPen);
   for (const CLabel& label : labels) {
     const CSize extent = dc.GetTextExtent(label.text);
-    dc.SetTextColor(label.colour);
+    dc.SetTextColor(LabelColour(scheme, label.colour));
     dc.TextOut(label.centre.x - extent.cx / 2, label.centre.y - extent.cy / 2, label.text);
   }
 

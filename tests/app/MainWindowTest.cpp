@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
   };
   const std::vector<Popup> expected = {
       {"&Grammar",
-       {{"&New", 32771},
+       {{"&New\tCtrl+N", 32771},
         {"&Edit", 32788},
         {"", 0},
         {"&Undo\tCtrl+Z", ID_GRAMMAR_UNDO},
@@ -106,7 +106,11 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
       {"&DFA", {{"&Show", 32789}, {"&Minimize", 32776}}},
       {"&String",
        {{"&Accept", 32777}, {"&Substrings Accepted", 32778}, {"&Multiple Run...\tCtrl+M", ID_STRING_MULTIPLE_RUN}}},
-      {"&Help", {{"&About", 32781}}},
+      {"&Help",
+       {{"&About", 32781},
+        {"", 0},
+        {"&Keyboard Shortcuts\tF1", ID_HELP_KEYBOARD},
+        {"&User Guide", ID_HELP_USER_GUIDE}}},
   };
   CMainDlg dlg;
   RunMainWindow(dlg, [&](CMainDlg& d) {

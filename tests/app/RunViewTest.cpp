@@ -109,6 +109,43 @@ TEST_F(RunViewTest, TheRingSitsOnTheStateInEitherLayoutAndTheViewFollowsTheRun) 
   }
 }
 
+TEST_F(RunViewTest, NoStateOfASmallPictureLiesUnderThePanelAtAnyStepTheVerdictsIncluded) {
+  for (const CAutomatonDlg::Layout layout : {CAutomatonDlg::Classic, CAutomatonDlg::Layered}) {
+    CAutomatonDlg::SetSessionLayout(layout);
+    Main().m_grammar = MakeGrammar("SA", "ab", 'S', {"S->abA", "A->bA", "A->ab", "S->@"});
+    Main().m_dlgString.m_bAccepted = true;
+    Main().m_dlgString.m_strLastAccepted = "abbab";
+    Main().m_dlgString.m_strInput = "abbab";
+    ChooseDfaShow();
+    CDfaDlg& dfa = Main().m_dlgDfa;
+    SendKeyToWindow(&dfa, 'R', MOD_CONTROL);
+    ASSERT_TRUE(dfa.GetDiagramRun().IsActive());
+    for (int step = 0; step <= dfa.GetDiagramRun().GetRun()->GetLastStep(); ++step) {
+      if (step > 0) SendKeyToWindow(&dfa, VK_RIGHT);
+      CRect client;
+      dfa.GetClientRect(&client);
+      const int middle = (client.top + client.bottom) / 2;
+      int bandTop = client.top;
+      int bandBottom = client.bottom;
+      for (const CDrawOp& op : dfa.GetViewPanel()) {
+        if (op.y1 < middle)
+          bandTop = std::max(bandTop, op.y2);
+        else
+          bandBottom = std::min(bandBottom, op.y1);
+      }
+      const CRect shown = dfa.GetVisiblePicture();
+      const double zoom = dfa.GetZoom();
+      for (const CDrawOp& op : dfa.GetKeptPicture()) {
+        if (op.kind != CDrawOp::Text || (op.bkColor != kRed && op.bkColor != kGreen)) continue;
+        const double top = (op.y1 - 5 - shown.top) * zoom;  // the ellipse reaches 5 pixels above the name
+        const double bottom = (op.y2 + 5 - shown.top) * zoom;
+        EXPECT_GE(top, bandTop) << op.text << " under the input strip at step " << step << ", layout " << layout;
+        EXPECT_LE(bottom, bandBottom) << op.text << " under the status lines at step " << step << ", layout " << layout;
+      }
+    }
+  }
+}
+
 TEST_F(RunViewTest, AChangeOfLayoutKeepsTheRunAndMovesItsMarks) {
   CDfaDlg& dfa = RunInDfa(CAutomatonDlg::Classic);
   for (int i = 0; i < 3; ++i) SendKeyToWindow(&dfa, VK_RIGHT);

@@ -121,6 +121,31 @@ TEST_F(SubstringListDlgTest, BrowserListTreeRoundTrip) {
   EXPECT_FALSE(List().IsWindow());
 }
 
+TEST_F(SubstringListDlgTest, DownInTheFilterMovesIntoTheListOnItsSelectedRow) {
+  RunWorkedExample();
+  Browser().OnList();
+  ASSERT_TRUE(List().IsWindowVisible());
+  PumpEvents();
+  TypeFilter("b");  // "ab" and "b", the first selected
+  ASSERT_TRUE(List().m_edtFilter.HasFocus());
+  SendKeyToWindow(&List(), VK_DOWN);
+  PumpEvents();
+  EXPECT_TRUE(Rows().HasFocus());
+  EXPECT_FALSE(List().m_edtFilter.HasFocus());
+  EXPECT_EQ(Rows().GetSelectionMark(), 0);
+  EXPECT_EQ(List().m_edtFilter.GetWindowText(), "b") << "the filter keeps its text";
+  // In the list, Down is the list's own: the next row.
+  SendKeyToWindow(&Rows(), VK_DOWN);
+  EXPECT_EQ(Rows().GetSelectionMark(), 1);
+  // A filter that hides every row: Down stays in the field.
+  List().m_edtFilter.SetFocus();
+  TypeFilter("zz");
+  PumpEvents();
+  SendKeyToWindow(&List(), VK_DOWN);
+  PumpEvents();
+  EXPECT_TRUE(List().m_edtFilter.HasFocus());
+}
+
 TEST_F(SubstringListDlgTest, ANewRunClosesTheListOfTheOldOne) {
   RunWorkedExample();
   Browser().OnList();

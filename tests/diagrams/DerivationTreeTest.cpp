@@ -72,6 +72,47 @@ TEST(DerivationTree, DerivationsOfAnyLengthAreDrawnWhole) {
   EXPECT_EQ(texts.back(), R(400 + 29 * 40 - 20, 50 * 29 + 100, "b"));
 }
 
+TEST(DerivationTree, TheBlackAreaCoversEveryTreeAndStaysClassicWhereItFits) {
+  // S->aS|bS|@ over n letters, right- and left-linear: every line and label
+  // lies inside the black area, off its frame; a tree that fits keeps the
+  // classic 800 x 600 area exactly.
+  struct Case {
+    int letters;
+    int linearity;
+    bool classic;  // the tree fits the classic area
+  } const cases[] = {{3, LIN_RIGHT, true},  {3, LIN_LEFT, true},    {10, LIN_RIGHT, false},
+                     {10, LIN_LEFT, false}, {40, LIN_RIGHT, false}, {40, LIN_LEFT, false}};
+  for (const Case& c : cases) {
+    std::vector<CString> steps;
+    for (int i = 0; i < c.letters; ++i) {
+      const char* right = i % 2 == 0 ? "S->aS" : "S->bS";
+      const char* left = i % 2 == 0 ? "S->Sa" : "S->Sb";
+      steps.push_back(c.linearity == LIN_RIGHT ? right : left);
+    }
+    steps.push_back("S->@");
+    CDC dc;
+    DrawDerivationTree(dc, steps, c.linearity);
+    const std::vector<CDrawOp>& ops = dc.GetOps();
+    ASSERT_GT(ops.size(), 1u);
+    const CDrawOp& area = ops.front();
+    ASSERT_EQ(area.kind, CDrawOp::Rectangle);
+    EXPECT_EQ(area.brushColor, RGB(0, 0, 0));
+    if (c.classic) {
+      EXPECT_TRUE((CRect{area.x1, area.y1, area.x2, area.y2} == CRect{0, 0, 800, 600})) << c.letters;
+    } else {
+      EXPECT_LE(area.x1, 0);
+      EXPECT_LE(area.y1, 0);
+      EXPECT_GE(area.x2, 800);
+      EXPECT_GE(area.y2, 600);
+    }
+    const CRect tree = GetPictureBounds(std::vector<CDrawOp>(ops.begin() + 1, ops.end()));
+    EXPECT_GT(tree.left, area.x1) << c.letters << " letters, linearity " << c.linearity;
+    EXPECT_GT(tree.top, area.y1) << c.letters;
+    EXPECT_LT(tree.right, area.x2 - 1) << c.letters << " letters, linearity " << c.linearity;
+    EXPECT_LT(tree.bottom, area.y2 - 1) << c.letters << ": the last level is cut at the edge";
+  }
+}
+
 TEST(DerivationTree, OddTextsAreSafe) {
   // Texts no production has: shorter than the arrow, or empty.
   for (const CString& text : {CString(), CString("S"), CString("S->")}) {

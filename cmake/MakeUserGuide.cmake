@@ -1,0 +1,46 @@
+# Renders README.md as the user guide, a stand-alone HTML page that Help >
+# User Guide opens in the desktop's browser, with the pictures it shows
+# beside it:
+#
+#   cmake -DCMARK=cmark-gfm -DSOURCE=<source dir> -DOUT=<folder> -P MakeUserGuide.cmake
+#
+# OUT receives README.html, docs/*.png and LICENSE, so the page's relative
+# links to its pictures and to the licence work where it is installed.
+foreach(var CMARK SOURCE OUT)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "MakeUserGuide.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${CMARK} --extension table --to html ${SOURCE}/README.md
+                OUTPUT_VARIABLE body RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmark-gfm could not render README.md (status ${status})")
+endif()
+
+file(MAKE_DIRECTORY ${OUT}/docs)
+file(WRITE ${OUT}/README.html.tmp "<!DOCTYPE html>
+<html lang=\"en\">
+<head>
+<meta charset=\"utf-8\">
+<title>Orvex User Guide</title>
+<style>
+body { font-family: 'DejaVu Sans', sans-serif; max-width: 60em; margin: 1em auto; padding: 0 1em; line-height: 1.45; }
+table { border-collapse: collapse; }
+th, td { border: 1px solid #999; padding: 0.2em 0.5em; text-align: left; vertical-align: top; }
+code, pre { font-family: 'DejaVu Sans Mono', monospace; background: #f2f2f2; }
+pre { padding: 0.5em; overflow-x: auto; }
+img { max-width: 100%; }
+</style>
+</head>
+<body>
+${body}</body>
+</html>
+")
+# Only a changed page replaces the old one, so nothing downstream rebuilds
+# for nothing.
+file(COPY_FILE ${OUT}/README.html.tmp ${OUT}/README.html ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}/README.html.tmp)
+file(GLOB pictures ${SOURCE}/docs/*.png)
+file(COPY ${pictures} DESTINATION ${OUT}/docs)
+file(COPY ${SOURCE}/LICENSE DESTINATION ${OUT})
