@@ -10,6 +10,7 @@
 #include "app/main/MainDlg.h"
 #include "app/res/LanguageTemplates.h"
 #include "app/res/ResourceIds.h"
+#include "winlib/Clipboard.h"
 #include "winlib/FileDialog.h"
 #include "winlib/FileIO.h"
 
@@ -35,6 +36,7 @@ const CCommandEntry<CMultipleRunDlg> kCommands[] = {
     {IDC_MULTI_ADD, &CMultipleRunDlg::OnAdd},      {IDC_MULTI_LOAD, &CMultipleRunDlg::OnLoad},
     {IDC_MULTI_SAVE, &CMultipleRunDlg::OnSave},    {IDC_MULTI_CLEAR, &CMultipleRunDlg::OnClear},
     {IDC_MULTI_SHOW, &CMultipleRunDlg::OnShowRow}, {IDC_MULTI_CLOSE, &CMultipleRunDlg::OnCancel},
+    {IDC_MULTI_PASTE, &CMultipleRunDlg::OnPaste},
 };
 
 }  // namespace
@@ -99,24 +101,36 @@ void CMultipleRunDlg::Refresh() {
 void CMultipleRunDlg::OnAdd() {
   CWnd* field = GetDlgItem(IDC_MULTI_INPUT);
   if (field == nullptr) return;
-  const CString text = field->GetWindowText();
+  if (AddText(field->GetWindowText())) field->SetWindowText("");
+}
+
+void CMultipleRunDlg::OnPaste() {
+  const CString text = GetClipboardText();
+  if (text.empty()) {
+    MessageBox("The clipboard holds no text.\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  AddText(text);
+}
+
+bool CMultipleRunDlg::AddText(const CString& text) {
   std::vector<CRunString> strings;
   int line = 0;
   CString reason;
   if (!ReadStringsText(text, strings, line, reason)) {
     MessageBox((line > 1 ? "Line " + std::to_string(line) + ": " : CString()) + reason + "\nNothing was added.",
                kCaption, MB_OK | MB_ICONERROR);
-    return;
+    return false;
   }
   if (!m_table.Add(strings, reason)) {
     MessageBox(reason + "\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
-    return;
+    return false;
   }
-  field->SetWindowText("");
   Refresh();
   const int last = m_table.GetRowCount() - 1;
   m_lstRuns.SetSelectionMark(last);
   m_lstRuns.EnsureVisible(last);
+  return true;
 }
 
 void CMultipleRunDlg::OnLoad() {

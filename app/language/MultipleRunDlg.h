@@ -37,8 +37,12 @@ class CMultipleRunDlg : public CDialog {
   int GetEnterButtonId() const override;
   void OnCancel() override { DestroyWindow(); }
 
-  void OnAdd();   // the field's lines
-  void OnLoad();  // a strings file from the file dialog
+  void OnAdd();    // the field's lines
+  void OnLoad();   // a strings file from the file dialog
+  void OnPaste();  // the clipboard's lines, one string each
+  // Reads `text` as lines of a strings file and adds them; false, after
+  // saying why, with nothing added.
+  bool AddText(const CString& text);
   void OnSave();  // the table as CSV, to a name from the file dialog
   void OnClear();
   void OnShowRow();  // the selected row (the first when none is)

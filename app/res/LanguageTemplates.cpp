@@ -58,6 +58,7 @@ CDialogTemplate MultipleRunTemplate() {
       {IDC_MULTI_TABLE, K::ListView, "", 5, 38, 320, 164, CS::BORDER | CS::TABSTOP, {}},
       {IDC_MULTI_LOAD, K::PushButton, "L&oad...", 5, 208, 60, 14, kButton, {}},
       {IDC_MULTI_SAVE, K::PushButton, "&Save CSV...", 70, 208, 60, 14, kButton, {}},
+      {IDC_MULTI_PASTE, K::PushButton, "&Paste", 135, 208, 50, 14, kButton, {}},
       {IDC_MULTI_SHOW, K::PushButton, "S&how", 215, 208, 50, 14, kButton, {}},
       {IDC_MULTI_CLOSE, K::PushButton, "&Close", 275, 208, 50, 14, kButton, {}},
   };

@@ -30,3 +30,4 @@ constexpr int IDC_MULTI_SUMMARY = 1745;  // "18 of 20 as expected"
 constexpr int IDC_MULTI_TABLE = 1746;    // the table of runs
 constexpr int IDC_MULTI_SHOW = 1747;     // "S&how" (the selected row, as a double-click)
 constexpr int IDC_MULTI_CLOSE = 1748;    // "&Close"
+constexpr int IDC_MULTI_PASTE = 1749;    // "&Paste" (the clipboard's lines)

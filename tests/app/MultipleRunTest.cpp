@@ -11,6 +11,7 @@
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
 #include "tests/support/TempCurrentFolder.h"
+#include "winlib/Clipboard.h"
 #include "winlib/testing/Testing.h"
 
 namespace diagram_test {
@@ -139,6 +140,27 @@ TEST_F(MultipleRunTest, TypedAndLoadedStringsFillTheTableAndBadFilesChangeNothin
   }
   EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 4) << "the rows stay";
   EXPECT_EQ(FieldText(Window(), IDC_MULTI_INPUT), "ab sure") << "the typed text stays";
+}
+
+TEST_F(MultipleRunTest, PastedLinesBecomeRowsAndBadOnesChangeNothing) {
+  Main().m_grammar = EndsInAb();
+  EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+M"));
+  ASSERT_TRUE(Window().IsWindow());
+  CString reason;
+  ASSERT_TRUE(CopyTextToClipboard("ab +\nbb -\n\n@ reject\n", reason)) << reason;
+  Press(Window(), IDC_MULTI_PASTE);
+  EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 3);
+  EXPECT_EQ(FieldText(Window(), IDC_MULTI_SUMMARY), "3 of 3 as expected");
+  EXPECT_EQ(Window().m_lstRuns.GetItemText(1, CMultipleRunTable::COL_STRING), "bb");
+  MessageBoxRecorder boxes;
+  for (const char* bad : {"ab maybe\n", "", "\xC3\xA9\n"}) {
+    ASSERT_TRUE(CopyTextToClipboard(bad, reason)) << reason;
+    Press(Window(), IDC_MULTI_PASTE);
+  }
+  const std::vector<Shown> shown = Boxes(boxes);
+  ASSERT_EQ(shown.size(), 3u);
+  for (const Shown& s : shown) EXPECT_NE(s.text.find("Nothing was added."), CString::npos) << s.text;
+  EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 3) << "the rows stay";
 }
 
 TEST_F(MultipleRunTest, ADoubleClickShowsTheTreeOrTheRunAndResultsSaveAsCsv) {
