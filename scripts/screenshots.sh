@@ -99,7 +99,8 @@ enter() {
   gone "$2"
 }
 # Each given window cut from the screen, framed in grey (without a window
-# manager the windows have no frames of their own), side by side.
+# manager the windows have no frames of their own), side by side, or one
+# below the other with SMUSH=-smush.
 shoot() {
   local name="$1"; shift
   sleep 0.4  # let the last paint reach the screen
@@ -111,7 +112,7 @@ shoot() {
     convert "$WORK/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -bordercolor '#707070' -border 1 "$WORK/part$n.png"
     parts+=("$WORK/part$n.png")
   done
-  convert "${parts[@]}" -background white +smush 12 -strip "$OUT/$name.png"
+  convert "${parts[@]}" -background white "${SMUSH:-+smush}" 12 -strip "$OUT/$name.png"
   rm -f "${parts[@]}"
   echo "  $name.png"
 }
@@ -196,10 +197,27 @@ keys "Accepted Substrings" alt+d
 place "Accepted Substrings" 10 40
 place "Derivation Tree" 245 40
 shoot substrings "Accepted Substrings" "Derivation Tree"
+
+# 6. A student's answer checked against the key: the answer opened from
+# examples/ in a second run with settings of its own (nothing of the run
+# above carries over), Ctrl+K, the key typed as an expression, and Show
+# Derivation's tree of the shortest string that tells them apart.
+kill $pid; wait $pid 2>/dev/null || true; pid=
+XDG_CONFIG_HOME="$WORK/settings" "$PROGRAM" "$EXAMPLES/student-answer.grammar" & pid=$!
+STUDENT='student-answer\.grammar — Orvex'
+window "$STUDENT" >/dev/null
+sleep 2.5  # the splash closes itself
+keys "$STUDENT" ctrl+k
+keys "Compare With" "text:(a+b)*ab" Return
+keys "Compare With" alt+d
+window "Derivation Tree" >/dev/null
+place "Compare With" 10 10
+place "Derivation Tree" 10 250
+SMUSH=-smush shoot compare "Compare With" "Derivation Tree"
 DRIVE
 
 echo "Screenshots into $out:"
-WORK="$work" OUT="$work" PROGRAM="$program" FAILSHOT="$out/failure.png" \
+WORK="$work" OUT="$work" PROGRAM="$program" FAILSHOT="$out/failure.png" EXAMPLES="$ORVEX_SCREENSHOTS_ROOT/examples" \
   timeout 300 xvfb-run -a -s '-screen 0 800x600x24' bash "$work/drive.sh"
 
 describe "$work" >"$work/screenshots.txt"
