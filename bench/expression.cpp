@@ -20,8 +20,9 @@
 
 namespace {
 
-// A star over one union of 499 letters: 999 characters, 499 positions,
-// 249,001 follow pairs.
+// A star over one union of 499 letters (26 distinct, each repeated): 999
+// characters.  Letter by letter it would be 499 positions and 249,001 follow
+// pairs; as a union of letters it is one position labelled by 26.
 std::string StarOverLongUnion() {
   std::string text = "(";
   for (int i = 0; i < 499; ++i) {

@@ -9,8 +9,8 @@
 // has a state per position and an initial state 0; it moves from 0 to each
 // first position of the whole, and from p to each q that may follow p, on
 // q's letter.  Final are the last positions, and 0 when the whole is
-// nullable.  It has n + 1 states and no empty moves, so the subset
-// construction takes no closures.
+// nullable.  It has n + 1 states (fewer when unions of letters are merged,
+// below) and no empty moves, so the subset construction takes no closures.
 //
 // Where it departs from the textbook: the tree is walked with an explicit
 // stack, in post-order, each frame holding the summary (nullable, first,
@@ -22,11 +22,26 @@
 // concatenation with it gets the same (its letters are still positions,
 // unreachable ones).
 //
-// Cost: O(n) frames, and the follow pairs, which may number n² (a star
-// over a long union); a pair is stored once (a bit matrix remembers them
-// when n is at most 4096; above that, repeats are left to the subset
-// construction, which ignores them).  The first and last lists are copied
-// as they are folded, O(n × depth) at worst.
+// A union whose operands are all single letters, such as a+b+a, is one
+// position labelled with the set of its distinct letters (in order of
+// appearance), not one position per letter: a move into it reads any
+// letter of the set.  The letters of such a union are interchangeable (each
+// is first and last of the union, and is followed by, and follows, exactly
+// what the others are), so the textbook's positions for them would be
+// states with equal futures, and merging them changes no language, hence no
+// minimal DFA.  It is what keeps a star over a long union of letters cheap:
+// (a+b+...)* over 499 letters has one position and one follow pair instead
+// of 499 positions and 249,001 pairs.  Only a union of nothing but letters
+// is merged (the parser has flattened nested unions already); a+bc or a+@
+// keeps the textbook's positions for its letters.
+//
+// Cost: O(n) frames, and the follow pairs, which may number n² (a star over
+// a long union of longer operands, (ab+ba+...)*); a pair is stored once (a
+// bit matrix remembers them when n is at most 4096; above that, repeats are
+// left to the subset construction, which ignores them).  The first and last
+// lists are copied as they are folded, O(n × depth) at worst.  A merged
+// position's set holds at most one copy of each letter, found by a scan of
+// the set so far.
 #include "expression/GlushkovAutomaton.h"
 
 #include <algorithm>
@@ -55,7 +70,7 @@ bool CGlushkovAutomaton::Build(const CExpression& expression, CString& reason, i
   if (id < 0) {
     id = expression.Root();
   }
-  m_letters.assign(1, '\0');
+  m_letters.assign(1, CString());
   m_moves.clear();
   m_alphabet.clear();
   if (id < 0 || id >= expression.Size()) {
@@ -90,6 +105,16 @@ bool CGlushkovAutomaton::Build(const CExpression& expression, CString& reason, i
     to.insert(to.end(), from.begin(), from.end());
   };
 
+  // Whether `node` is a union whose operands (at least one) are all letters.
+  const auto lettersOnly = [&](int node) {
+    const CExpression::Node& alternatives = expression.At(node);
+    if (alternatives.kind != EExpressionKind::Union || alternatives.count == 0) {
+      return false;
+    }
+    return std::all_of(expression.OperandsBegin(node), expression.OperandsEnd(node),
+                       [&](int operand) { return expression.At(operand).kind == EExpressionKind::Symbol; });
+  };
+
   // Starts the summary of a node before any operand is folded in.
   const auto open = [&](int node) {
     CFrame frame{node, 0, {}};
@@ -107,12 +132,28 @@ bool CGlushkovAutomaton::Build(const CExpression& expression, CString& reason, i
   while (!stack.empty()) {
     CFrame& top = stack.back();
     const CExpression::Node& node = expression.At(top.id);
-    if (node.kind == EExpressionKind::Symbol) {
+    if (node.kind == EExpressionKind::Symbol || (top.next == 0 && lettersOnly(top.id))) {
+      // A letter, or a union of letters: one position.
       const int p = static_cast<int>(m_letters.size());
-      m_letters.push_back(node.symbol);
-      if (m_alphabet.find(node.symbol) == CString::npos) {
-        m_alphabet += node.symbol;
+      m_letters.emplace_back();
+      const auto read = [&](char c) {
+        CString& letters = m_letters.back();
+        if (letters.find(c) == CString::npos) {
+          letters += c;  // a repeated letter adds nothing
+        }
+        if (m_alphabet.find(c) == CString::npos) {
+          m_alphabet += c;
+        }
+      };
+      if (node.kind == EExpressionKind::Symbol) {
+        read(node.symbol);
+      } else {
+        for (const int* operand = expression.OperandsBegin(top.id); operand != expression.OperandsEnd(top.id);
+             ++operand) {
+          read(expression.At(*operand).symbol);
+        }
       }
+      top.sum.empty = false;
       top.sum.first = {p};
       top.sum.last = {p};
     } else if (node.kind == EExpressionKind::EmptyString) {

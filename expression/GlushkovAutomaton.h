@@ -9,10 +9,11 @@
 class CGlushkovAutomaton {
  public:
   // One move between states: state 0 is the initial state, state p >= 1
-  // the position p (the p-th letter occurrence, left to right).
+  // the position p (the p-th letter occurrence, left to right, where a
+  // union of single letters counts as one occurrence).
   struct Move {
     int from;
-    int to;  // a position; the move reads its letter
+    int to;  // a position; the move reads any one of its letters
   };
 
   // Builds the automaton of the tree below `id` (the root when -1).  False,
@@ -20,8 +21,10 @@ class CGlushkovAutomaton {
   bool Build(const CExpression& expression, CString& reason, int id = -1, int maxPositions = 100000);
 
   int Positions() const { return static_cast<int>(m_letters.size()) - 1; }
-  // The letter of position p (1 .. Positions()).
-  char Letter(int p) const { return m_letters[static_cast<std::size_t>(p)]; }
+  // The letters of position p (1 .. Positions()): one for a letter of the
+  // expression, several distinct ones (in order of appearance) for a union
+  // of single letters.
+  const CString& Letters(int p) const { return m_letters[static_cast<std::size_t>(p)]; }
   // Whether state s (0 or a position) is final.
   bool IsFinal(int s) const { return m_final[static_cast<std::size_t>(s)] != 0; }
   const std::vector<char>& Finals() const { return m_final; }
@@ -32,8 +35,8 @@ class CGlushkovAutomaton {
   const CString& Alphabet() const { return m_alphabet; }
 
  private:
-  std::vector<char> m_letters{'\0'};  // per state; entry 0 unused
-  std::vector<char> m_final;          // per state
+  std::vector<CString> m_letters{CString()};  // per state; entry 0 unused
+  std::vector<char> m_final;                  // per state
   std::vector<Move> m_moves;
   CString m_alphabet;
 };

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CGlushkovAutomaton positions;
   Require(positions.Build(e, reason));
-  Require(positions.Positions() == e.Width());
+  Require(positions.Positions() <= e.Width());
   for (const CGlushkovAutomaton::Move& m : positions.Moves()) {
     Require(m.from >= 0 && m.from <= positions.Positions() && m.to >= 1 && m.to <= positions.Positions());
   }

@@ -86,12 +86,14 @@ bool CLanguageBuilder::FromPositions(const CGlushkovAutomaton& positions, CLangu
   for (std::size_t c = 0; c < symbols.size(); ++c) {
     symbolIndex[static_cast<unsigned char>(symbols[c])] = static_cast<int>(c);
   }
-  // State 0 is the initial state, p the position p; a move reads the
-  // letter of the position it enters.
+  // State 0 is the initial state, p the position p; a move into a position
+  // reads any one of its letters, so it stands for a move per letter.
   std::vector<CIntegerNfa::NumberedMove> moves;
   moves.reserve(positions.Moves().size());
   for (const CGlushkovAutomaton::Move& m : positions.Moves()) {
-    moves.push_back({m.from, symbolIndex[static_cast<unsigned char>(positions.Letter(m.to))], m.to});
+    for (const char c : positions.Letters(m.to)) {
+      moves.push_back({m.from, symbolIndex[static_cast<unsigned char>(c)], m.to});
+    }
   }
   return FromMoves(positions.Positions() + 1, symbols, 0, std::move(moves), positions.Finals(), dfa, reason, limits);
 }

@@ -1,6 +1,6 @@
 // Expressions to minimal DFAs: the sizes of textbook examples, every short
-// string answered as the expression answers it, and automata beyond the
-// display limit.
+// string answered as the expression answers it, automata beyond the
+// display limit, and a union of letters as one position.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "../conversion/ExpressionOracle.h"
 #include "conversion/ExpressionToGrammar.h"
 #include "expression/ExpressionParser.h"
+#include "expression/GlushkovAutomaton.h"
 #include "language/LanguageBuilder.h"
 
 namespace {
@@ -149,6 +150,71 @@ TEST(MinimalDfaTest, ALargeSubsetAutomatonWithASmallMinimalDfaGivesItsGrammar) {
   CString reason;
   ASSERT_TRUE(ExpressionToGrammar(CString(text), grammar, reason)) << reason;
   EXPECT_EQ(grammar.GetProductionCount(), 3);
+}
+
+// A union of single letters is one position reading any of them; a union
+// with anything else in it is not.
+TEST(PositionAutomatonTest, AUnionOfLettersIsOnePosition) {
+  for (const auto& [text, positions] : std::vector<std::pair<const char*, int>>{
+           {"(a+b)*", 1}, {"(a+b+a)*a(b+a)", 3}, {"(a+bc)*", 3}, {"(a+@)*", 1}, {"(a+b*)", 2}, {"a+b+\u2205", 2}}) {
+    CExpression e;
+    CString reason;
+    ASSERT_TRUE(CExpressionParser().Parse(text, e, reason)) << text << ": " << reason;
+    CGlushkovAutomaton automaton;
+    ASSERT_TRUE(automaton.Build(e, reason)) << text << ": " << reason;
+    EXPECT_EQ(automaton.Positions(), positions) << text;
+  }
+}
+
+// A star over 499 letters, 26 of them distinct and repeated: one position
+// labelled with the 26 letters in order of first appearance, a move into it
+// from each state, and the minimal DFA and grammar of the star over the 26.
+TEST(PositionAutomatonTest, AStarOverRepeatedLettersIsOnePositionWithTheSameMinimalDfa) {
+  std::string distinct;
+  std::string text = "(";
+  for (int i = 0; i < 499; ++i) {
+    const char c = static_cast<char>('a' + (i * 7) % 26);
+    if (distinct.find(c) == std::string::npos) {
+      distinct += c;
+    }
+    text += i == 0 ? "" : "+";
+    text += c;
+  }
+  text += ")*";
+  std::string plain = "(";
+  for (std::size_t i = 0; i < distinct.size(); ++i) {
+    plain += (i == 0 ? "" : "+") + std::string(1, distinct[i]);
+  }
+  plain += ")*";
+
+  CExpression e;
+  CString reason;
+  ASSERT_TRUE(CExpressionParser().Parse(text, e, reason)) << reason;
+  CGlushkovAutomaton automaton;
+  ASSERT_TRUE(automaton.Build(e, reason)) << reason;
+  ASSERT_EQ(automaton.Positions(), 1);
+  EXPECT_EQ(automaton.Letters(1), distinct);
+  EXPECT_EQ(automaton.Alphabet(), distinct);
+  EXPECT_EQ(automaton.Moves().size(), 2u);
+  EXPECT_TRUE(automaton.IsFinal(0));
+  EXPECT_TRUE(automaton.IsFinal(1));
+
+  const CLanguageDfa dfa = DfaOf(text);
+  const CLanguageDfa expected = DfaOf(plain);
+  EXPECT_EQ(dfa.m_alphabet, expected.m_alphabet);
+  EXPECT_EQ(dfa.m_next, expected.m_next);
+  EXPECT_EQ(dfa.m_final, expected.m_final);
+  EXPECT_EQ(dfa.m_nStates, 1);
+
+  CGrammar grammar;
+  CGrammar expectedGrammar;
+  ASSERT_TRUE(ExpressionToGrammar(CString(text), grammar, reason)) << reason;
+  ASSERT_TRUE(ExpressionToGrammar(CString(plain), expectedGrammar, reason)) << reason;
+  EXPECT_EQ(CString(grammar.m_terminals, grammar.m_terminals + grammar.m_nTerminals), distinct);
+  ASSERT_EQ(grammar.GetProductionCount(), expectedGrammar.GetProductionCount());
+  for (int i = 0; i < grammar.GetProductionCount(); ++i) {
+    EXPECT_EQ(grammar.GetProduction(i), expectedGrammar.GetProduction(i)) << i;
+  }
 }
 
 }  // namespace
