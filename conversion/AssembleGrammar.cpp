@@ -34,6 +34,6 @@ bool AssembleGrammar(const CString& variables, const CString& terminals, char st
       return false;
     }
   }
-  grammar = std::move(made);
+  grammar = made;  // CGrammar copies its records (it has no move)
   return true;
 }

@@ -205,6 +205,7 @@ bool CGlushkovAutomaton::Build(const CExpression& expression, CString& reason, i
         break;
       default:  // Star
         acc = std::move(done);
+        done = CSummary();  // emptied: the next finished node refills it
         break;
     }
   }
