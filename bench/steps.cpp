@@ -16,57 +16,14 @@
 #include "steps/FillingSteps.h"
 #include "steps/NfaSteps.h"
 #include "steps/SubsetSteps.h"
+#include "support/BenchDfas.h"
 #include "support/BenchGrammars.h"
 #include "support/PeakMemory.h"
 
 namespace {
 
+using namespace bench_dfas;
 using namespace bench_grammars;
-
-// A 1000-state DFA over a and b: i -a-> i+1, i -b-> 2i (mod 1000), final
-// when i is a multiple of `modulus` (as in bench/automata.cpp).
-CDfa ThousandStates(int modulus) {
-  CDfa dfa;
-  dfa.AddSymbol('a');
-  dfa.AddSymbol('b');
-  for (int i = 0; i < 1000; ++i) {
-    dfa.AddState("q" + std::to_string(i));
-  }
-  for (int i = 0; i < 1000; ++i) {
-    const CString name = "q" + std::to_string(i);
-    dfa.AddTransition(name, 'a', "q" + std::to_string((i + 1) % 1000));
-    dfa.AddTransition(name, 'b', "q" + std::to_string(2 * i % 1000));
-    if (i % modulus == 0) {
-      dfa.SetFinalState(name);
-    }
-  }
-  dfa.SetStartState("q0");
-  return dfa;
-}
-
-// A complete 1000-state DFA over a-z (as in bench/automata.cpp): nothing
-// merges with only q0 final, everything with every state final.
-CDfa CompleteDfa(int states, bool allFinal) {
-  CDfa dfa;
-  for (char c = 'a'; c <= 'z'; ++c) {
-    dfa.AddSymbol(c);
-  }
-  dfa.Reserve(states, states * 26);
-  for (int i = 0; i < states; ++i) {
-    dfa.AddState("q" + std::to_string(i));
-  }
-  for (int i = 0; i < states; ++i) {
-    const CString name = "q" + std::to_string(i);
-    for (int c = 0; c < 26; ++c) {
-      dfa.AddTransition(name, static_cast<char>('a' + c), "q" + std::to_string((i + 1 + c * 37) % states));
-    }
-    if (allFinal || i == 0) {
-      dfa.SetFinalState(name);
-    }
-  }
-  dfa.SetStartState("q0");
-  return dfa;
-}
 
 // The NFA of a DFA's records: the same states and transitions, so the
 // subset construction rebuilds all 1000 states.

@@ -2,16 +2,16 @@
 
 namespace {
 
-const COptionSpec* FindOption(const std::vector<COptionSpec>& options, const CString& name) {
-  for (const COptionSpec& spec : options) {
-    if (name == spec.m_pName || (spec.m_pAltName != nullptr && name == spec.m_pAltName)) return &spec;
+const COptionRule* FindOption(const std::vector<COptionRule>& options, const CString& name) {
+  for (const COptionRule& rule : options) {
+    if (name == rule.m_pName || (rule.m_pAltName != nullptr && name == rule.m_pAltName)) return &rule;
   }
   return nullptr;
 }
 
 }  // namespace
 
-bool CArguments::Parse(const std::vector<CString>& args, const std::vector<COptionSpec>& options, CString& error) {
+bool CArguments::Parse(const std::vector<CString>& args, const std::vector<COptionRule>& options, CString& error) {
   m_items.clear();
   m_bHelp = false;
   bool onlyOperands = false;
@@ -38,12 +38,12 @@ bool CArguments::Parse(const std::vector<CString>& args, const std::vector<COpti
       value = arg.substr(equals + 1);
       inlineValue = true;
     }
-    const COptionSpec* spec = FindOption(options, name);
-    if (spec == nullptr) {
+    const COptionRule* rule = FindOption(options, name);
+    if (rule == nullptr) {
       error = "unknown option '" + name + "'";
       return false;
     }
-    if (!spec->m_bTakesValue) {
+    if (!rule->m_bTakesValue) {
       if (inlineValue) {
         error = "the option '" + name + "' takes no value";
         return false;
@@ -55,7 +55,7 @@ bool CArguments::Parse(const std::vector<CString>& args, const std::vector<COpti
       }
       value = args[++i];
     }
-    m_items.push_back({spec->m_pName, value});
+    m_items.push_back({rule->m_pName, value});
   }
   return true;
 }

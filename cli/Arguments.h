@@ -14,7 +14,7 @@
 #include "grammar/Types.h"
 
 // One option a subcommand understands.
-struct COptionSpec {
+struct COptionRule {
   const char* m_pName;     // "-o", "--layout", "--json"
   const char* m_pAltName;  // another spelling ("--output"), or null
   bool m_bTakesValue;
@@ -31,7 +31,7 @@ class CArguments {
  public:
   // Parses `args` against `options`.  False with `error` (a sentence without
   // the program's name) for an unknown option or a missing value.
-  bool Parse(const std::vector<CString>& args, const std::vector<COptionSpec>& options, CString& error);
+  bool Parse(const std::vector<CString>& args, const std::vector<COptionRule>& options, CString& error);
 
   bool WantsHelp() const { return m_bHelp; }
   // Whether the option was given (under any spelling).

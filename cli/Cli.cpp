@@ -53,7 +53,7 @@ int UsageError(CCliIo& io, const char* command, const CString& reason) {
 }
 
 bool ParseCommandArguments(CCliIo& io, const char* command, const std::vector<CString>& args,
-                           const std::vector<COptionSpec>& options, CArguments& parsed, int& status) {
+                           const std::vector<COptionRule>& options, CArguments& parsed, int& status) {
   CString error;
   if (!parsed.Parse(args, options, error)) {
     status = UsageError(io, command, error);

@@ -55,6 +55,6 @@ int UsageError(CCliIo& io, const char* command, const CString& reason);
 // to kExitOk, on a bad argument reports it and sets kExitBad.  True when the
 // subcommand should go on.
 class CArguments;
-struct COptionSpec;
+struct COptionRule;
 bool ParseCommandArguments(CCliIo& io, const char* command, const std::vector<CString>& args,
-                           const std::vector<COptionSpec>& options, CArguments& parsed, int& status);
+                           const std::vector<COptionRule>& options, CArguments& parsed, int& status);

@@ -146,7 +146,7 @@ const char* const kFactsHelp =
     "  -h, --help   show this help and exit\n";
 
 int RunGrammarCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"-o", "--output", true}};
+  const std::vector<COptionRule> options = {{"-o", "--output", true}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "grammar", args, options, parsed, status)) return status;
@@ -166,7 +166,7 @@ int RunGrammarCommand(CCliIo& io, const std::vector<CString>& args) {
 }
 
 int RunRegexCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"--union", nullptr, true}};
+  const std::vector<COptionRule> options = {{"--union", nullptr, true}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "regex", args, options, parsed, status)) return status;
@@ -191,7 +191,7 @@ int RunRegexCommand(CCliIo& io, const std::vector<CString>& args) {
 }
 
 int RunConvertCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"--to", nullptr, true}, {"-o", "--output", true}};
+  const std::vector<COptionRule> options = {{"--to", nullptr, true}, {"-o", "--output", true}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "convert", args, options, parsed, status)) return status;
@@ -219,7 +219,7 @@ int RunConvertCommand(CCliIo& io, const std::vector<CString>& args) {
 }
 
 int RunCompareCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"-e", "--expression", true}, {"--json", nullptr, false}};
+  const std::vector<COptionRule> options = {{"-e", "--expression", true}, {"--json", nullptr, false}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "compare", args, options, parsed, status)) return status;
@@ -268,7 +268,7 @@ int RunCompareCommand(CCliIo& io, const std::vector<CString>& args) {
 }
 
 int RunFactsCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"--json", nullptr, false}};
+  const std::vector<COptionRule> options = {{"--json", nullptr, false}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "facts", args, options, parsed, status)) return status;

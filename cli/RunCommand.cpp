@@ -34,7 +34,7 @@ const char* const kRunHelp =
     "2 for a grammar or a strings file that cannot be read.\n";
 
 int RunRunCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"--json", nullptr, false}};
+  const std::vector<COptionRule> options = {{"--json", nullptr, false}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "run", args, options, parsed, status)) return status;

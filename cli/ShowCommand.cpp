@@ -33,7 +33,7 @@ const char* const kShowHelp =
     "more than 1000 states.\n";
 
 int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"-o", "--output", true}, {"--layout", nullptr, true}};
+  const std::vector<COptionRule> options = {{"-o", "--output", true}, {"--layout", nullptr, true}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "show", args, options, parsed, status)) return status;

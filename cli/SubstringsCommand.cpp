@@ -36,7 +36,7 @@ const char* const kSubstringsHelp =
     "input.\n";
 
 int RunSubstringsCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionSpec> options = {{"--json", nullptr, false}};
+  const std::vector<COptionRule> options = {{"--json", nullptr, false}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "substrings", args, options, parsed, status)) return status;

@@ -45,26 +45,10 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   const CPairLists lists(n, symbols, steps.m_successors);
 
   // The states that reach a final state, found backwards from the finals.
-  steps.m_live.assign(static_cast<std::size_t>(n), 0);
-  std::vector<int> pending;
-  for (int p = 0; p < n; ++p) {
-    if (dfa.m_states[static_cast<std::size_t>(p)].m_bFinal) {
-      steps.m_live[static_cast<std::size_t>(p)] = 1;
-      pending.push_back(p);
-    }
-  }
-  while (!pending.empty()) {
-    const int x = pending.back();
-    pending.pop_back();
-    for (int c = 0; c < symbols; ++c) {
-      for (const int* u = lists.Begin(c, x); u != lists.End(c, x); ++u) {
-        if (steps.m_live[static_cast<std::size_t>(*u)] == 0) {
-          steps.m_live[static_cast<std::size_t>(*u)] = 1;
-          pending.push_back(*u);
-        }
-      }
-    }
-  }
+  std::vector<char> final(static_cast<std::size_t>(n), 0);
+  for (int p = 0; p < n; ++p)
+    final[static_cast<std::size_t>(p)] = dfa.m_states[static_cast<std::size_t>(p)].m_bFinal ? 1 : 0;
+  steps.m_live = lists.ReachFinal(final);
 
   const std::size_t pairs = n < 2 ? 0 : static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1) / 2;
   steps.m_round.assign(pairs, -1);

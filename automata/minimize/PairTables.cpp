@@ -28,3 +28,28 @@ CPairLists::CPairLists(int states, int symbols, const std::vector<int>& successo
     }
   }
 }
+
+std::vector<char> CPairLists::ReachFinal(const std::vector<char>& final) const {
+  std::vector<char> reaches(static_cast<std::size_t>(m_nStates), 0);
+  std::vector<int> pending;
+  for (int p = 0; p < m_nStates; ++p) {
+    if (final[static_cast<std::size_t>(p)] != 0) {
+      reaches[static_cast<std::size_t>(p)] = 1;
+      pending.push_back(p);
+    }
+  }
+  // Invariant: every state on the stack reaches a final state and is marked.
+  while (!pending.empty()) {
+    const int x = pending.back();
+    pending.pop_back();
+    for (int c = 0; c < m_nSymbols; ++c) {
+      for (const int* u = Begin(c, x); u != End(c, x); ++u) {
+        if (reaches[static_cast<std::size_t>(*u)] == 0) {
+          reaches[static_cast<std::size_t>(*u)] = 1;
+          pending.push_back(*u);
+        }
+      }
+    }
+  }
+  return reaches;
+}

@@ -51,6 +51,10 @@ class CPairLists {
   const int* End(int c, int state) const {
     return m_sources.data() + m_start[static_cast<std::size_t>(c) * (m_nStates + 1) + state + 1];
   }
+  // Per state, 1 when some string leads it to a final state (`final` per
+  // state): the states distinguishable from the implicit dead state.  Found
+  // backwards from the final states over the inverted table.
+  std::vector<char> ReachFinal(const std::vector<char>& final) const;
 
  private:
   int m_nStates;

@@ -71,26 +71,9 @@ std::vector<std::vector<int>> CDfa::FindEquivalentStatesByTable() const {
 
   // The states that can reach a final state: those distinguishable from the
   // implicit dead state.  Found backwards from the final states.
-  std::vector<bool> live(n, false);
-  std::vector<int> pending;
-  for (int p = 0; p < n; ++p) {
-    if (m_states[p].m_bFinal) {
-      live[p] = true;
-      pending.push_back(p);
-    }
-  }
-  while (!pending.empty()) {
-    const int x = pending.back();
-    pending.pop_back();
-    for (int c = 0; c < symbols; ++c) {
-      for (const int* u = lists.Begin(c, x); u != lists.End(c, x); ++u) {
-        if (!live[*u]) {
-          live[*u] = true;
-          pending.push_back(*u);
-        }
-      }
-    }
-  }
+  std::vector<char> final(static_cast<std::size_t>(n), 0);
+  for (int p = 0; p < n; ++p) final[static_cast<std::size_t>(p)] = m_states[p].m_bFinal ? 1 : 0;
+  const std::vector<char> live = lists.ReachFinal(final);
 
   CPairMarks marks(n);
   for (int i = 0; i < n; ++i) {
@@ -111,7 +94,7 @@ std::vector<std::vector<int>> CDfa::FindEquivalentStatesByTable() const {
         if (pj == pi) {
           continue;
         }
-        const bool distinguished = pj < 0 ? live[pi] : pi < 0 ? live[pj] : marks.IsMarked(pj, pi);
+        const bool distinguished = pj < 0 ? live[pi] != 0 : pi < 0 ? live[pj] != 0 : marks.IsMarked(pj, pi);
         if (distinguished) {
           MarkPair(j, i, marks, lists);
           break;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../automata/RandomGrammar.h"
-#include "StepsTestDfa.h"
 #include "steps/FillingSteps.h"
+#include "tests/automata/TestDfa.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(FillingSteps, WorkedExample) {
 // A chain to one final state: each round marks the pairs one step further
 // from it.
 TEST(FillingSteps, ChainNeedsThreeRounds) {
-  const CDfa dfa = MakeStepsDfa("q0 q1 q2 q3*", "a", {"q0 a q1", "q1 a q2", "q2 a q3", "q3 a q3"});
+  const CDfa dfa = MakeDfa("q0 q1 q2 q3*", "a", {"q0 a q1", "q1 a q2", "q2 a q3", "q3 a q3"});
   const CFillingSteps steps = CFillingSteps::Record(dfa);
   EXPECT_EQ(Texts(steps),
             (std::vector<std::string>{
@@ -56,7 +56,7 @@ TEST(FillingSteps, ChainNeedsThreeRounds) {
 // A missing transition leads to the dead state: told apart from a state
 // that can reach a final state, not from one that cannot.
 TEST(FillingSteps, MissingTransitions) {
-  const CDfa dfa = MakeStepsDfa("q0 q1* q2 q3", "ab", {"q0 a q1", "q1 a q1", "q3 b q2"});
+  const CDfa dfa = MakeDfa("q0 q1* q2 q3", "ab", {"q0 a q1", "q1 a q1", "q3 b q2"});
   const CFillingSteps steps = CFillingSteps::Record(dfa);
   EXPECT_EQ(Texts(steps),
             (std::vector<std::string>{
@@ -73,7 +73,7 @@ TEST(FillingSteps, MissingTransitions) {
 }
 
 TEST(FillingSteps, ClassOfThreeMergesUnderOneName) {
-  const CDfa dfa = MakeStepsDfa("q0 q1 q2* q3 q4*", "a", {"q0 a q2", "q1 a q2", "q3 a q4", "q2 a q2", "q4 a q4"});
+  const CDfa dfa = MakeDfa("q0 q1 q2* q3 q4*", "a", {"q0 a q2", "q1 a q2", "q3 a q4", "q2 a q2", "q4 a q4"});
   const CFillingSteps steps = CFillingSteps::Record(dfa);
   ASSERT_EQ(steps.Classes(), (std::vector<std::vector<int>>{{0, 1, 3}, {2, 4}}));
   EXPECT_EQ(steps.Text(steps.Count() - 2), "q0, q1 and q3 are equivalent: merged into q0+q1+q3");
@@ -81,7 +81,7 @@ TEST(FillingSteps, ClassOfThreeMergesUnderOneName) {
 }
 
 TEST(FillingSteps, NoPairs) {
-  const CFillingSteps one = CFillingSteps::Record(MakeStepsDfa("q0*", "a", {"q0 a q0"}));
+  const CFillingSteps one = CFillingSteps::Record(MakeDfa("q0*", "a", {"q0 a q0"}));
   EXPECT_EQ(Texts(one), (std::vector<std::string>{
                             "Round 0: fewer than two states, so no pairs to mark",
                             "Round 1 marks nothing: the table is complete; no two states are equivalent",
@@ -99,7 +99,7 @@ TEST(FillingSteps, LongRoundIsSummedUp) {
     states += "q" + std::to_string(i) + (i == 0 ? "* " : " ");
     transitions.push_back("q" + std::to_string(i) + " a q0");
   }
-  const CFillingSteps steps = CFillingSteps::Record(MakeStepsDfa(states, "a", transitions));
+  const CFillingSteps steps = CFillingSteps::Record(MakeDfa(states, "a", transitions));
   const std::string text = steps.Text(0);
   EXPECT_EQ(text.substr(text.size() - 11), "and 27 more");
   EXPECT_EQ(steps.MarkedPairs(0).size(), 39U);

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "StepsTestDfa.h"
 #include "steps/PairAnswer.h"
+#include "tests/automata/TestDfa.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Pairs = std::vector<CPairAnswer::Pair>;
 // Rounds: 0 marks (q0, q3), (q1, q3), (q2, q3); 1 marks (q0, q2), (q1, q2);
 // 2 marks (q0, q1).
 CFillingSteps Chain() {
-  return CFillingSteps::Record(MakeStepsDfa("q0 q1 q2 q3*", "a", {"q0 a q1", "q1 a q2", "q2 a q3", "q3 a q3"}));
+  return CFillingSteps::Record(MakeDfa("q0 q1 q2 q3*", "a", {"q0 a q1", "q1 a q2", "q2 a q3", "q3 a q3"}));
 }
 
 TEST(PairAnswer, Right) {
@@ -63,7 +63,7 @@ TEST(PairAnswer, Wrong) {
 
 // Equivalent states are never marked.
 TEST(PairAnswer, EquivalentPair) {
-  const CFillingSteps steps = CFillingSteps::Record(MakeStepsDfa("q0 q1* q2*", "a", {"q0 a q1", "q1 a q2", "q2 a q1"}));
+  const CFillingSteps steps = CFillingSteps::Record(MakeDfa("q0 q1* q2*", "a", {"q0 a q1", "q1 a q2", "q2 a q1"}));
   const CPairAnswer::Verdict verdict = CPairAnswer::Judge(steps, 1, {{1, 2}});
   EXPECT_TRUE(verdict.judged);
   EXPECT_EQ(verdict.wrong, (Pairs{{1, 2}}));

@@ -1,20 +1,18 @@
-// Small DFAs for the step tests, written as "q0 q1* q2" (a * marks a final
-// state; the first is the start) with transitions "q0 a q1".
+// Small DFAs for the tests, written as "q0 q1* q2" (a * marks a final state;
+// the first is the start) with transitions "q0 a q1".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "automata/Dfa.h"
 
-inline CDfa MakeStepsDfa(const std::string& states, const std::string& symbols,
-                         const std::vector<std::string>& transitions) {
+inline CDfa MakeDfa(const std::string& states, const std::string& symbols,
+                    const std::vector<std::string>& transitions) {
   CDfa dfa;
-  for (char c : symbols) {
-    dfa.AddSymbol(c);
-  }
+  std::vector<std::string> names;
   std::string word;
-  std::string start;
   for (char c : states + " ") {
     if (c != ' ') {
       word += c;
@@ -31,15 +29,16 @@ inline CDfa MakeStepsDfa(const std::string& states, const std::string& symbols,
     if (final) {
       dfa.SetFinalState(word);
     }
-    if (start.empty()) {
-      start = word;
-    }
+    names.push_back(word);
     word.clear();
   }
-  dfa.SetStartState(start);
+  for (char c : symbols) {
+    dfa.AddSymbol(c);
+  }
+  dfa.SetStartState(names.front());
   for (const std::string& t : transitions) {
-    const std::size_t first = t.find(' ');
-    const std::size_t second = t.rfind(' ');
+    const size_t first = t.find(' ');
+    const size_t second = t.rfind(' ');
     dfa.AddTransition(t.substr(0, first), t[first + 1], t.substr(second + 1));
   }
   return dfa;
