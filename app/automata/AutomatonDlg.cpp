@@ -14,6 +14,7 @@
 #include "app/automata/AutomatonDlg.h"
 
 #include "app/automata/DiagramOwner.h"
+#include "app/automata/FillingTableDlg.h"
 #include "app/main/MainDlg.h"
 #include "app/res/ResourceIds.h"
 #include "diagrams/classic/AutomatonDrawing.h"
@@ -28,7 +29,9 @@
 CAutomatonDlg::Layout CAutomatonDlg::s_layout = CAutomatonDlg::Classic;
 
 CAutomatonDlg::CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme)
-    : CDiagramDlg(templateId, pParent), m_scheme(scheme) {}
+    : CDiagramDlg(templateId, pParent), m_scheme(scheme) {
+  m_steps.m_onChange = [this]() { SyncFillingTable(); };
+}
 
 CAutomatonDlg::~CAutomatonDlg() = default;
 

@@ -39,6 +39,7 @@
 #include "automata/run/RunAutomaton.h"
 #include "diagrams/classic/AutomatonDiagram.h"
 
+class CFillingTableDlg;
 class CLayeredGeometry;
 
 class CAutomatonDlg : public CDiagramDlg {
@@ -62,8 +63,12 @@ class CAutomatonDlg : public CDiagramDlg {
   // "Build Step by Step" (practice false) and "Try It Yourself": enters
   // step mode; false (after telling the user why) when it cannot.
   bool StartSteps(bool practice);
-  // Practice: asks for the answer to the current step and judges it.
+  // Practice: asks for the answer to the current step (the subset
+  // construction) or judges the pairs picked (table filling).
   void AnswerStep();
+  // The table-filling window of step mode in the minimised DFA window (null
+  // before the first).
+  CFillingTableDlg* GetFillingTable() const { return m_pFillingTable.get(); }
   // A string can be run on the automaton shown.
   bool CanRunStrings() const { return m_pAutomaton != nullptr; }
   // "Run String...": runs the last accepted string, or asks for one.
@@ -140,5 +145,9 @@ class CAutomatonDlg : public CDiagramDlg {
   bool StepEntry(CDiagramMenuEntry& entry) const;
   bool OnStepCommand(int id);
   bool OnStepKey(unsigned nChar, unsigned nModifiers);
+  // Shows the table-filling window beside this one, up to date, while step
+  // mode plays table filling; hides it otherwise.
+  void SyncFillingTable();
+  std::unique_ptr<CFillingTableDlg> m_pFillingTable;
   static Layout s_layout;  // the session's choice
 };

@@ -12,6 +12,7 @@
 #include "app/automata/AutomatonDlg.h"
 #include "app/automata/DfaDlg.h"
 #include "app/automata/DiagramOwner.h"
+#include "app/automata/FillingTableDlg.h"
 #include "app/automata/StepAnswerDlg.h"
 #include "diagrams/classic/LabelContrast.h"
 
@@ -47,6 +48,10 @@ bool CAutomatonDlg::StartSteps(bool practice) {
 
 void CAutomatonDlg::AnswerStep() {
   if (!m_steps.IsPractising()) return;
+  if (m_steps.GetFilling() != nullptr) {
+    m_steps.CheckPairs();
+    return;
+  }
   const CString question = m_steps.GetQuestion();
   if (question.empty()) return;
   CStepAnswerDlg dialog(this);
@@ -117,4 +122,33 @@ bool CAutomatonDlg::OnStepKey(unsigned nChar, unsigned nModifiers) {
       return true;
     default: return false;
   }
+}
+
+void CAutomatonDlg::SyncFillingTable() {
+  const CFillingSteps* filling = m_steps.IsActive() ? m_steps.GetFilling() : nullptr;
+  if (filling == nullptr || !IsWindow()) {
+    // Hidden, not destroyed: this may run inside one of its own handlers.
+    if (m_pFillingTable && m_pFillingTable->IsWindow()) m_pFillingTable->ShowWindow(SW_HIDE);
+    return;
+  }
+  if (!m_pFillingTable) m_pFillingTable = std::make_unique<CFillingTableDlg>();
+  CFillingTableDlg& table = *m_pFillingTable;
+  if (!table.IsWindow()) {
+    table.Create(this);
+    table.m_onPair = [this](int p, int q) { m_steps.TogglePair(p, q); };
+    table.m_onKey = [this](unsigned nChar, unsigned nModifiers) { return OnStepKey(nChar, nModifiers); };
+    // Beside this window, on its right.
+    CRect frame;
+    GetWindowRect(&frame);
+    CRect own;
+    table.GetWindowRect(&own);
+    table.MoveWindow(frame.right + 8, frame.top, own.Width(), own.Height());
+  }
+  if (!table.IsWindowVisible()) table.ShowWindow(SW_SHOW);
+  const int rounds = m_steps.GetRoundsShown();
+  const CString title = rounds == 0 ? CString("Pairs of states: no round marked yet")
+                        : rounds == filling->Rounds()
+                            ? CString("After every round: = marks the pairs of equivalent states")
+                            : "After round " + std::to_string(rounds - 1) + ": pink marks its pairs";
+  table.ShowTable(*filling, rounds, m_steps.GetPicked(), title);
 }

@@ -53,7 +53,7 @@ bool SameRecords(const CAutomaton& a, const CAutomaton& b) {
 bool CDiagramSteps::Start(Kind kind, const CGrammar& grammar, const CAutomaton& shown, const CDiagramScheme& scheme,
                           bool practice, CString& reason) {
   if (practice && kind == KIND_NFA) {
-    reason = "Try It Yourself is offered for the subset construction and for minimisation.";
+    reason = "Try It Yourself is offered in the DFA windows: the subset construction and minimisation.";
     return false;
   }
   std::unique_ptr<CNfaSteps> nfaSteps;
@@ -119,9 +119,13 @@ void CDiagramSteps::Forget() {
   m_nPosition = 0;
   m_nCount = 0;
   m_firstTry.clear();
+  m_picked.clear();
   m_strVerdict.clear();
   m_panel = CStepPanel();
-  if (had) m_window.SetViewPanel({});
+  if (had) {
+    m_window.SetViewPanel({});
+    Changed();
+  }
 }
 
 void CDiagramSteps::End() {
@@ -145,6 +149,7 @@ void CDiagramSteps::GoTo(int position) {
   if (position == m_nPosition) return;
   m_nPosition = position;
   m_strVerdict.clear();
+  m_picked.clear();
   ShowPicture();
   ShowPanel();
 }
@@ -198,6 +203,13 @@ void CDiagramSteps::ShowPicture() {
 }
 
 CString CDiagramSteps::GetQuestion() const {
+  if (m_pFilling) {
+    const int round = GetRoundAsked();
+    if (round < 0) return CString();
+    return "Your turn: which pairs does round " + std::to_string(round) + " mark" +
+           (round == 0 ? CString(" (final against non-final)") : CString(" (a successor pair marked before)")) +
+           "?  Click them in the table, then press Enter (none: just Enter).";
+  }
   if (!m_pSubset || m_nPosition >= m_nCount) return CString();
   const CSubsetSteps::Step step = m_pSubset->GetStep(m_nPosition);
   const CNfa& nfa = m_pSubset->Nfa();
@@ -237,6 +249,69 @@ CSetAnswer::Verdict CDiagramSteps::Answer(const CString& answer) {
   return verdict;
 }
 
+int CDiagramSteps::GetRoundsShown() const { return m_pFilling ? std::min(m_nPosition, m_pFilling->Rounds()) : 0; }
+
+int CDiagramSteps::GetRoundAsked() const {
+  if (!IsPractising() || !m_pFilling || m_nPosition >= m_pFilling->Rounds()) return -1;
+  return m_nPosition;
+}
+
+bool CDiagramSteps::TogglePair(int p, int q) {
+  const int round = GetRoundAsked();
+  if (round < 0) return false;
+  const int n = m_pFilling->States();
+  if (p == q || p < 0 || q < 0 || p >= n || q >= n) return false;
+  const std::pair<int, int> pair{std::min(p, q), std::max(p, q)};
+  const int marked = m_pFilling->MarkedIn(pair.first, pair.second);
+  if (marked >= 0 && marked < round) {
+    m_strVerdict = m_pFilling->PairText(pair.first, pair.second) + " was marked in round " + std::to_string(marked) +
+                   " already; pick the pairs this round marks.";
+    m_verdictColour = kStepWrongColor;
+    ShowPanel();
+    return false;
+  }
+  const auto at = std::find(m_picked.begin(), m_picked.end(), pair);
+  if (at == m_picked.end()) {
+    m_picked.push_back(pair);
+  } else {
+    m_picked.erase(at);
+  }
+  ShowPanel();
+  return true;
+}
+
+CPairAnswer::Verdict CDiagramSteps::CheckPairs() {
+  CPairAnswer::Verdict verdict;
+  const int round = GetRoundAsked();
+  if (round < 0) {
+    verdict.hint = "There is no round left to answer.";
+    return verdict;
+  }
+  verdict = CPairAnswer::Judge(*m_pFilling, round, m_picked);
+  if (!verdict.judged) {
+    m_strVerdict = "That answer cannot be judged: " + verdict.hint;
+    m_verdictColour = kStepWrongColor;
+    ShowPanel();
+    return verdict;
+  }
+  signed char& first = m_firstTry[static_cast<std::size_t>(m_nPosition)];
+  if (first < 0) first = verdict.right ? 1 : 0;
+  if (!verdict.right) {
+    m_strVerdict = "Not right. " + verdict.hint;
+    m_verdictColour = kStepWrongColor;
+    ShowPanel();
+    return verdict;
+  }
+  m_picked.clear();
+  m_nPosition += 1;
+  ShowPicture();
+  m_strVerdict = "Right: round " + std::to_string(round) + " marks " +
+                 std::to_string(m_pFilling->MarkedPairs(round).size()) + " pairs.";
+  m_verdictColour = kStepRightColor;
+  ShowPanel();
+  return verdict;
+}
+
 void CDiagramSteps::ShowNext() { GoTo(m_nPosition + 1); }
 
 void CDiagramSteps::ShowAll() { GoTo(m_nCount); }
@@ -259,8 +334,14 @@ void CDiagramSteps::MakePanel() {
   panel.m_strStep = "Step " + std::to_string(m_nPosition) + " of " + std::to_string(m_nCount);
   if (m_nCount == 0) {
     panel.m_strText = "nothing to build step by step: the picture is the finished automaton.";
-  } else if (IsPractising() && m_pSubset && m_nPosition < m_nCount) {
+  } else if (IsPractising() && !GetQuestion().empty()) {
     panel.m_strText = GetQuestion();
+    if (m_pFilling && !m_picked.empty()) {
+      panel.m_strText += "  Picked: ";
+      for (std::size_t k = 0; k < m_picked.size(); ++k) {
+        panel.m_strText += (k == 0 ? "" : ", ") + m_pFilling->PairText(m_picked[k].first, m_picked[k].second);
+      }
+    }
   } else if (m_nPosition == 0) {
     panel.m_strText = m_kind == KIND_FILLING ? "the DFA before minimisation; Right or Space marks round 0."
                       : m_kind == KIND_NFA   ? "nothing built yet; Right or Space takes the first step."
@@ -310,4 +391,5 @@ void CDiagramSteps::ShowPanel() {
   int bottom = 0;
   DrawStepPanel(panel, client, m_panel, top, bottom);
   m_window.SetViewPanel(panel.GetOps(), top, bottom);
+  Changed();
 }

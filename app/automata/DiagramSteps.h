@@ -3,8 +3,11 @@
 // (DFA state, symbol) pair at a time.  The window's picture becomes the part
 // built so far, drawn where the finished picture has it; a panel in client
 // pixels says what the step did ("Step k of n"), with the subset table
-// below.  Practice mode asks instead: the student gives the NFA set the
-// current pair reaches and is told right or wrong, with a hint; a score
+// below.  Minimisation plays table filling: its rounds of marked pairs (the
+// triangular table is the window's companion, CFillingTableDlg), then one
+// merge of equivalent states per step.  Practice mode asks instead: the
+// student gives the NFA set the current pair reaches, or picks the pairs the
+// current round marks, and is told right or wrong, with a hint; a score
 // counts the answers right at the first try.
 //
 // Position k (0 ... n) is the number of steps taken: 0 shows what exists
@@ -13,7 +16,9 @@
 // showed before (whichever layout drew it).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "automata/Automaton.h"
@@ -22,6 +27,7 @@
 #include "grammar/Grammar.h"
 #include "steps/FillingSteps.h"
 #include "steps/NfaSteps.h"
+#include "steps/PairAnswer.h"
 #include "steps/SetAnswer.h"
 #include "steps/SubsetSteps.h"
 
@@ -78,6 +84,24 @@ class CDiagramSteps {
   // The panel as last drawn.
   const CStepPanel& GetPanel() const { return m_panel; }
 
+  // Table filling: the recorded rounds and merges (null for the other
+  // kinds), the rounds shown at the current position, and the round the
+  // current step asks for in practice (-1 when it asks for none).
+  const CFillingSteps* GetFilling() const { return m_pFilling.get(); }
+  int GetRoundsShown() const;
+  int GetRoundAsked() const;
+  // Practice of table filling: the pairs picked for the round asked, each
+  // (lower, higher).  TogglePair picks or drops a pair; a pair that is no
+  // pair of the table, or was marked in an earlier round, is refused with a
+  // hint and changes nothing.  CheckPairs judges the picks: right takes the
+  // round, wrong shows the hint and keeps the picks.
+  const std::vector<std::pair<int, int>>& GetPicked() const { return m_picked; }
+  bool TogglePair(int p, int q);
+  CPairAnswer::Verdict CheckPairs();
+
+  // Called after every change of step mode: a move, an answer, the end.
+  std::function<void()> m_onChange;
+
   // The records after `count` steps, for the picture (tests read them too).
   void BuiltAfter(int count, CAutomaton& built) const;
   // The text of the step just taken at position `count` (count >= 1).
@@ -88,6 +112,9 @@ class CDiagramSteps {
   void ShowPicture();
   void ShowPanel();
   void MakePanel();
+  void Changed() {
+    if (m_onChange) m_onChange();
+  }
 
   CScrollDialog& m_window;
   bool m_bActive = false;
@@ -103,6 +130,7 @@ class CDiagramSteps {
   std::unique_ptr<CFillingSteps> m_pFilling;
   // Practice: per step, -1 not answered yet, 0 wrong at the first try, 1 right.
   std::vector<signed char> m_firstTry;
+  std::vector<std::pair<int, int>> m_picked;
   CString m_strVerdict;
   COLORREF m_verdictColour = RGB(0, 0, 0);
   CStepPanel m_panel;

@@ -7,9 +7,13 @@
 // malformed with the score; and a change of grammar ending step mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
+#include "app/automata/FillingTableDlg.h"
 #include "app/automata/StepAnswerDlg.h"
+#include "diagrams/FillingTable.h"
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/diagrams/DrawOps.h"
 #include "tests/support/ModalHookScope.h"
@@ -434,6 +438,90 @@ TEST_F(StepByStepTest, LeavingPutsBackTheLayeredPicture) {
   SendKeyToWindow(&dfa, VK_ESCAPE);
   EXPECT_TRUE(Png(dfa) == layered);
   EXPECT_EQ(dfa.GetShownLayout(), CAutomatonDlg::Layered);
+}
+
+TEST_F(StepByStepTest, TheTableFillingWindowShowsEachRoundsMarksBesideTheMinimisedDfa) {
+  Main().m_grammar = Worked();
+  CAutomatonDlg& dfa = Open(MINIMISED);
+  SendKeyToWindow(&dfa, 'B', MOD_CONTROL);
+  CFillingTableDlg* table = dfa.GetFillingTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->IsWindowVisible());
+  // Each cell's label: the round that marked it and, from round 1 on, its
+  // reason symbol.
+  const auto labels = [&]() {
+    std::vector<CString> texts;
+    for (const Txt& t : TextsOf(table->GetKeptPicture())) {
+      if (t.text.size() <= 3 && (std::isdigit(static_cast<unsigned char>(t.text[0])) || t.text == "=")) {
+        texts.push_back(t.text);
+      }
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  };
+  EXPECT_TRUE(labels().empty());
+  SendKeyToWindow(&dfa, VK_RIGHT);
+  EXPECT_EQ(labels(), (std::vector<CString>(6, "0")));
+  SendKeyToWindow(&dfa, VK_RIGHT);
+  EXPECT_EQ(labels(), (std::vector<CString>{"0", "0", "0", "0", "0", "0", "1 a", "1 a", "1 a", "1 b"}));
+  // The keys work in the table's window too.
+  SendKeyToWindow(table, VK_LEFT);
+  EXPECT_EQ(dfa.GetDiagramSteps().GetPosition(), 1);
+  SendKeyToWindow(table, VK_ESCAPE);
+  EXPECT_FALSE(dfa.GetDiagramSteps().IsActive());
+  EXPECT_FALSE(table->IsWindowVisible());
+  EXPECT_TRUE(dfa.IsWindow());
+}
+
+TEST_F(StepByStepTest, PractiseTableFillingByClickingThePairsOfEachRound) {
+  Main().m_grammar = Worked();
+  CAutomatonDlg& dfa = Open(MINIMISED);
+  SendKeyToWindow(&dfa, 'T', MOD_CONTROL);
+  CDiagramSteps& steps = dfa.GetDiagramSteps();
+  ASSERT_TRUE(steps.IsPractising());
+  CFillingTableDlg* table = dfa.GetFillingTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(steps.GetRoundAsked(), 0);
+  // A click on a cell picks its pair, a second click drops it.
+  const CDC measure;
+  const CFillingTableLayout layout(*steps.GetFilling(), measure);
+  const auto click = [&](int p, int q) {
+    const CRect box = layout.CellBox(p, q);
+    LeftClickAt(table, CPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  };
+  click(1, 2);
+  EXPECT_EQ(steps.GetPicked(), (std::vector<std::pair<int, int>>{{1, 2}}));
+  click(1, 2);
+  EXPECT_TRUE(steps.GetPicked().empty());
+  // Wrong: (q1, q2) is not marked in round 0; the hint says why, the round stays.
+  click(1, 2);
+  SendKeyToWindow(&dfa, VK_RETURN);
+  EXPECT_EQ(steps.GetPosition(), 0);
+  EXPECT_EQ(steps.GetVerdict().rfind("Not right. ", 0), 0u) << steps.GetVerdict();
+  click(1, 2);
+  for (const std::pair<int, int>& pair :
+       std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {1, 4}, {2, 4}, {3, 4}}) {
+    click(pair.first, pair.second);
+  }
+  SendKeyToWindow(table, VK_RETURN);
+  EXPECT_EQ(steps.GetPosition(), 1);
+  EXPECT_EQ(steps.GetVerdict(), "Right: round 0 marks 6 pairs.");
+  // A pair marked in an earlier round cannot be picked again.
+  EXPECT_FALSE(steps.TogglePair(0, 1));
+  EXPECT_TRUE(steps.GetPicked().empty());
+  EXPECT_NE(steps.GetVerdict().find("(q0, q1) was marked in round 0 already"), CString::npos) << steps.GetVerdict();
+  // Round 1, right at the first try.
+  for (const std::pair<int, int>& pair : std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}, {0, 4}}) {
+    click(pair.first, pair.second);
+  }
+  SendKeyToWindow(&dfa, VK_RETURN);
+  EXPECT_EQ(steps.GetPosition(), 2);
+  EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 1 of 2 answered");
+  // Round 2 marks nothing: Enter with nothing picked is right.
+  SendKeyToWindow(&dfa, VK_RETURN);
+  EXPECT_EQ(steps.GetPosition(), 3);
+  EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 2 of 3 answered");
+  EXPECT_TRUE(steps.GetQuestion().empty());
 }
 
 }  // namespace
