@@ -183,9 +183,20 @@ shoot nfa "Equivalent NFA for current Regular Grammar"
 keys "Equivalent NFA for current Regular Grammar" Escape
 keys "$MAIN" alt+d s
 shoot dfa "Equivalent DFA for current Regular Grammar"
+# The subset construction step by step, half-way: Ctrl+B and five steps,
+# the subset table below the picture.
+keys "Equivalent DFA for current Regular Grammar" ctrl+b Right Right Right Right Right
+shoot dfa-steps "Equivalent DFA for current Regular Grammar"
 keys "Equivalent DFA for current Regular Grammar" Escape
 keys "$MAIN" alt+d m
 shoot minimized-dfa "Equivalent DFA for current Regular Grammar"
+# Minimisation by table filling: its three rounds and the first merge, the
+# triangular table in its window below the DFA window.
+keys "Equivalent DFA for current Regular Grammar" ctrl+b Right Right Right Right
+place "Equivalent DFA for current Regular Grammar" 10 10
+place "Table Filling" 10 290
+SMUSH=-smush shoot minimisation-table "Equivalent DFA for current Regular Grammar" "Table Filling"
+keys "Equivalent DFA for current Regular Grammar" Escape
 keys "Equivalent DFA for current Regular Grammar" Escape
 
 # 5. A string, its accepted substrings and a derivation tree.
