@@ -194,9 +194,9 @@ void CDiagramSteps::ShowPicture() {
     if (m_kind == KIND_FILLING) {
       // Merging renames and removes states: each picture is the DFA of its
       // step, laid out as the window lays out any DFA.
-      DrawAutomaton(built, dc, client, m_scheme, true);
+      DrawAutomaton(built, dc, client, m_scheme, WholePictureAffordable(built));
     } else {
-      DrawBuiltPart(*m_pFinished, built, dc, client, m_scheme, true);
+      DrawBuiltPart(*m_pFinished, built, dc, client, m_scheme, WholePictureAffordable(*m_pFinished));
     }
   }
   m_window.ScrollTo(CPoint{shown.left, shown.top});
