@@ -208,6 +208,51 @@ TEST_F(StepByStepTest, TheSubsetTableGrowsOneRowPerStateWithTheCurrentCellMarked
   EXPECT_EQ(Steps(dfa).GetPanel().m_table.back(), (std::vector<CString>{"q4", "{@}", "∅", "∅"}));
 }
 
+TEST_F(StepByStepTest, ALongSubsetTableShowsTheRowsAroundTheCurrentOne) {
+  Main().m_grammar = kGrammars[4].make();  // 12 DFA states
+  CAutomatonDlg& dfa = Open(DFA);
+  SendKeyToWindow(&dfa, 'B', MOD_CONTROL);
+  SendKeyToWindow(&dfa, VK_END);
+  EXPECT_EQ(Steps(dfa).GetPanel().m_table.size(), 13u);  // the heading and 12 rows
+  std::vector<CString> names;
+  bool counted = false;
+  for (const Txt& t : TextsOf(dfa.GetViewPanel())) {
+    if (t.text.size() >= 2 && t.text[0] == 'q' && std::isdigit(static_cast<unsigned char>(t.text[1])) && t.x < 40) {
+      names.push_back(t.text);
+    }
+    counted = counted || t.text == "rows 7-12 of 12";
+  }
+  // The last six rows, the current one (q11's) among them.
+  EXPECT_EQ(names, (std::vector<CString>{"q6", "q7", "q8", "q9", "q10", "q11"}));
+  EXPECT_TRUE(counted);
+}
+
+TEST_F(StepByStepTest, ThePracticeMenuOffersTheAnswerAndShowsTheAnswers) {
+  Main().m_grammar = Worked();
+  CAutomatonDlg& dfa = Open(DFA);
+  std::vector<CString> items;
+  int answer = ID_STEPS_PRACTICE;
+  const PopupMenuHandler previous = SetPopupMenuHandler([&](const CMenu& menu) {
+    items.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuString(i));
+    return answer;
+  });
+  dfa.OnContextMenu(CPoint{-1, -1});
+  ASSERT_TRUE(Steps(dfa).IsPractising());
+  answer = ID_STEPS_SHOW_NEXT;
+  dfa.OnContextMenu(CPoint{-1, -1});
+  for (const char* item : {"&Answer...\tEnter", "Show &Next\tRight", "Show A&ll\tEnd", "L&eave Steps\tEsc"}) {
+    EXPECT_NE(std::find(items.begin(), items.end(), item), items.end()) << item;
+  }
+  EXPECT_EQ(std::find(items.begin(), items.end(), "&Next Step\tRight"), items.end());
+  EXPECT_EQ(Steps(dfa).GetPosition(), 1);
+  EXPECT_EQ(Steps(dfa).GetAnswered(), 0);
+  answer = ID_STEPS_SHOW_ALL;
+  dfa.OnContextMenu(CPoint{-1, -1});
+  EXPECT_EQ(Steps(dfa).GetPosition(), Steps(dfa).GetCount());
+  SetPopupMenuHandler(previous);
+}
+
 TEST_F(StepByStepTest, EachPartialPictureDrawsOnlyWhatWasBuiltWhereTheFinishedPictureHasIt) {
   Main().m_grammar = Worked();
   CAutomatonDlg& nfa = Open(NFA);
