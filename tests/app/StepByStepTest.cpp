@@ -449,6 +449,26 @@ TEST_F(StepByStepTest, ChangingTheGrammarEndsStepModeAndShowsTheNewAutomaton) {
   EXPECT_TRUE(dfa.GetDiagramSteps().IsActive());
 }
 
+TEST_F(StepByStepTest, EditsOkEndsStepModeInTheMinimisedWindowAndHidesTheTable) {
+  Main().m_grammar = Worked();
+  CAutomatonDlg& dfa = Open(MINIMISED);
+  SendKeyToWindow(&dfa, 'T', MOD_CONTROL);
+  SendKeyToWindow(&dfa, VK_RIGHT);
+  ASSERT_NE(dfa.GetFillingTable(), nullptr);
+  ChooseEdit();
+  EnterProduction(Edit(), "A->a");
+  Press(Edit(), IDC_EDIT_OK);
+  EXPECT_FALSE(Edit().IsWindow());
+  EXPECT_FALSE(dfa.GetDiagramSteps().IsActive());
+  EXPECT_TRUE(dfa.GetViewPanel().empty());
+  EXPECT_FALSE(dfa.GetFillingTable()->IsWindow() && dfa.GetFillingTable()->IsWindowVisible());
+  // The window shows the new grammar's minimised DFA, and steps through it.
+  ASSERT_TRUE(dfa.IsWindow());
+  SendKeyToWindow(&dfa, 'B', MOD_CONTROL);
+  EXPECT_TRUE(dfa.GetDiagramSteps().IsActive());
+  EXPECT_EQ(dfa.GetDiagramSteps().GetKind(), CDiagramSteps::KIND_FILLING);
+}
+
 TEST_F(StepByStepTest, AWindowDrawnForAnEarlierGrammarRefusesStepModeWithAMessage) {
   Main().m_grammar = Worked();
   CAutomatonDlg& dfa = Open(DFA);
