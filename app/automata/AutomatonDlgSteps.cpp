@@ -55,7 +55,7 @@ void CAutomatonDlg::AnswerStep() {
   const CString question = m_steps.GetQuestion();
   if (question.empty()) return;
   CStepAnswerDlg dialog(this);
-  dialog.m_strQuestion = question;
+  dialog.m_strQuestion = question + "  Type the set as B,@ or {B, @}; {} for none.";
   if (dialog.DoModal() != IDOK) return;
   m_steps.Answer(dialog.m_strAnswer);
 }

@@ -214,8 +214,7 @@ CString CDiagramSteps::GetQuestion() const {
   const CSubsetSteps::Step step = m_pSubset->GetStep(m_nPosition);
   const CNfa& nfa = m_pSubset->Nfa();
   return "Your turn: " + CSubsetSteps::StateName(step.from) + " = " + m_pSubset->SetText(step.from) + " on " +
-         CString(1, nfa.m_symbols[static_cast<std::size_t>(step.symbol)]) +
-         " reaches which NFA set?  Press Enter to answer (as B,@ or {B, @}; {} for none).";
+         CString(1, nfa.m_symbols[static_cast<std::size_t>(step.symbol)]) + " reaches which NFA set?";
 }
 
 CSetAnswer::Verdict CDiagramSteps::Answer(const CString& answer) {
@@ -336,6 +335,7 @@ void CDiagramSteps::MakePanel() {
     panel.m_strText = "nothing to build step by step: the picture is the finished automaton.";
   } else if (IsPractising() && !GetQuestion().empty()) {
     panel.m_strText = GetQuestion();
+    if (m_pSubset) panel.m_strText += "  Press Enter to answer (as B,@ or {B, @}; {} for none).";
     if (m_pFilling && !m_picked.empty()) {
       panel.m_strText += "  Picked: ";
       for (std::size_t k = 0; k < m_picked.size(); ++k) {

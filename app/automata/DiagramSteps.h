@@ -66,7 +66,8 @@ class CDiagramSteps {
   // Draws the panel again for the view now shown (scroll, zoom, resize).
   void Refresh();
 
-  // Practice: the question of the current step; empty at the end.
+  // Practice: the question of the current step ("Your turn: q0 = {S} on a
+  // reaches which NFA set?"); empty when the step asks none.
   CString GetQuestion() const;
   // Judges `answer` to the current step.  Right: the step is taken.
   // Wrong: the hint is shown and the step stays.  Malformed: the hint is
