@@ -214,6 +214,26 @@ window "Derivation Tree" >/dev/null
 place "Compare With" 10 10
 place "Derivation Tree" 10 250
 SMUSH=-smush shoot compare "Compare With" "Derivation Tree"
+
+# 7. A textbook expression: New from Expression (Ctrl+E) with (a+b)*abb
+# typed, then, once its grammar is the working one, Show Expression
+# (Ctrl+Shift+E) reading an expression of the same language back.
+kill $pid; wait $pid 2>/dev/null || true; pid=
+XDG_CONFIG_HOME="$WORK/settings-expression" "$PROGRAM" & pid=$!
+window "$MAIN" >/dev/null
+sleep 2.5  # the splash closes itself
+keys "$MAIN" ctrl+e
+keys "New from Expression" "text:(a+b)*abb"
+place "New from Expression" 10 10
+shoot new-expression "New from Expression"
+keys "New from Expression" Return
+gone "New from Expression"
+keys "Regular Grammar Summary Info" Return
+gone "Regular Grammar Summary Info"
+keys "$MAIN" ctrl+shift+e
+place "Expression of the Grammar" 10 10
+shoot show-expression "Expression of the Grammar"
+keys "Expression of the Grammar" Return
 DRIVE
 
 echo "Screenshots into $out:"
