@@ -96,6 +96,9 @@ class CAutomatonDlg : public CDiagramDlg {
 
  private:
   bool DrawLayered();
+  // Frames the layered picture just drawn: centred when small, else
+  // scrolled to `start` (a state's position; -1 for none).
+  void ShowLayeredFraming(int start);
   void DrawClassic();
   void TakeOver(CAutomaton&& automaton, bool finalByFlag);
   // Makes the automaton shown ready for runs, the first time one is asked
