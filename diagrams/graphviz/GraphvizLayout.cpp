@@ -118,18 +118,22 @@ CLayeredInput MeasureLayered(const CAutomaton& automaton, CDC& dc, const CDiagra
   input.m_strDot = AutomatonToDot(automaton, scheme);
   input.m_arrows = ListDotEdges(automaton);
   input.m_nTextHeight = dc.GetTextExtent("Ag").cy;
-  // The name's half height as a share of the ellipse's; at most 0.87 (a
+  // The name's cell reaches (the larger half of) its height above or below
+  // the centre, as a share of the ellipse's half height; at most 0.87 (a
   // taller font would need a taller ellipse, which the layout does not
   // make).
-  const double rise = std::min(0.87, input.m_nTextHeight / 2.0 / kHalfHeight);
-  const double room = std::sqrt(1 - rise * rise);  // the ellipse's width left at the name's top, as a share
+  const int textHeight = input.m_nTextHeight;
+  const double rise = std::min(0.87, (textHeight - textHeight / 2) / static_cast<double>(kHalfHeight));
+  const double room = std::sqrt(1 - rise * rise);  // the ellipse's width left at that height, as a share
   for (std::size_t i = 0; i < states.size(); ++i) {
     const CDiagramState& state = states[i];
     input.m_names.push_back(*state.m_pName);
     if (state.m_bStart) input.m_nStart = static_cast<int>(i);
     const int nameWidth = dc.GetTextExtent(*state.m_pName).cx;
     const int classic = nameWidth / 2 + 10;
-    const int needed = static_cast<int>(std::ceil(nameWidth / 2.0 / room));
+    // The cell reaches nameWidth - nameWidth / 2 to the right of the centre;
+    // one pixel more for the rounding of the drawing.
+    const int needed = static_cast<int>(std::ceil((nameWidth - nameWidth / 2) / room)) + 1;
     input.m_nameWidths.push_back(nameWidth);
     if (needed <= classic) {
       input.m_halfWidths.push_back(classic);
