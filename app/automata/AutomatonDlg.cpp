@@ -9,8 +9,13 @@
 // see the new layout at once, and hands the run the new layout's geometry:
 // the classic one is computed from the states alone, the layered one is
 // recorded while dot's picture is drawn.  The layered layout of a large
-// automaton takes a moment, so the wait cursor shows meanwhile.  A new
-// drawing by the owner ends any run.
+// automaton (above kQuickLayoutStates states) runs on a worker thread
+// (RunWithProgress): after 200 ms a progress window shows, and Esc there
+// keeps the classic picture (the layout finishes unseen).  The layered
+// picture is framed on its own terms: centred when it is smaller than the
+// window, opened on the start state when larger, fitted whole by Fit to
+// Window; the classic picture keeps its top-left framing.  A new drawing by
+// the owner ends any run.
 #include "app/automata/AutomatonDlg.h"
 
 #include "app/automata/DiagramOwner.h"
@@ -122,6 +127,7 @@ bool CAutomatonDlg::DrawLayered() {
     auto shared = std::make_shared<const CLayeredInput>(input);
     auto placed = std::make_shared<bool>(false);
     const CAutomaton* laidOut = m_pAutomaton.get();
+    CWaitCursor wait;
     const JobOutcome outcome = RunWithProgress(
         this, "Laying out " + std::to_string(input.m_names.size()) + " states... Esc cancels.",
         [shared, placement, reason, placed]() { *placed = PlaceLayered(*shared, *placement, *reason); });

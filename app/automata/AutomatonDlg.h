@@ -5,7 +5,7 @@
 //
 //   Save as DOT...        Ctrl+Shift+S
 //   Classic Layout                    (the states in one row; the default)
-//   Layered Layout (Graphviz)         (dot, left to right, curved edges)
+//   Layered Layout (Graphviz)         (dot, left to right; Esc cancels a long one)
 //   Run String...         Ctrl+R
 //   and while a run is on: Step (Right or Space), Back (Left), Restart
 //   (Home), Run to End (End), Close Run (Esc).

@@ -8,7 +8,8 @@
 // on or inside it (x²/a² + y²/b² <= 1 at the corner), so names that fit
 // keep the classic size and their pictures stay as they were.
 //
-// Drawing follows dot's routes where it made them; an arrow without a route
+// Drawing follows dot's routes where it made them, writing a label dot did
+// not place (a quick layout's) at the middle of its line; an arrow without a route
 // (the quick layout of a large automaton places the states only) is drawn
 // straight between the two ellipses, moved 4 pixels to its right when the
 // opposite arrow exists so the two stay apart, with its label at its middle;

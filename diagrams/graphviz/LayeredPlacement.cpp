@@ -55,10 +55,11 @@ constexpr int kCurveSteps = 8;    // segments per cubic Bezier piece
 constexpr int kStateHeight = 30;  // an ellipse's box in dot, the yellow ring included
 
 // Graphviz's error messages, collected while one layout runs (under the
-// layout's mutex).
+// layout's mutex).  Never destroyed, like the mutex: a layout abandoned by
+// its window may still be running on its thread while the program ends.
 CString& GraphvizMessages() {
-  static CString messages;
-  return messages;
+  static CString* messages = new CString;
+  return *messages;
 }
 int CollectMessage(char* message) {
   if (message != nullptr) GraphvizMessages() += message;
@@ -85,8 +86,8 @@ GVC_t* Context() {
 // One layout at a time: the context, the error handler and dot's own
 // globals are shared.
 std::mutex& LayoutMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static std::mutex* mutex = new std::mutex;
+  return *mutex;
 }
 
 void Set(void* object, const char* name, const CString& value) {
