@@ -259,20 +259,20 @@ void CScrollDialog::ZoomToFit() {
   SyncView(this);
   const QSize client = ClientSize(this);
   if (view->extent.isEmpty() || client.isEmpty()) return;
-  if (view->centred) {
-    // The whole picture, as large as it fits, in the middle (ClampAndSetBars
-    // centres it).
-    view->zoom = std::min(kMaxZoom, FitZoom(view->extent, client.width(), client.height()));
-    view->origin = QPointF(view->extent.topLeft());
-    ClampAndSetBars(this);
-    Invalidate(false);
-    return;
-  }
   // Between a panel's bands, when there is room between them.
   int top = view->panelTop, height = client.height() - view->panelTop - view->panelBottom;
   if (height < client.height() / 4) {
     top = 0;
     height = client.height();
+  }
+  if (view->centred) {
+    // The whole picture, as large as it fits, in the middle.
+    view->zoom = std::min(kMaxZoom, FitZoom(view->extent, client.width(), height));
+    const QPointF centre = QRectF(view->extent).center();
+    view->origin = centre - QPointF(client.width() / 2.0, top + height / 2.0) / view->zoom;
+    ClampAndSetBars(this);
+    Invalidate(false);
+    return;
   }
   const double fit = std::min(static_cast<double>(client.width()) / view->extent.width(),
                               static_cast<double>(height) / view->extent.height());
