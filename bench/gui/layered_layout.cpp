@@ -6,7 +6,8 @@
 // - double: the dense DFA over a and b (i -a-> i+1, i -b-> 2i mod n), whose
 //   arrows reach far across the states.
 // - complete: a complete DFA over a-z (26 arrows per state, state i moving on
-//   the c-th symbol to i + 1 + 37c mod n): 26,000 transitions at 1,000.
+//   the c-th symbol to i + 1 + 37c mod n): 26,000 transitions at 1,000; also
+//   at 2,000 states, the layered layout's limit.
 // - chain: q0 -a-> q1 -a-> ... (one rank per state: the widest picture).
 // - nfa: a random NFA over a-h (each state moving on each symbol to a random
 //   state with probability 1/3), fixed seed.
@@ -128,7 +129,7 @@ void BM_LayeredBlowUp(benchmark::State& state) {
   Measure(state, BlowUpDfa(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), DfaDiagramScheme());
 }
 BENCHMARK(BM_LayeredDouble)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LayeredComplete)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayeredComplete)->Arg(300)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LayeredChain)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LayeredNfa)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LayeredBlowUp)->Args({6, 6})->Args({8, 8})->Unit(benchmark::kMillisecond)->Iterations(3);
