@@ -51,6 +51,7 @@
 namespace {
 
 constexpr int kMargin = 20;       // around the laid-out graph
+constexpr int kQuickMargin = 45;  // ... of a quick layout, whose loops and labels over the top row are ours
 constexpr int kCurveSteps = 8;    // segments per cubic Bezier piece
 constexpr int kStateHeight = 30;  // an ellipse's box in dot, the yellow ring included
 
@@ -104,9 +105,10 @@ CString Number(double value) {
 struct CFlip {
   double top = 0;  // the bounding box's upper y
   double left = 0;
+  int margin = kMargin;
   CPoint operator()(pointf p) const {
-    return CPoint{static_cast<int>(std::lround(p.x - left)) + kMargin,
-                  static_cast<int>(std::lround(top - p.y)) + kMargin};
+    return CPoint{static_cast<int>(std::lround(p.x - left)) + margin,
+                  static_cast<int>(std::lround(top - p.y)) + margin};
   }
 };
 
@@ -268,9 +270,10 @@ bool PlaceLayered(const CLayeredInput& input, CLayeredPlacement& placement, CStr
   CFlip flip;
   flip.top = bb.UR.y;
   flip.left = bb.LL.x;
+  flip.margin = quick ? kQuickMargin : kMargin;
   placement = CLayeredPlacement{};
-  placement.m_nWidth = static_cast<int>(std::ceil(bb.UR.x - bb.LL.x)) + 2 * kMargin;
-  placement.m_nHeight = static_cast<int>(std::ceil(bb.UR.y - bb.LL.y)) + 2 * kMargin;
+  placement.m_nWidth = static_cast<int>(std::ceil(bb.UR.x - bb.LL.x)) + 2 * flip.margin;
+  placement.m_nHeight = static_cast<int>(std::ceil(bb.UR.y - bb.LL.y)) + 2 * flip.margin;
   placement.m_centres.reserve(static_cast<std::size_t>(n));
   for (Agnode_t* node : nodes) placement.m_centres.push_back(flip(ND_coord(node)));
   placement.m_routes.resize(edges.size());

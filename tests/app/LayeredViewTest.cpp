@@ -185,6 +185,28 @@ TEST_F(LayeredViewTest, ASmallPictureIsCentredAndFitEnlargesIt) {
   EXPECT_FALSE(window.IsCentredFraming());
 }
 
+// A quick layout draws its own straight arrows, loops and labels: all of
+// them on the picture's background, for a layout of dot's arrows (300
+// states) and one of the spanning tree alone (1,000 states).
+TEST(LayeredQuickLayout, EverythingIsDrawnOnTheBackground) {
+  for (const int n : {300, 1000}) {
+    const CDfa dfa = DoublingDfa(n);  // q0 -b-> q0 is a loop
+    CDC dc;
+    CString reason;
+    ASSERT_TRUE(DrawLayeredDiagram(dfa, dc, DfaDiagramScheme(), reason)) << reason;
+    const std::vector<CDrawOp>& ops = dc.GetOps();
+    const Box frame = BoxesOf(ops).front();
+    ASSERT_EQ(frame.brush, kLavender);
+    int outside = 0;
+    for (const CDrawOp& op : ops) {
+      const CRect b = GetDrawOpBounds(op);
+      if (b.left < frame.x1 || b.right > frame.x2 + 1 || b.top < frame.y1 || b.bottom > frame.y2 + 1) ++outside;
+    }
+    EXPECT_EQ(outside, 0) << n << " states";
+    EXPECT_EQ(StateNames(ops).size(), static_cast<std::size_t>(n));
+  }
+}
+
 // Each name's text cell lies inside its state's ellipse, short names and
 // merged ones alike, and short names keep the classic ellipse (20 pixels
 // wider than the name).
