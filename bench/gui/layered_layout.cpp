@@ -26,38 +26,13 @@
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "diagrams/graphviz/GraphvizLayout.h"
+#include "support/BenchDfas.h"
 #include "support/PeakMemory.h"
 #include "winlib/ImageDC.h"
 
 namespace {
 
 CString Name(int i) { return "q" + std::to_string(i); }
-
-CDfa DoubleDfa(int n) {
-  CDfa dfa;
-  dfa.AddSymbol('a');
-  dfa.AddSymbol('b');
-  for (int i = 0; i < n; ++i) dfa.AddState(Name(i));
-  for (int i = 0; i < n; ++i) {
-    dfa.AddTransition(Name(i), 'a', Name((i + 1) % n));
-    dfa.AddTransition(Name(i), 'b', Name(2 * i % n));
-    if (i % 7 == 0) dfa.SetFinalState(Name(i));
-  }
-  dfa.SetStartState(Name(0));
-  return dfa;
-}
-
-CDfa CompleteDfa(int n) {
-  CDfa dfa;
-  for (char c = 'a'; c <= 'z'; ++c) dfa.AddSymbol(c);
-  for (int i = 0; i < n; ++i) dfa.AddState(Name(i));
-  for (int i = 0; i < n; ++i) {
-    for (int c = 0; c < 26; ++c) dfa.AddTransition(Name(i), static_cast<char>('a' + c), Name((i + 1 + c * 37) % n));
-  }
-  dfa.SetFinalState(Name(0));
-  dfa.SetStartState(Name(0));
-  return dfa;
-}
 
 CDfa ChainDfa(int n) {
   CDfa dfa;
@@ -114,10 +89,10 @@ void Measure(benchmark::State& state, const CAutomaton& automaton, const CDiagra
 }
 
 void BM_LayeredDouble(benchmark::State& state) {
-  Measure(state, DoubleDfa(static_cast<int>(state.range(0))), DfaDiagramScheme());
+  Measure(state, bench_dfas::DoublingDfa(static_cast<int>(state.range(0)), 7), DfaDiagramScheme());
 }
 void BM_LayeredComplete(benchmark::State& state) {
-  Measure(state, CompleteDfa(static_cast<int>(state.range(0))), DfaDiagramScheme());
+  Measure(state, bench_dfas::CompleteDfa(static_cast<int>(state.range(0)), false), DfaDiagramScheme());
 }
 void BM_LayeredChain(benchmark::State& state) {
   Measure(state, ChainDfa(static_cast<int>(state.range(0))), DfaDiagramScheme());

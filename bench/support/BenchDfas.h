@@ -8,19 +8,20 @@
 
 namespace bench_dfas {
 
-// A 1000-state DFA over a and b: i -a-> i+1, i -b-> 2i (mod 1000), final
-// when i is a multiple of `modulus`.
-inline CDfa ThousandStates(int modulus) {
+// A DFA of `states` states over a and b whose arrows reach far across
+// them: i -a-> i+1, i -b-> 2i (mod states), final when i is a multiple of
+// `modulus`.
+inline CDfa DoublingDfa(int states, int modulus) {
   CDfa dfa;
   dfa.AddSymbol('a');
   dfa.AddSymbol('b');
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < states; ++i) {
     dfa.AddState("q" + std::to_string(i));
   }
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < states; ++i) {
     const CString name = "q" + std::to_string(i);
-    dfa.AddTransition(name, 'a', "q" + std::to_string((i + 1) % 1000));
-    dfa.AddTransition(name, 'b', "q" + std::to_string(2 * i % 1000));
+    dfa.AddTransition(name, 'a', "q" + std::to_string((i + 1) % states));
+    dfa.AddTransition(name, 'b', "q" + std::to_string(2 * i % states));
     if (i % modulus == 0) {
       dfa.SetFinalState(name);
     }
@@ -28,6 +29,9 @@ inline CDfa ThousandStates(int modulus) {
   dfa.SetStartState("q0");
   return dfa;
 }
+
+// The 1000-state doubling DFA.
+inline CDfa ThousandStates(int modulus) { return DoublingDfa(1000, modulus); }
 
 // A complete DFA of `states` states over a-z: state i moves on the c-th
 // symbol to (i + 1 + c * 37) mod states.  With only q0 final no two states
