@@ -3,8 +3,8 @@
 // actions in a right-click menu, each with its shortcut:
 //
 //   Zoom In            Ctrl++      Copy Picture        Ctrl+C
-//   Zoom Out           Ctrl+-      Save Picture...     Ctrl+S  (PNG or SVG)
-//   Actual Size        Ctrl+0
+//   Zoom Out           Ctrl+-      Save Picture...     Ctrl+S  (PNG, SVG or PDF)
+//   Actual Size        Ctrl+0      Print...            Ctrl+P
 //   Fit to Window      Ctrl+F
 //
 // A derived window adds entries with GetMenuEntries and their commands with
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "winlib/ScrollDialog.h"
+
+class CPrintDialog;
 
 // One entry of the right-click menu: id 0 is a separator.  `text` holds the
 // shortcut after a tab ("Zoom &In\tCtrl++").
@@ -45,13 +47,22 @@ class CDiagramDlg : public CScrollDialog {
   // Copies the whole picture to the clipboard as an image; false after
   // telling the user why not.
   bool CopyPicture();
-  // Asks for a file name and saves the whole picture as PNG or SVG (by the
-  // extension; PNG when there is none).  False when cancelled or failed (a
-  // failure is told to the user).
+  // Asks for a file name and saves the whole picture as PNG, SVG or a
+  // one-page PDF the size of the picture (by the extension; PNG when there
+  // is none).  False when cancelled or failed (a failure is told to the
+  // user).
   bool SavePicture();
   // Saves the whole picture to `path` without asking; false, with the
   // reason, on failure.
   bool SavePictureAs(const CString& path, CString& reason);
+  // Asks for a printer in the print dialog and prints the whole picture on
+  // one page, as large as the page allows with its aspect kept.  False when
+  // cancelled or failed (a failure is told to the user; the window and its
+  // picture stay as they were).
+  bool PrintPicture();
+  // Prints the whole picture on the printer `dialog` has set up, without
+  // asking; false, with the reason, on failure.
+  bool PrintPictureOn(CPrintDialog& dialog, CString& reason);
 
  protected:
   // A short name for the file offered first ("nfa", "dfa", "tree").

@@ -48,7 +48,7 @@ constexpr int ID_VIEW_ZOOM_OUT = 33002;
 constexpr int ID_VIEW_ACTUAL_SIZE = 33003;
 constexpr int ID_VIEW_FIT = 33004;
 constexpr int ID_PICTURE_COPY = 33005;
-constexpr int ID_PICTURE_SAVE = 33006;  // PNG or SVG, by the name's extension
+constexpr int ID_PICTURE_SAVE = 33006;  // PNG, SVG or PDF, by the name's extension
 constexpr int ID_AUTOMATON_SAVE_DOT = 33007;
 constexpr int ID_LAYOUT_CLASSIC = 33008;
 constexpr int ID_LAYOUT_LAYERED = 33009;
@@ -109,3 +109,6 @@ constexpr int ID_GRAMMAR_COMPARE = 33451;  // Ctrl+K
 constexpr int ID_GRAMMAR_FACTS = 33452;
 constexpr int ID_STRING_MULTIPLE_RUN = 33453;  // Ctrl+M
 void RegisterHelpTemplates();                  // the keyboard shortcuts window
+
+// Printing and PDF pictures: the diagram windows' Print... (Ctrl+P).
+constexpr int ID_PICTURE_PRINT = 33651;
