@@ -55,6 +55,8 @@ void CMainDlg::SaveSettings() {
   CWinApp::WriteProfileInt(kMainWindow, "X", rect.left);
   CWinApp::WriteProfileInt(kMainWindow, "Y", rect.top);
   CWinApp::WriteProfileInt(kDiagrams, "Layout", CAutomatonDlg::GetSessionLayout());
+  // The program is ending: what waits in memory goes to the file now.
+  CWinApp::FlushProfile();
 }
 
 void CMainDlg::SaveRecentFiles() {

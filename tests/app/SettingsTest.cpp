@@ -14,6 +14,7 @@
 #include "tests/app/GrammarDlgTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
 #include "winlib/App.h"
+#include "winlib/testing/Testing.h"
 
 namespace grammar_dlg_test {
 namespace {
@@ -32,6 +33,7 @@ class ConfigFolder {
     setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
   }
   ~ConfigFolder() {
+    CWinApp::FlushProfile();  // the run ends: what waits is written
     setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
     std::error_code ignored;
     fs::remove_all(m_dir, ignored);
@@ -73,6 +75,7 @@ TEST(ProfileTest, WhatIsWrittenIsReadBackInThisRunAndTheNext) {
   EXPECT_EQ(CWinApp::GetProfileString("Files", "Missing", "default"), "default");
   EXPECT_EQ(CWinApp::GetProfileInt("RecentFiles", "File1", 7), 7);  // no number
   // The next run: the store is opened afresh from the file.
+  ASSERT_TRUE(CWinApp::FlushProfile());
   const std::string written = folder.ReadFile();
   EXPECT_FALSE(written.empty());
   ASSERT_TRUE(CWinApp::ResetProfile());
@@ -81,6 +84,53 @@ TEST(ProfileTest, WhatIsWrittenIsReadBackInThisRunAndTheNext) {
   folder.WriteFile(written);
   EXPECT_EQ(CWinApp::GetProfileString("RecentFiles", "File1"), awkward);
   EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 0), -42);
+}
+
+TEST(ProfileTest, WritesWaitInMemoryAndReachTheFileTogether) {
+  ConfigFolder folder;
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(CWinApp::WriteProfileInt("Batch", "Key" + std::to_string(i), i));
+  // Read back at once, before the file is written.
+  EXPECT_EQ(CWinApp::GetProfileInt("Batch", "Key49", -1), 49);
+  EXPECT_FALSE(fs::exists(folder.File()));
+  // A short while later the file holds them all, without being asked.
+  EXPECT_TRUE(PumpEventsUntil([&] { return fs::exists(folder.File()); }, 10000));
+  const std::string written = folder.ReadFile();
+  for (int i = 0; i < 50; ++i)
+    EXPECT_NE(written.find("Key" + std::to_string(i) + "=" + std::to_string(i)), std::string::npos) << i;
+  // Nothing is waiting now: flushing again writes nothing.
+  const fs::file_time_type stamp = fs::last_write_time(folder.File());
+  EXPECT_TRUE(CWinApp::FlushProfile());
+  EXPECT_EQ(fs::last_write_time(folder.File()), stamp);
+}
+
+TEST(ProfileTest, AnotherRunsChangesMeanwhileAreKeptBesideTheWaitingOnes) {
+  ConfigFolder folder;
+  EXPECT_TRUE(CWinApp::WriteProfileString("Files", "LastFolder", "/mine"));
+  EXPECT_EQ(CWinApp::GetProfileString("Files", "LastFolder"), "/mine");
+  // Another run writes the file meanwhile.
+  folder.WriteFile("[Files]\nLastFolder=/theirs\n[MainWindow]\nX=77\n");
+  EXPECT_EQ(CWinApp::GetProfileString("Files", "LastFolder"), "/mine") << "the waiting change wins";
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 0), 77);
+  ASSERT_TRUE(CWinApp::FlushProfile());
+  const std::string written = folder.ReadFile();
+  EXPECT_NE(written.find("LastFolder=/mine"), std::string::npos) << written;
+  EXPECT_NE(written.find("X=77"), std::string::npos) << written;
+}
+
+TEST(ProfileTest, AFileThatCannotBeWrittenWhenTheTimeComesKeepsTheProgramGoing) {
+  ConfigFolder folder;
+  EXPECT_TRUE(CWinApp::WriteProfileInt("MainWindow", "X", 3));
+  fs::create_directories(folder.File());  // a folder takes the file's place
+  EXPECT_FALSE(CWinApp::FlushProfile());
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+  EXPECT_TRUE(fs::is_directory(folder.File()));
+  // A reset forgets what waits too.
+  fs::remove(folder.File());
+  EXPECT_TRUE(CWinApp::WriteProfileInt("MainWindow", "X", 4));
+  ASSERT_TRUE(CWinApp::ResetProfile());
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+  EXPECT_TRUE(CWinApp::FlushProfile());
+  EXPECT_FALSE(fs::exists(folder.File()));
 }
 
 TEST(ProfileTest, DamagedFilesGiveTheDefaults) {
