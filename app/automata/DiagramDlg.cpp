@@ -3,11 +3,15 @@
 // entries, so the keys, the menu and the commands cannot drift apart.
 #include "app/automata/DiagramDlg.h"
 
+#include "app/automata/DiagramMemory.h"
+#include "app/automata/DiagramOwner.h"
+#include "app/main/MainDlg.h"
 #include "app/res/ResourceIds.h"
 #include "winlib/FileDialog.h"
 #include "winlib/FileIO.h"
 #include "winlib/ImageDC.h"
 #include "winlib/Menu.h"
+#include "winlib/Placement.h"
 #include "winlib/PrintDialog.h"
 #include "winlib/PrinterDC.h"
 
@@ -38,10 +42,22 @@ std::vector<CDiagramMenuEntry> CDiagramDlg::GetMenuEntries() {
 
 bool CDiagramDlg::OnCommand(int id) {
   switch (id) {
-    case ID_VIEW_ZOOM_IN: ZoomIn(); return true;
-    case ID_VIEW_ZOOM_OUT: ZoomOut(); return true;
-    case ID_VIEW_ACTUAL_SIZE: ZoomActualSize(); return true;
-    case ID_VIEW_FIT: ZoomToFit(); return true;
+    case ID_VIEW_ZOOM_IN:
+      ZoomIn();
+      NoteZoomChoice(false);
+      return true;
+    case ID_VIEW_ZOOM_OUT:
+      ZoomOut();
+      NoteZoomChoice(false);
+      return true;
+    case ID_VIEW_ACTUAL_SIZE:
+      ZoomActualSize();
+      NoteZoomChoice(false);
+      return true;
+    case ID_VIEW_FIT:
+      ZoomToFit();
+      NoteZoomChoice(true);
+      return true;
     case ID_PICTURE_COPY: CopyPicture(); return true;
     case ID_PICTURE_SAVE: SavePicture(); return true;
     case ID_PICTURE_PRINT: PrintPicture(); return true;
@@ -92,6 +108,53 @@ void CDiagramDlg::OnContextMenu(CPoint point) {
     menu.AppendMenu(flags, entry.id, entry.text);
   }
   menu.TrackPopupMenu(0, point.x, point.y, this);
+}
+
+bool CDiagramDlg::Remembers() const {
+  const CMainDlg* owner = DiagramOwner(*this);
+  return owner != nullptr && owner->m_bKeepSettings;
+}
+
+bool CDiagramDlg::Create(CWnd* pParent) {
+  if (!CScrollDialog::Create(pParent)) return false;
+  m_notedZoom = 1.0;  // every window opens at 100 %
+  // Placed once the scroll bars are in: the size kept includes them.
+  const CDiagramMemory& memory = CDiagramMemory::Session();
+  const auto place = memory.m_places.find(GetPictureName());
+  if (Remembers() && place != memory.m_places.end() && CDiagramMemory::IsUsablePlace(place->second)) {
+    SetWindowPlace(*this, place->second);
+  }
+  return true;
+}
+
+bool CDiagramDlg::DestroyWindow() {
+  if (IsWindow()) RememberView();
+  return CScrollDialog::DestroyWindow();
+}
+
+void CDiagramDlg::NoteZoomChoice(bool fit) {
+  m_notedZoom = GetZoom();
+  CDiagramMemory& memory = CDiagramMemory::Session();
+  if (Remembers()) memory.m_zoom = CDiagramZoomChoice{fit, GetZoom()};
+}
+
+void CDiagramDlg::ApplyRememberedZoom() {
+  const CDiagramMemory& memory = CDiagramMemory::Session();
+  if (!Remembers() || !IsWindow()) return;
+  if (memory.m_zoom.fit) {
+    ZoomToFit();
+  } else if (memory.m_zoom.zoom != GetZoom()) {
+    SetZoom(memory.m_zoom.zoom, CPoint{0, 0});
+  }
+  m_notedZoom = GetZoom();
+}
+
+void CDiagramDlg::RememberView() {
+  CDiagramMemory& memory = CDiagramMemory::Session();
+  if (!Remembers() || !IsWindow()) return;
+  memory.m_places[GetPictureName()] = GetWindowPlace(*this);
+  // A zoom changed since the last choice (by the wheel) is the choice now.
+  if (GetZoom() != m_notedZoom) memory.m_zoom = CDiagramZoomChoice{false, GetZoom()};
 }
 
 bool CDiagramDlg::CopyPicture() {

@@ -39,9 +39,22 @@ class CDiagramDlg : public CScrollDialog {
   // help, so the two cannot drift apart.
   static std::vector<CDiagramMenuEntry> MenuItems();
 
+  bool Create(CWnd* pParent = nullptr) override;
+  bool DestroyWindow() override;
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
   void OnContextMenu(CPoint point) override;
+
+  // The view handed on from window to window (CDiagramMemory), when the
+  // owner keeps its settings.  A window opens where the last window of its kind was left, with
+  // its size (Create); once its picture is drawn, its owner calls
+  // ApplyRememberedZoom, which sets the last zoom choice: Fit to Window, or
+  // the zoom last chosen, the picture's top-left corner staying in place.
+  void ApplyRememberedZoom();
+  // Hands this window's place, size and zoom to the next window of its
+  // kind; done as it closes, and by the main window for the windows still
+  // open at the end.
+  void RememberView();
   void OnEscapeKey() override {}
 
   // Copies the whole picture to the clipboard as an image; false after
@@ -78,4 +91,13 @@ class CDiagramDlg : public CScrollDialog {
   // when cancelled or failed.
   bool AskAndSave(const CString& title, const CString& defExt, const CString& fileName, const CString& filter,
                   const CString& what, const std::function<bool(const CString&, CString&)>& save);
+
+ private:
+  // Whether this window hands its view on: its owner keeps its settings.
+  bool Remembers() const;
+  // Notes a zoom command as the session's choice.
+  void NoteZoomChoice(bool fit);
+  // The zoom right after the last zoom choice made or applied here: a
+  // different zoom at the end was chosen with the wheel.
+  double m_notedZoom = 1.0;
 };
