@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/res/ResourceIds.h"
 #include "tests/app/DiagramTestSupport.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
 
 #include "tests/support/PdfTools.h"
 #include "winlib/PrintDialog.h"
