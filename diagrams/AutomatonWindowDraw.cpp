@@ -13,6 +13,7 @@
 
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
+#include "diagrams/StepPicture.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "winlib/Wnd.h"
 
@@ -21,6 +22,8 @@ namespace {
 // Name characters up to which the whole picture is drawn: about 20 ms of
 // measuring on this machine.
 constexpr std::size_t kWholePictureNameChars = 100000;
+
+}  // namespace
 
 bool WholePictureAffordable(const CAutomaton& automaton) {
   std::size_t chars = 0;
@@ -31,6 +34,8 @@ bool WholePictureAffordable(const CAutomaton& automaton) {
   }
   return true;
 }
+
+namespace {
 
 void DrawIntoWindow(CAutomaton& automaton, CWnd* pWnd, const CDiagramScheme& scheme) {
   if (pWnd == nullptr || !pWnd->IsWindow()) {

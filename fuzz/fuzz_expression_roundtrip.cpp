@@ -8,7 +8,13 @@
 // original expression must accept the same strings, every string up to
 // length 8 over the expression's letters (up to the length at which there
 // are 10,000 strings, for four letters or more), and the left-linear
-// grammar's own derivation search must agree on those up to length 4.  The printed expression must also read back.
+// grammar's own derivation search must agree on those up to length 4 (up
+// to 100 strings).  The
+// printed expression must also read back.  The strings are walked as a tree,
+// each DFA's state carried down it, so a run costs a few table reads per
+// string rather than a string built and read from the start each time.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,11 +31,9 @@ namespace {
 
 using fuzz_oracle::Require;
 
-// Every string over `letters` up to length 8, or shorter when there would
-// be more than 10,000.
-std::vector<CString> Strings(const CString& letters) {
-  std::vector<CString> strings{""};
-  const std::size_t k = letters.size();
+// The longest length whose strings over k letters, all lengths up to it
+// together, number at most 10,000; never more than 8.
+int LongestLength(std::size_t k) {
   int longest = 0;
   for (std::size_t count = 1, layer = 1; longest < 8 && k > 0; ++longest) {
     layer *= k;
@@ -38,15 +42,108 @@ std::vector<CString> Strings(const CString& letters) {
     }
     count += layer;
   }
-  for (std::size_t from = 0; from < strings.size(); ++from) {
-    if (static_cast<int>(strings[from].size()) == longest) {
+  return longest;
+}
+
+// The length up to which the left-linear grammar's derivation search
+// judges the strings: at most 4, and at most 100 strings in all, since a
+// search is set up for each.
+std::size_t DerivedLength(std::size_t k) {
+  std::size_t length = 0;
+  for (std::size_t count = 1, layer = 1; length < 4; ++length) {
+    layer *= k;
+    if (count + layer > 100) {
+      break;
+    }
+    count += layer;
+  }
+  return length;
+}
+
+// A DFA read over another alphabet: per letter of that alphabet, its
+// symbol index, or -1 when the DFA does not know the letter (no string
+// holding it is accepted).
+struct Reader {
+  const CLanguageDfa* dfa;
+  std::vector<int> symbol;
+};
+
+Reader ReaderOver(const CLanguageDfa& dfa, const CString& letters) {
+  Reader reader{&dfa, {}};
+  for (const char c : letters) {
+    reader.symbol.push_back(dfa.SymbolIndex(c));
+  }
+  return reader;
+}
+
+constexpr int kDead = -1;  // a reader's state after a letter it does not know
+constexpr std::size_t kMaxReaders = 4;
+
+#if defined(__clang__)
+#define ORACLE_UNTRACED __attribute__((no_sanitize("coverage")))
+#else
+#define ORACLE_UNTRACED
+#endif
+
+// The walk is the oracle, not code under test: it is left out of the
+// coverage the fuzzer follows, where its ten thousand comparisons a run
+// would cost more than the conversions themselves.
+//
+// Walks the tree of every string over `letters` up to LongestLength, depth
+// first, carrying each reader's state; at every string all readers must
+// agree with the first.  The strings of each length up to `derived` are
+// also handed to `judge` (spelled out) with the first reader's verdict.
+// Nothing is allocated inside the walk.
+template <typename Judge>
+ORACLE_UNTRACED void RequireSameStrings(const CString& letters, const std::vector<Reader>& readers, std::size_t derived,
+                                        Judge judge) {
+  constexpr std::size_t kDeepest = 8;
+  const std::size_t n = readers.size();
+  Require(n >= 1 && n <= kMaxReaders);
+  const auto longest = static_cast<std::size_t>(LongestLength(letters.size()));
+  Require(longest <= kDeepest);
+  // Per depth d (the string's length): its letters so far, each reader's
+  // state after them, and the index of the letter tried next below it.
+  char text[kDeepest + 1] = {};
+  int state[kDeepest + 1][kMaxReaders] = {};
+  std::size_t next[kDeepest + 1] = {};
+  for (std::size_t i = 0; i < n; ++i) {
+    state[0][i] = readers[i].dfa->m_start;
+  }
+  std::size_t depth = 0;
+  bool fresh = true;  // the string at `depth` has not been judged yet
+  for (;;) {
+    if (fresh) {
+      const int* here = state[depth];
+      auto accepts = [&](std::size_t i) { return here[i] != kDead && readers[i].dfa->IsFinal(here[i]); };
+      const bool expected = accepts(0);
+      for (std::size_t i = 1; i < n; ++i) {
+        Require(accepts(i) == expected);
+      }
+      if (depth <= derived) {
+        judge(CString(text, depth), expected);
+      }
+      next[depth] = 0;
+      fresh = false;
+    }
+    // Invariant: state[d] is every reader's state after text[0 .. d).
+    if (depth == longest || next[depth] == letters.size()) {
+      if (depth == 0) {
+        break;
+      }
+      --depth;
       continue;
     }
-    for (const char c : letters) {
-      strings.push_back(strings[from] + c);
+    const std::size_t l = next[depth]++;
+    text[depth] = letters[l];
+    for (std::size_t i = 0; i < n; ++i) {
+      const int from = state[depth][i];
+      const int c = readers[i].symbol[l];
+      state[depth + 1][i] = from == kDead || c < 0 ? kDead : readers[i].dfa->Next(from, c);
     }
+    ++depth;
+    fresh = true;
   }
-  return strings;
 }
 
 // The grammar's minimal DFA by the language layer's own road (the NFA
@@ -96,17 +193,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CLanguageDfa a = DfaOf(first);
   const CLanguageDfa b = DfaOf(second);
   const CLanguageDfa c = converted ? DfaOf(left) : a;
-  for (const CString& s : Strings(original.m_alphabet)) {
-    const bool expected = original.Accepts(s);
-    Require(a.Accepts(s) == expected);
-    Require(b.Accepts(s) == expected);
-    Require(c.Accepts(s) == expected);
-    // The derivation search is slow; it judges the short strings.
-    if (converted && s.size() <= 4) {
-      int depth = 0;
-      std::vector<int> path;
-      Require(left.Derives(s, depth, path) == expected);
-    }
+  const CString& letters = original.m_alphabet;
+  std::vector<Reader> readers{ReaderOver(original, letters), ReaderOver(a, letters), ReaderOver(b, letters)};
+  if (converted) {
+    readers.push_back(ReaderOver(c, letters));
   }
+  // The derivation search is slow; it judges the short strings.
+  RequireSameStrings(letters, readers, converted ? DerivedLength(letters.size()) : 0,
+                     [&](const CString& s, bool expected) {
+                       if (converted) {
+                         int depth = 0;
+                         std::vector<int> path;
+                         Require(left.Derives(s, depth, path) == expected);
+                       }
+                     });
   return 0;
 }

@@ -50,78 +50,7 @@ work="$(mktemp -d /tmp/orvex-shots.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/drive.sh" <<'DRIVE'
-set -euo pipefail
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/orvex-runtime-$(id -u)}"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_FONT_DPI QT_SCREEN_SCALE_FACTORS
-export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
-
-fail() {
-  echo "screenshots: $*" >&2
-  import -window root "${FAILSHOT:-/dev/null}" 2>/dev/null || true
-  exit 1
-}
-# The visible window with exactly this caption (waits up to 10 s).
-window() {
-  local id
-  id="$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | tail -1)" || true
-  [ -n "$id" ] || fail "no window '$1' appeared"
-  echo "$id"
-}
-gone() {
-  local i
-  for i in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$1' did not close"
-}
-# Keys to the window with this caption, focused first (there is no window
-# manager, so nothing else gives it the keyboard).
-keys() {
-  local id; id="$(window "$1")"; shift
-  xdotool windowfocus --sync "$id"
-  sleep 0.15
-  local k
-  for k in "$@"; do
-    case "$k" in
-      text:*) xdotool type --delay 40 "${k#text:}" ;;
-      *) xdotool key --delay 40 "$k" ;;
-    esac
-    sleep 0.15
-  done
-}
-# One symbol or production through its entry dialog: the owner's button
-# (Alt+letter), the text, Enter.
-enter() {
-  keys "New Regular Grammar" "alt+$1"
-  keys "$2" "text:$3" Return
-  gone "$2"
-}
-# Each given window cut from the screen, framed in grey (without a window
-# manager the windows have no frames of their own), side by side, or one
-# below the other with SMUSH=-smush.
-shoot() {
-  local name="$1"; shift
-  sleep 0.4  # let the last paint reach the screen
-  import -window root "$WORK/screen.png"
-  local parts=() n=0 caption X Y WIDTH HEIGHT
-  for caption in "$@"; do
-    eval "$(xdotool getwindowgeometry --shell "$(window "$caption")")"
-    n=$((n + 1))
-    convert "$WORK/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -bordercolor '#707070' -border 1 "$WORK/part$n.png"
-    parts+=("$WORK/part$n.png")
-  done
-  convert "${parts[@]}" -background white "${SMUSH:-+smush}" 12 -strip "$OUT/$name.png"
-  rm -f "${parts[@]}"
-  echo "  $name.png"
-}
-# Moves a window to (x, y): without a window manager new windows open over
-# their owners, so pictures of two windows set them side by side.
-place() { xdotool windowmove --sync "$(window "$1")" "$2" "$3"; sleep 0.2; }
-# The colour of one pixel of a picture, as RRGGBB.
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'; }
-
+source "$HELPERS"
 # The main window's caption: "Orvex", or with an unsaved grammar's name.
 MAIN='(\*?Untitled — )?Orvex'
 
@@ -183,9 +112,20 @@ shoot nfa "Equivalent NFA for current Regular Grammar"
 keys "Equivalent NFA for current Regular Grammar" Escape
 keys "$MAIN" alt+d s
 shoot dfa "Equivalent DFA for current Regular Grammar"
+# The subset construction step by step, half-way: Ctrl+B and five steps,
+# the subset table below the picture.
+keys "Equivalent DFA for current Regular Grammar" ctrl+b Right Right Right Right Right
+shoot dfa-steps "Equivalent DFA for current Regular Grammar"
 keys "Equivalent DFA for current Regular Grammar" Escape
 keys "$MAIN" alt+d m
 shoot minimized-dfa "Equivalent DFA for current Regular Grammar"
+# Minimisation by table filling: its three rounds and the first merge, the
+# triangular table in its window below the DFA window.
+keys "Equivalent DFA for current Regular Grammar" ctrl+b Right Right Right Right
+place "Equivalent DFA for current Regular Grammar" 10 10
+place "Table Filling" 10 290
+SMUSH=-smush shoot minimisation-table "Equivalent DFA for current Regular Grammar" "Table Filling"
+keys "Equivalent DFA for current Regular Grammar" Escape
 keys "Equivalent DFA for current Regular Grammar" Escape
 
 # 5. A string, its accepted substrings and a derivation tree.
@@ -214,10 +154,31 @@ window "Derivation Tree" >/dev/null
 place "Compare With" 10 10
 place "Derivation Tree" 10 250
 SMUSH=-smush shoot compare "Compare With" "Derivation Tree"
+
+# 7. A textbook expression: New from Expression (Ctrl+E) with (a+b)*abb
+# typed, then, once its grammar is the working one, Show Expression
+# (Ctrl+Shift+E) reading an expression of the same language back.
+kill $pid; wait $pid 2>/dev/null || true; pid=
+XDG_CONFIG_HOME="$WORK/settings-expression" "$PROGRAM" & pid=$!
+window "$MAIN" >/dev/null
+sleep 2.5  # the splash closes itself
+keys "$MAIN" ctrl+e
+keys "New from Expression" "text:(a+b)*abb"
+place "New from Expression" 10 10
+shoot new-expression "New from Expression"
+keys "New from Expression" Return
+gone "New from Expression"
+keys "Regular Grammar Summary Info" Return
+gone "Regular Grammar Summary Info"
+keys "$MAIN" ctrl+shift+e
+place "Expression of the Grammar" 10 10
+shoot show-expression "Expression of the Grammar"
+keys "Expression of the Grammar" Return
 DRIVE
 
 echo "Screenshots into $out:"
-WORK="$work" OUT="$work" PROGRAM="$program" FAILSHOT="$out/failure.png" EXAMPLES="$ORVEX_SCREENSHOTS_ROOT/examples" \
+HELPERS="$ORVEX_SCREENSHOTS_ROOT/scripts/x-drive.sh" \
+  WORK="$work" OUT="$work" PROGRAM="$program" FAILSHOT="$out/failure.png" EXAMPLES="$ORVEX_SCREENSHOTS_ROOT/examples" \
   timeout 300 xvfb-run -a -s '-screen 0 800x600x24' bash "$work/drive.sh"
 
 describe "$work" >"$work/screenshots.txt"

@@ -34,6 +34,45 @@
 
 #include "automata/minimize/PairTables.h"
 
+namespace {
+
+// Sorts non-negative pair indexes.  A round can mark a large share of the
+// table's pairs, so beyond a few hundred it is a radix sort, 11 bits a
+// pass: linear where a comparison sort would dominate the recording.
+void SortIndexes(std::vector<int>::iterator begin, std::vector<int>::iterator end) {
+  const auto count = static_cast<std::size_t>(end - begin);
+  if (count < 256) {
+    std::sort(begin, end);
+    return;
+  }
+  const int highest = *std::max_element(begin, end);
+  std::vector<int> buffer(count);
+  int* from = &*begin;
+  int* to = buffer.data();
+  constexpr int kBits = 11;
+  constexpr int kBuckets = 1 << kBits;
+  int passes = 0;
+  for (int shift = 0; shift == 0 || (highest >> shift) != 0; shift += kBits, ++passes) {
+    std::size_t starts[kBuckets + 1] = {};
+    for (std::size_t k = 0; k < count; ++k) {
+      ++starts[((from[k] >> shift) & (kBuckets - 1)) + 1];
+    }
+    for (int b = 0; b < kBuckets; ++b) {
+      starts[b + 1] += starts[b];
+    }
+    // Invariant: keys already placed are in order of their lower digits.
+    for (std::size_t k = 0; k < count; ++k) {
+      to[starts[(from[k] >> shift) & (kBuckets - 1)]++] = from[k];
+    }
+    std::swap(from, to);
+  }
+  if (passes % 2 != 0) {
+    std::copy(buffer.begin(), buffer.end(), begin);
+  }
+}
+
+}  // namespace
+
 CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   CFillingSteps steps;
   steps.m_dfa = dfa;
@@ -61,7 +100,12 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
     steps.m_marked.push_back(static_cast<int>(at));
   };
   const auto endRound = [&]() {
-    std::sort(steps.m_marked.begin() + steps.m_roundStart.back(), steps.m_marked.end());
+    // Rounds 0 and 1 scan the table in index order, so their pairs come
+    // sorted; later rounds find theirs through the inverted table.
+    const auto begin = steps.m_marked.begin() + steps.m_roundStart.back();
+    if (!std::is_sorted(begin, steps.m_marked.end())) {
+      SortIndexes(begin, steps.m_marked.end());
+    }
     steps.m_roundStart.push_back(static_cast<int>(steps.m_marked.size()));
     return steps.m_roundStart.back() > steps.m_roundStart[steps.m_roundStart.size() - 2];
   };
@@ -75,10 +119,29 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
     }
   }
   endRound();
+  // ReasonBefore(p, q, 1) without reading the table: the pairs marked
+  // before round 1 are exactly those of a final and a non-final state.
+  // Round 1 asks this of every pair, and the flags stay in cache where the
+  // table of rounds would not.
+  const auto firstRoundReason = [&](int p, int q) {
+    const int* sp = &steps.m_successors[static_cast<std::size_t>(p) * static_cast<std::size_t>(symbols)];
+    const int* sq = &steps.m_successors[static_cast<std::size_t>(q) * static_cast<std::size_t>(symbols)];
+    for (int c = 0; c < symbols; ++c) {
+      if (sp[c] == sq[c]) {
+        continue;
+      }
+      if (sp[c] == NO_STATE || sq[c] == NO_STATE
+              ? steps.IsLive(sp[c] == NO_STATE ? sq[c] : sp[c])
+              : final[static_cast<std::size_t>(sp[c])] != final[static_cast<std::size_t>(sq[c])]) {
+        return c;
+      }
+    }
+    return -1;
+  };
   for (int q = 1; q < n; ++q) {
     for (int p = 0; p < q; ++p) {
       if (steps.m_round[Index(p, q)] < 0) {
-        const int symbol = steps.ReasonBefore(p, q, 1);
+        const int symbol = firstRoundReason(p, q);
         if (symbol >= 0) {
           mark(p, q, 1, symbol);
         }

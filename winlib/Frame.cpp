@@ -27,6 +27,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "winlib/Dialog.h"
@@ -103,8 +104,10 @@ class CClientWidget : public QWidget {
     QWidget::wheelEvent(event);
   }
 
-  // A scrolling window's picture can be dragged with the left button.
+  // A scrolling window's picture can be dragged with the left button; a
+  // press and release that hardly moved is a click (CWnd::OnClick).
   void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) m_clickFrom = event->position();
     if (event->button() == Qt::LeftButton && HasView()) {
       m_dragFrom = event->position();
       m_bDragging = true;
@@ -126,6 +129,11 @@ class CClientWidget : public QWidget {
     if (m_bDragging) {
       m_bDragging = false;
       unsetCursor();
+    }
+    const QPointF moved = event->position() - m_clickFrom;
+    CWnd* pWnd = *m_pTarget;
+    if (event->button() == Qt::LeftButton && pWnd != nullptr && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
+      pWnd->OnClick(CPoint{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())});
     }
     QWidget::mouseReleaseEvent(event);
   }
@@ -156,6 +164,7 @@ class CClientWidget : public QWidget {
   }
   std::shared_ptr<CWnd*> m_pTarget;
   QPointF m_dragFrom;
+  QPointF m_clickFrom;  // where the left button went down
   bool m_bDragging = false;
 };
 

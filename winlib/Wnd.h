@@ -100,6 +100,9 @@ class CWnd : public CObject {
   // of its own), the context-menu key or Shift+F10.  `point` is in screen
   // coordinates; (-1, -1) when the keyboard asked.
   virtual void OnContextMenu(CPoint point) { (void)point; }
+  // A click of the left button on the client area (pressed and released
+  // without dragging), at `point` in client coordinates.
+  virtual void OnClick(CPoint point) { (void)point; }
 
   // The picture drawn on this window outside a repaint (see CPaintDC).
   const std::vector<CDrawOp>& GetKeptPicture() const { return m_keptPicture; }

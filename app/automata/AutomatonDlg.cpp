@@ -14,6 +14,7 @@
 #include "app/automata/AutomatonDlg.h"
 
 #include "app/automata/DiagramOwner.h"
+#include "app/automata/FillingTableDlg.h"
 #include "app/main/MainDlg.h"
 #include "app/res/ResourceIds.h"
 #include "diagrams/classic/AutomatonDrawing.h"
@@ -28,13 +29,16 @@
 CAutomatonDlg::Layout CAutomatonDlg::s_layout = CAutomatonDlg::Classic;
 
 CAutomatonDlg::CAutomatonDlg(int templateId, CWnd* pParent, const CDiagramScheme& scheme)
-    : CDiagramDlg(templateId, pParent), m_scheme(scheme) {}
+    : CDiagramDlg(templateId, pParent), m_scheme(scheme) {
+  m_steps.m_onChange = [this]() { SyncFillingTable(); };
+}
 
 CAutomatonDlg::~CAutomatonDlg() = default;
 
 void CAutomatonDlg::TakeOver(CAutomaton&& automaton, bool finalByFlag) {
   // A new picture: a run of the old one ends, and runs wait for the new one
-  // until asked for.
+  // until asked for; so does step mode.
+  m_steps.Forget();
   m_run.Forget();
   m_pRunAutomaton.reset();
   m_pAutomaton = std::make_unique<CAutomaton>(std::move(automaton));
@@ -47,6 +51,7 @@ void CAutomatonDlg::TakeOver(CAutomaton&& automaton, bool finalByFlag) {
 
 bool CAutomatonDlg::OnInitDialog() {
   // A new window shows a new picture: no run of the old one carries over.
+  m_steps.Forget();
   m_run.Forget();
   m_pRunAutomaton.reset();
   return CDiagramDlg::OnInitDialog();
@@ -54,6 +59,7 @@ bool CAutomatonDlg::OnInitDialog() {
 
 bool CAutomatonDlg::DestroyWindow() {
   const bool held = m_pAutomaton != nullptr;
+  m_steps.Forget();
   m_run.Forget();
   m_pRunAutomaton.reset();
   m_pAutomaton.reset();
@@ -147,6 +153,7 @@ void CAutomatonDlg::SetHighContrast(bool on) {
 
 void CAutomatonDlg::Redraw() {
   if (!m_pAutomaton || !IsWindow()) return;
+  m_steps.End();
   // The view stays where it was: only the label colours change.
   const CRect shown = GetVisiblePicture();
   if (m_shownLayout == Layered) {
@@ -159,6 +166,7 @@ void CAutomatonDlg::Redraw() {
 }
 
 bool CAutomatonDlg::SetLayout(Layout layout) {
+  m_steps.End();
   if (layout == Classic) {
     s_layout = Classic;
     if (m_shownLayout != Classic) {
@@ -198,6 +206,7 @@ bool CAutomatonDlg::SaveDot() {
 
 void CAutomatonDlg::OnRunString() {
   if (!PrepareRuns()) return;
+  m_steps.End();
   CMainDlg* owner = DiagramOwner(*this);
   if (owner == nullptr) return;
   CStringDlg& strings = owner->m_dlgString;
@@ -217,6 +226,7 @@ void CAutomatonDlg::OnRunString() {
 
 bool CAutomatonDlg::RunInput(const CString& input) {
   if (!PrepareRuns() || !m_run.CanRun()) return false;
+  m_steps.End();
   m_run.Start(input);
   return true;
 }
@@ -228,6 +238,18 @@ std::vector<CDiagramMenuEntry> CAutomatonDlg::OwnMenuItems() {
       {ID_LAYOUT_CLASSIC, "C&lassic Layout"},
       {ID_LAYOUT_LAYERED, "La&yered Layout (Graphviz)"},
       {ID_VIEW_HIGH_CONTRAST, "&High-Contrast Labels"},
+      // Step mode's (only those of the mode on are shown; see StepEntry).
+      {0, CString()},
+      {ID_STEPS_BUILD, "B&uild Step by Step\tCtrl+B"},
+      {ID_STEPS_PRACTICE, "&Try It Yourself\tCtrl+T"},
+      {ID_STEPS_NEXT, "&Next Step\tRight"},
+      {ID_STEPS_BACK, "Pre&vious Step\tLeft"},
+      {ID_STEPS_FIRST, "Fi&rst Step\tHome"},
+      {ID_STEPS_LAST, "Las&t Step\tEnd"},
+      {ID_STEPS_ANSWER, "&Answer...\tEnter"},
+      {ID_STEPS_SHOW_NEXT, "Show &Next\tRight"},
+      {ID_STEPS_SHOW_ALL, "Show A&ll\tEnd"},
+      {ID_STEPS_CLOSE, "L&eave Steps\tEsc"},
       {0, CString()},
       {ID_RUN_STRING, "&Run String...\tCtrl+R"},
       // Shown only while a run is on.
@@ -247,6 +269,10 @@ std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
   const bool atEnd = running && m_run.GetStep() == m_run.GetRun()->GetLastStep();
   const bool atStart = running && m_run.GetStep() == 0;
   for (CDiagramMenuEntry entry : OwnMenuItems()) {
+    if (IsStepEntry(entry.id)) {
+      if (StepEntry(entry)) entries.push_back(entry);
+      continue;
+    }
     switch (entry.id) {
       case ID_AUTOMATON_SAVE_DOT: entry.enabled = have; break;
       case ID_LAYOUT_CLASSIC:
@@ -287,7 +313,7 @@ bool CAutomatonDlg::OnCommand(int id) {
     case ID_RUN_RESTART: m_run.Restart(); return true;
     case ID_RUN_TO_END: m_run.RunToEnd(); return true;
     case ID_RUN_CLOSE: m_run.End(); return true;
-    default: return CDiagramDlg::OnCommand(id);
+    default: return OnStepCommand(id) || CDiagramDlg::OnCommand(id);
   }
 }
 
@@ -300,6 +326,7 @@ bool CAutomatonDlg::OnKeyDown(unsigned nChar, unsigned nModifiers) {
     OnRunString();
     return true;
   }
+  if (OnStepKey(nChar, nModifiers)) return true;
   // The step keys work only while a run is on; otherwise they are left to
   // the window.
   if (m_run.IsActive() && nModifiers == 0) {

@@ -18,6 +18,13 @@
 // the view to its states when none of them is in sight, and keeps its texts
 // at the window's edges however the view is scrolled or zoomed.  Esc ends a
 // run, never the window.
+//
+// Below them, "Build Step by Step" (Ctrl+B) and "Try It Yourself" (Ctrl+T)
+// play the automaton's construction back (CDiagramSteps), with the run's
+// keys: Next Step (Right or Space), Previous Step (Left), First Step (Home),
+// Last Step (End), Leave Steps (Esc); in practice Answer... (Enter), Show
+// Next and Show All take their places.  A run and step mode never meet:
+// each ends the other.
 #pragma once
 
 #include <memory>
@@ -26,10 +33,13 @@
 
 #include "app/automata/DiagramDlg.h"
 #include "app/automata/DiagramRun.h"
+#include "app/automata/DiagramSteps.h"
+#include "app/res/ResourceIds.h"
 #include "automata/Automaton.h"
 #include "automata/run/RunAutomaton.h"
 #include "diagrams/classic/AutomatonDiagram.h"
 
+class CFillingTableDlg;
 class CLayeredGeometry;
 
 class CAutomatonDlg : public CDiagramDlg {
@@ -49,6 +59,16 @@ class CAutomatonDlg : public CDiagramDlg {
   const CAutomaton* GetAutomaton() const { return m_pAutomaton.get(); }
 
   CDiagramRun& GetDiagramRun() { return m_run; }
+  CDiagramSteps& GetDiagramSteps() { return m_steps; }
+  // "Build Step by Step" (practice false) and "Try It Yourself": enters
+  // step mode; false (after telling the user why) when it cannot.
+  bool StartSteps(bool practice);
+  // Practice: asks for the answer to the current step (the subset
+  // construction) or judges the pairs picked (table filling).
+  void AnswerStep();
+  // The table-filling window of step mode in the minimised DFA window (null
+  // before the first).
+  CFillingTableDlg* GetFillingTable() const { return m_pFillingTable.get(); }
   // A string can be run on the automaton shown.
   bool CanRunStrings() const { return m_pAutomaton != nullptr; }
   // "Run String...": runs the last accepted string, or asks for one.
@@ -89,7 +109,10 @@ class CAutomatonDlg : public CDiagramDlg {
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
   bool DestroyWindow() override;
-  void OnViewChanged() override { m_run.Refresh(); }
+  void OnViewChanged() override {
+    m_run.Refresh();
+    m_steps.Refresh();
+  }
 
  protected:
   CString GetPictureName() const override;
@@ -115,5 +138,16 @@ class CAutomatonDlg : public CDiagramDlg {
   // (most windows never run a string, and the largest NFA takes milliseconds).
   std::shared_ptr<const CRunAutomaton> m_pRunAutomaton;
   CDiagramRun m_run{*this};
+  CDiagramSteps m_steps{*this};
+  // Whether the menu entry belongs to step mode, and whether it is shown now
+  // (enabled as it stands).
+  static bool IsStepEntry(int id) { return id >= ID_STEPS_BUILD && id <= ID_STEPS_SHOW_ALL; }
+  bool StepEntry(CDiagramMenuEntry& entry) const;
+  bool OnStepCommand(int id);
+  bool OnStepKey(unsigned nChar, unsigned nModifiers);
+  // Shows the table-filling window beside this one, up to date, while step
+  // mode plays table filling; hides it otherwise.
+  void SyncFillingTable();
+  std::unique_ptr<CFillingTableDlg> m_pFillingTable;
   static Layout s_layout;  // the session's choice
 };

@@ -8,4 +8,5 @@ void RegisterAppResources() {
   RegisterExpressionTemplates();
   RegisterLanguageTemplates();
   RegisterHelpTemplates();
+  RegisterStepTemplates();
 }

@@ -110,5 +110,24 @@ constexpr int ID_GRAMMAR_FACTS = 33452;
 constexpr int ID_STRING_MULTIPLE_RUN = 33453;  // Ctrl+M
 void RegisterHelpTemplates();                  // the keyboard shortcuts window
 
+// Build Step by Step and Try It Yourself in the automaton windows: the
+// answer dialog of practice mode, the table-filling window, and the
+// commands of their right-click menus.
+constexpr int IDD_STEPS_ANSWER = 200;          // "Your Answer": the NFA set a step reaches
+constexpr int IDD_FILLING_TABLE = 201;         // "Table Filling": the triangular table of pairs
+constexpr int IDC_STEPS_ANSWER_PROMPT = 2000;  // the question
+constexpr int IDC_STEPS_ANSWER_TEXT = 2001;    // the answer field
+constexpr int ID_STEPS_BUILD = 33601;          // Ctrl+B
+constexpr int ID_STEPS_PRACTICE = 33602;       // Ctrl+T
+constexpr int ID_STEPS_NEXT = 33603;           // Right or Space
+constexpr int ID_STEPS_BACK = 33604;           // Left
+constexpr int ID_STEPS_FIRST = 33605;          // Home
+constexpr int ID_STEPS_LAST = 33606;           // End
+constexpr int ID_STEPS_CLOSE = 33607;          // Esc
+constexpr int ID_STEPS_ANSWER = 33608;         // Enter
+constexpr int ID_STEPS_SHOW_NEXT = 33609;      // Right or Space, in practice
+constexpr int ID_STEPS_SHOW_ALL = 33610;       // End, in practice
+void RegisterStepTemplates();                  // the answer dialog and the table-filling window
+
 // Printing and PDF pictures: the diagram windows' Print... (Ctrl+P).
 constexpr int ID_PICTURE_PRINT = 33651;

@@ -75,7 +75,7 @@ class CLabelTable {
     m_index.Reserve(expected);
   }
 
-  void Add(int kx, int ky, char symbol, int firstShade, int laterShade) {
+  void Add(int kx, int ky, char symbol, int firstShade, int laterShade, bool shown = true) {
     const std::uint64_t hash = KeyHash(kx, ky);
     const CHashedPosition* found = m_index.Find(hash, [&](const CHashedPosition& slot) {
       if (slot.hash != hash) {
@@ -86,13 +86,13 @@ class CLabelTable {
     });
     if (found != nullptr) {
       Group& group = m_groups[static_cast<std::size_t>(found->position)];
-      const int entry = Append(symbol, laterShade);
+      const int entry = Append(symbol, laterShade, shown);
       m_entries[static_cast<std::size_t>(group.m_nLast)].m_nNext = entry;
       group.m_nLast = entry;
       ++group.m_nLabels;
       return;
     }
-    const int entry = Append(symbol, firstShade);
+    const int entry = Append(symbol, firstShade, shown);
     m_index.Insert({hash, static_cast<int>(m_groups.size())});
     m_groups.push_back(Group{kx, ky, 1, entry, entry});
   }
@@ -108,6 +108,17 @@ class CLabelTable {
     }
   }
 
+  // Whether each symbol of the group is drawn, in order; false when none is.
+  bool Shown(const Group& group, std::vector<char>& shown) const {
+    shown.clear();
+    bool any = false;
+    for (int e = group.m_nFirst; e >= 0; e = m_entries[static_cast<std::size_t>(e)].m_nNext) {
+      shown.push_back(m_entries[static_cast<std::size_t>(e)].m_bShown ? 1 : 0);
+      any = any || m_entries[static_cast<std::size_t>(e)].m_bShown;
+    }
+    return any;
+  }
+
   // The group as a label record.
   CEdgeLabel Label(const Group& group) const {
     CEdgeLabel label(group.m_x, group.m_y);
@@ -121,15 +132,16 @@ class CLabelTable {
   struct Entry {
     char m_chSymbol;
     int m_nShade;
-    int m_nNext;  // the group's next entry; -1 after its last
+    int m_nNext;    // the group's next entry; -1 after its last
+    bool m_bShown;  // its edge is drawn (see CDiagramMask)
   };
 
   // The hash of the key (x, y).
   static std::uint64_t KeyHash(int x, int y) {
     return MixBits((static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y));
   }
-  int Append(char symbol, int shade) {
-    m_entries.push_back(Entry{symbol, shade, -1});
+  int Append(char symbol, int shade, bool shown) {
+    m_entries.push_back(Entry{symbol, shade, -1, shown});
     return static_cast<int>(m_entries.size()) - 1;
   }
 
@@ -145,9 +157,10 @@ void DrawPath(CVisibleArea& area, const std::vector<CPoint>& path, int penWidth)
   }
 }
 
-// Draws the edges and fills the label table.
+// Draws the edges and fills the label table; an edge the mask hides still
+// takes its shade and its label's place, but draws nothing.
 void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, const std::vector<char>& symbols,
-               const std::vector<CDiagramEdge>& edges, CLabelTable& labels, CPen& blackPen) {
+               const std::vector<CDiagramEdge>& edges, CLabelTable& labels, CPen& blackPen, const CDiagramMask* mask) {
   CPen edgePen;
   CPen arrowPen(PS_SOLID, 2, kRed);
   CPen loopPen;
@@ -155,7 +168,9 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
   // Only the low eight bits of the counter ever reach a colour, so it is kept
   // within them; the shade values stay non-negative and apart from the loop mark.
   int counter = 0;
-  for (const CDiagramEdge& e : edges) {
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    const CDiagramEdge& e = edges[k];
+    const bool shown = mask == nullptr || (k < mask->m_edgeShown.size() && mask->m_edgeShown[k] != 0);
     const int xi = pos[static_cast<std::size_t>(e.m_nFrom)].x;
     const int xj = pos[static_cast<std::size_t>(e.m_nTo)].x;
     const int y = kRowY;
@@ -163,25 +178,30 @@ void DrawEdges(CDC& dc, CVisibleArea& area, const std::vector<CPoint>& pos, cons
     const char symbol = symbols[static_cast<std::size_t>(e.m_nSymbol)];
     DiagramEdgePath(pos[static_cast<std::size_t>(e.m_nFrom)], pos[static_cast<std::size_t>(e.m_nTo)], path);
     if (e.m_nFrom == e.m_nTo) {
-      loopPen.CreatePen(PS_SOLID, 3, kRed);
-      dc.SelectObject(&loopPen);
-      DrawPath(area, path, 3);
-      labels.Add(xi - 3, y - 47, symbol, CEdgeLabel::kLoopShade, CEdgeLabel::kLoopShade);
+      labels.Add(xi - 3, y - 47, symbol, CEdgeLabel::kLoopShade, CEdgeLabel::kLoopShade, shown);
+      if (shown) {
+        loopPen.CreatePen(PS_SOLID, 3, kRed);
+        dc.SelectObject(&loopPen);
+        DrawPath(area, path, 3);
+      }
       continue;
     }
-    edgePen.CreatePen(PS_SOLID, 3, EdgeShade(counter));
-    dc.SelectObject(&edgePen);
     const int v = counter;
     counter = (counter + kShadeStep) & 0xFF;
     // dir is +1 for a forward edge (apex above, arrow to the right) and -1
     // for a backward one (apex below, arrow to the left).
     const int dir = e.m_nFrom < e.m_nTo ? 1 : -1;
-    DrawPath(area, path, 3);
     if (dir > 0) {
-      labels.Add(m - 3, y - 75, symbol, v, v + kShadeAppend);
+      labels.Add(m - 3, y - 75, symbol, v, v + kShadeAppend, shown);
     } else {
-      labels.Add(m + 3, y + 55, symbol, v, v + kShadeAppend);
+      labels.Add(m + 3, y + 55, symbol, v, v + kShadeAppend, shown);
     }
+    if (!shown) {
+      continue;
+    }
+    edgePen.CreatePen(PS_SOLID, 3, EdgeShade(v));
+    dc.SelectObject(&edgePen);
+    DrawPath(area, path, 3);
     const int ya = y - dir * 55;
     dc.SelectObject(&arrowPen);
     area.Segment(m - dir * 5, ya, m + dir * 5, ya, 2);
@@ -198,7 +218,11 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
   const int wa = dc.GetTextExtent("a").cx;
   const int step = wa * 3 / 2;  // 1.5 widths of "a", the fraction dropped
   CString text;
+  std::vector<char> shown;
   for (const CLabelTable::Group& placed : labels.Groups()) {
+    if (!labels.Shown(placed, shown)) {
+      continue;
+    }
     labels.Text(placed, text);
     // Symbol k is written at m_x - W/2 + k * step, W the text's width.
     const int bottom = placed.m_y + area.TextHeightBound();
@@ -210,13 +234,20 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
     }
     const CEdgeLabel group = labels.Label(placed);
     const int half = dc.GetTextExtent(text).cx / 2;
+    // A symbol not drawn keeps its place; a comma follows a drawn symbol
+    // when a drawn one comes later.
+    int lastShown = group.m_nLabels - 1;
+    while (lastShown > 0 && shown[static_cast<std::size_t>(lastShown)] == 0) --lastShown;
     for (int k = 0; k < group.m_nLabels; ++k) {
+      if (shown[static_cast<std::size_t>(k)] == 0) {
+        continue;
+      }
       const int shade = group.m_shades[static_cast<std::size_t>(k)];
       const bool black = shade == CEdgeLabel::kLoopShade && scheme.m_bBlackLoopLabels;
       const int x = group.m_x - half + k * step;
       dc.SetTextColor(black ? kBlack : LabelColour(scheme, EdgeShade(shade)));
       dc.TextOut(x, group.m_y, CString(1, group.m_labels[static_cast<std::size_t>(k)]));
-      if (group.m_nLabels > 1 && k != group.m_nLabels - 1) {
+      if (group.m_nLabels > 1 && k < lastShown) {
         dc.SetTextColor(kBlack);
         dc.TextOut(x + wa, group.m_y, ",");
       }
@@ -226,7 +257,7 @@ void DrawLabels(CDC& dc, CVisibleArea& area, const CDiagramScheme& scheme, const
 }
 
 void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& states, const std::vector<CPoint>& pos,
-                CPen& blackPen) {
+                CPen& blackPen, const CDiagramMask* mask) {
   CBrush red(kRed);
   CBrush green(kGreen);
   CBrush yellow(kYellow);
@@ -235,6 +266,9 @@ void DrawStates(CDC& dc, CVisibleArea& area, const std::vector<CDiagramState>& s
     const CString& name = *state.m_pName;
     const int x = pos[i].x;
     const int y = pos[i].y;
+    if (mask != nullptr && (i >= mask->m_stateShown.size() || mask->m_stateShown[i] == 0)) {
+      continue;
+    }
     if (!DiagramStateMayTouch(area, pos[i], name)) {
       continue;
     }
@@ -335,7 +369,8 @@ bool DiagramStateMayTouch(CVisibleArea& area, const CPoint& centre, const CStrin
 
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
                                          const std::vector<CDiagramState>& states, const std::vector<char>& symbols,
-                                         const std::vector<CDiagramEdge>& edges, bool bWhole) {
+                                         const std::vector<CDiagramEdge>& edges, bool bWhole,
+                                         const CDiagramMask* mask) {
   // The tools are local to the drawing; the surface gets its own back at the
   // end, so it never keeps a pointer to one of them.
   CPen blackPen(PS_SOLID, 1, kBlack);  // the default pen's twin
@@ -357,7 +392,7 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
     CDC scratch;
     CVisibleArea nowhere(scratch, CRect{});
     CLabelTable groups(edges.size());
-    DrawEdges(scratch, nowhere, pos, symbols, edges, groups, blackPen);
+    DrawEdges(scratch, nowhere, pos, symbols, edges, groups, blackPen, nullptr);
     CVisibleArea bounds(dc, client);
     backgroundArea = WholePictureArea(bounds, client, states, pos, groups, dc.GetTextExtent("a").cx * 3 / 2);
     drawnArea = backgroundArea;
@@ -370,9 +405,9 @@ std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDi
 
   CVisibleArea area(dc, drawnArea);
   CLabelTable labels(edges.size());
-  DrawEdges(dc, area, pos, symbols, edges, labels, blackPen);
+  DrawEdges(dc, area, pos, symbols, edges, labels, blackPen, mask);
   DrawLabels(dc, area, scheme, labels);
-  DrawStates(dc, area, states, pos, blackPen);
+  DrawStates(dc, area, states, pos, blackPen, mask);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
   return pos;

@@ -44,6 +44,16 @@ struct CDiagramEdge {
   }
 };
 
+// What a picture of a construction in progress leaves out of the finished
+// diagram: the states and edges not built yet.  What is drawn keeps its
+// place and its colour (the shade counter and the label groups run over
+// every edge), so with nothing left out the picture is the finished one,
+// call for call.
+struct CDiagramMask {
+  std::vector<char> m_stateShown;  // per state position: drawn
+  std::vector<char> m_edgeShown;   // per entry of the edge list (visiting order): drawn
+};
+
 // The colour of shade value v: (v, v + 20, v + 10), each channel the low
 // eight bits of the two's-complement value.
 COLORREF EdgeShade(int v);
@@ -72,9 +82,12 @@ CRect DiagramFinalDisc(const CPoint& centre);
 // touch the client area are left out; with it (a window that scrolls) the
 // whole picture is drawn, on a background that covers the client area and
 // everything drawn, so it is the same picture inside the client area.
+// `mask`, when given, leaves out the states and edges it does not show (a
+// label symbol goes with its edge); the background and every place stay.
 std::vector<CPoint> DrawAutomatonDiagram(CDC& dc, const CRect& client, const CDiagramScheme& scheme,
                                          const std::vector<CDiagramState>& states, const std::vector<char>& symbols,
-                                         const std::vector<CDiagramEdge>& edges, bool bWhole = false);
+                                         const std::vector<CDiagramEdge>& edges, bool bWhole = false,
+                                         const CDiagramMask* mask = nullptr);
 
 // Whether anything drawn for the state named `name` at `centre` (its disc,
 // its ellipse, its name) could touch `area`; the name is never measured whole.

@@ -3,6 +3,7 @@
 // product automaton.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +104,53 @@ TEST(FillingSteps, LongRoundIsSummedUp) {
   const std::string text = steps.Text(0);
   EXPECT_EQ(text.substr(text.size() - 11), "and 27 more");
   EXPECT_EQ(steps.MarkedPairs(0).size(), 39U);
+}
+
+// A chain of 600 states in shuffled order, the last final, each state's b
+// looping back to the start: round r marks the state r before the last
+// against every other, hundreds of pairs a round, found out of table
+// order.  Each round's list is still in table order, holds each pair once,
+// and agrees with MarkedIn.
+TEST(FillingSteps, LargeRoundsAreListedInTableOrder) {
+  constexpr int kStates = 600;
+  std::vector<int> chain(kStates);
+  for (int i = 0; i < kStates; ++i) {
+    chain[static_cast<std::size_t>(i)] = i;
+  }
+  std::shuffle(chain.begin() + 1, chain.end(), std::mt19937(7));
+  const auto name = [&](int i) { return "q" + std::to_string(chain[static_cast<std::size_t>(i)]); };
+  std::string states;
+  std::vector<std::string> transitions;
+  for (int i = 0; i < kStates; ++i) {
+    states += "q" + std::to_string(i) + (i == chain.back() ? "* " : " ");
+    transitions.push_back(name(i) + " a " + name(std::min(i + 1, kStates - 1)));
+    transitions.push_back(name(i) + " b q0");
+  }
+  const CFillingSteps steps = CFillingSteps::Record(MakeDfa(states, "ab", transitions));
+  ASSERT_GT(steps.Rounds(), 3);
+  std::vector<int> counted(static_cast<std::size_t>(steps.Rounds()), 0);
+  for (int q = 1; q < kStates; ++q) {
+    for (int p = 0; p < q; ++p) {
+      const int round = steps.MarkedIn(p, q);
+      if (round >= 0) {
+        ++counted[static_cast<std::size_t>(round)];
+      }
+    }
+  }
+  for (int round = 0; round < steps.Rounds(); ++round) {
+    const std::vector<std::pair<int, int>> marked = steps.MarkedPairs(round);
+    EXPECT_EQ(static_cast<int>(marked.size()), counted[static_cast<std::size_t>(round)]) << round;
+    for (std::size_t k = 0; k < marked.size(); ++k) {
+      EXPECT_EQ(steps.MarkedIn(marked[k].first, marked[k].second), round);
+      if (k > 0) {
+        const auto& before = marked[k - 1];
+        EXPECT_TRUE(before.second < marked[k].second ||
+                    (before.second == marked[k].second && before.first < marked[k].first))
+            << round << " " << k;
+      }
+    }
+  }
+  EXPECT_GE(steps.MarkedPairs(2).size(), 256U);
 }
 
 // The oracle: p and q are distinguishable exactly when, walking both on

@@ -213,6 +213,17 @@ void RightClickAt(CWnd* pWnd, CPoint point) {
   QApplication::sendEvent(widget, &event);
 }
 
+void LeftClickAt(CWnd* pWnd, CPoint point) {
+  QPoint local;
+  QWidget* widget = WidgetAt(pWnd, point, &local);
+  if (widget == nullptr) return;
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
+
 namespace {
 
 CRect ToCRect(const QRect& r) { return CRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }

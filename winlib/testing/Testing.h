@@ -66,6 +66,9 @@ CString ShowToolTipAt(CWnd* pWnd, CPoint point);
 
 // Clicks the right mouse button at `point` of the window's client area.
 void RightClickAt(CWnd* pWnd, CPoint point);
+// Clicks the left mouse button (press and release) at `point` of the
+// window's client area.
+void LeftClickAt(CWnd* pWnd, CPoint point);
 
 // Presses a menu shortcut such as "Ctrl+O" in the window: the shortcut event
 // goes to the item of its menu bar that has this shortcut.  False when no
