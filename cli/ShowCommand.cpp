@@ -25,7 +25,7 @@ const char* const kShowHelp =
     "\n"
     "  -o, --output OUT   write the picture to OUT\n"
     "  --layout classic   states in one row, as the window first draws them (default)\n"
-    "  --layout layered   states in columns, laid out by Graphviz (at most 300 states)\n"
+    "  --layout layered   states in columns, laid out by Graphviz (at most 2000 states)\n"
     "  -h, --help         show this help and exit\n"
     "\n"
     "A left-linear grammar is first converted to an equivalent right-linear\n"

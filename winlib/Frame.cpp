@@ -72,6 +72,7 @@ class CClientWidget : public QWidget {
     // A scrolling window paints its picture moved and scaled: client pixel
     // p shows picture point origin + p / zoom.
     if (CViewState* view = impl->m_pView.get()) {
+      if (view->centred) painter.fillRect(rect(), view->surround);
       painter.scale(view->zoom, view->zoom);
       painter.translate(-view->origin);
       impl->m_bClipPicture = true;

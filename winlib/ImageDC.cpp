@@ -21,6 +21,16 @@
 #include "winlib/FileIO.h"
 #include "winlib/WndImpl.h"
 
+namespace {
+
+// Qt's PNG quality 80 is zlib's fastest level (Qt's default is zlib's
+// level 6): a third less time for the large layered pictures, whose
+// encoding is most of a save, for files about a quarter larger; the pixels
+// are the same.
+constexpr int kPngQuality = 80;
+
+}  // namespace
+
 struct CImageDC::Impl {
   Format format = Png;
   QRect area;
@@ -119,7 +129,7 @@ bool CImageDC::GetBytes(std::string& bytes, CString& reason) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!m_pImpl->image.save(&buffer, "PNG")) {
+  if (!m_pImpl->image.save(&buffer, "PNG", kPngQuality)) {
     reason = "The image could not be encoded as PNG.";
     return false;
   }

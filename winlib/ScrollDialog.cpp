@@ -37,10 +37,30 @@ QSize ClientSize(const CWnd* pWnd) {
   return impl->m_pClient ? impl->m_pClient->size() : QSize();
 }
 
-// The bar's range for an extent [lo, hi) and a client length, in device pixels.
-void BarRange(int lo, int hi, int clientLength, double zoom, int* minimum, int* maximum) {
+// The bar's range for an extent [lo, hi) and a client length, in device
+// pixels.  A centred picture shorter than the client length has one value:
+// the one that puts it in the middle.
+void BarRange(int lo, int hi, int clientLength, double zoom, bool centred, int* minimum, int* maximum) {
   *minimum = static_cast<int>(std::floor(lo * zoom));
   *maximum = std::max(*minimum, static_cast<int>(std::ceil(hi * zoom)) - clientLength);
+  if (centred && static_cast<int>(std::ceil(hi * zoom)) - clientLength < *minimum) {
+    *minimum = *maximum = static_cast<int>(std::lround(((lo + hi) * zoom - clientLength) / 2));
+  }
+}
+
+// The zoom that shows the whole extent in a client area of `width` by
+// `height` (a hair less, so rounding never leaves a pixel out).
+double FitZoom(const QRect& extent, int width, int height) {
+  return std::min(static_cast<double>(width) / extent.width(), static_cast<double>(height) / extent.height()) *
+         (1 - 1e-9);
+}
+
+// The smallest zoom the view may show.
+double MinimumZoom(const CWnd* pWnd, const CViewState& view) {
+  if (!view.centred || view.extent.isEmpty()) return CScrollDialog::kMinZoom;
+  const QSize client = ClientSize(pWnd);
+  if (client.isEmpty()) return CScrollDialog::kMinZoom;
+  return std::min(CScrollDialog::kMinZoom, FitZoom(view.extent, client.width(), client.height()));
 }
 
 // Tells the window once that its view moved, zoomed or was resized.
@@ -67,8 +87,10 @@ void ClampAndSetBars(CWnd* pWnd) {
   if (view == nullptr) return;
   const QSize client = ClientSize(pWnd);
   int minX, maxX, minY, maxY;
-  BarRange(view->extent.left(), view->extent.left() + view->extent.width(), client.width(), view->zoom, &minX, &maxX);
-  BarRange(view->extent.top(), view->extent.top() + view->extent.height(), client.height(), view->zoom, &minY, &maxY);
+  BarRange(view->extent.left(), view->extent.left() + view->extent.width(), client.width(), view->zoom, view->centred,
+           &minX, &maxX);
+  BarRange(view->extent.top(), view->extent.top() + view->extent.height(), client.height(), view->zoom, view->centred,
+           &minY, &maxY);
   // Room to move the picture out from under a panel's bands.
   if (view->panelTop > 0 || view->panelBottom > 0) {
     minY -= view->panelTop;
@@ -218,7 +240,7 @@ void CScrollDialog::SetZoom(double zoom, CPoint anchor) {
   SyncView(this);
   QPointF clientAnchor;
   const QPointF picturePoint = AnchorPoint(this, *view, anchor, &clientAnchor);
-  view->zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  view->zoom = std::clamp(zoom, MinimumZoom(this, *view), kMaxZoom);
   // Within a hair of 100 % is 100 %, so actual size is exact again after
   // zooming in and out.
   if (std::abs(view->zoom - 1.0) < 1e-9) view->zoom = 1.0;
@@ -243,12 +265,36 @@ void CScrollDialog::ZoomToFit() {
     top = 0;
     height = client.height();
   }
+  if (view->centred) {
+    // The whole picture, as large as it fits, in the middle.
+    view->zoom = std::min(kMaxZoom, FitZoom(view->extent, client.width(), height));
+    const QPointF centre = QRectF(view->extent).center();
+    view->origin = centre - QPointF(client.width() / 2.0, top + height / 2.0) / view->zoom;
+    ClampAndSetBars(this);
+    Invalidate(false);
+    return;
+  }
   const double fit = std::min(static_cast<double>(client.width()) / view->extent.width(),
                               static_cast<double>(height) / view->extent.height());
   view->zoom = std::clamp(std::min(1.0, fit), kMinZoom, kMaxZoom);
   view->origin = QPointF(view->extent.topLeft()) - QPointF(0, top / view->zoom);
   ClampAndSetBars(this);
   Invalidate(false);
+}
+
+void CScrollDialog::SetCentredFraming(bool on, COLORREF surround) {
+  CViewState* view = ViewOf(this);
+  if (view == nullptr) return;
+  view->centred = on;
+  view->surround = ToQColor(surround);
+  SyncView(this);
+  ClampAndSetBars(this);
+  Invalidate(false);
+}
+
+bool CScrollDialog::IsCentredFraming() const {
+  const CViewState* view = ViewOf(this);
+  return view != nullptr && view->centred;
 }
 
 CPoint CScrollDialog::GetScrollPosition() const {

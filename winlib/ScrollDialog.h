@@ -39,8 +39,19 @@ class CScrollDialog : public CDialog {
   void ZoomActualSize();  // 100 %, keeping the centre
   // The largest zoom (at most 100 %) that shows the whole picture, with the
   // picture's top-left corner at the client area's (below a view panel's
-  // top band, and above its bottom band, when there is one).
+  // top band, and above its bottom band, when there is one); with centred
+  // framing, see SetCentredFraming.
   void ZoomToFit();
+
+  // Framing for a picture that belongs in the middle of the window: while
+  // on, a picture smaller than the client area (at the zoom shown) is
+  // centred in it, the rest of the client area is painted `surround`, and
+  // ZoomToFit shows the whole picture as large as it fits, enlarging a small
+  // one up to kMaxZoom and shrinking a large one below kMinZoom when it must
+  // (zooming out then goes no further).  Off, the default: the picture sits
+  // at the client area's top-left corner.
+  void SetCentredFraming(bool on, COLORREF surround = RGB(255, 255, 255));
+  bool IsCentredFraming() const;
 
   // The picture point shown at the client area's top-left corner.
   CPoint GetScrollPosition() const;

@@ -115,6 +115,10 @@ struct CViewState {
   // Client pixels the panel covers at the top and the bottom: the view may
   // scroll that far beyond the picture's top and bottom edges.
   int panelTop = 0, panelBottom = 0;
+  // Centred framing (CScrollDialog::SetCentredFraming): a picture smaller
+  // than the client area sits in its middle on `surround`.
+  bool centred = false;
+  QColor surround;
   // The view last reported to OnViewChanged, so each change is reported
   // once; `notifying` keeps a report from starting another.
   QPointF notifiedOrigin;

@@ -9,8 +9,13 @@
 // see the new layout at once, and hands the run the new layout's geometry:
 // the classic one is computed from the states alone, the layered one is
 // recorded while dot's picture is drawn.  The layered layout of a large
-// automaton takes a moment, so the wait cursor shows meanwhile.  A new
-// drawing by the owner ends any run.
+// automaton (above kQuickLayoutStates states) runs on a worker thread
+// (RunWithProgress): after 200 ms a progress window shows, and Esc there
+// keeps the classic picture (the layout finishes unseen).  The layered
+// picture is framed on its own terms: centred when it is smaller than the
+// window, opened on the start state when larger, fitted whole by Fit to
+// Window; the classic picture keeps its top-left framing.  A new drawing by
+// the owner ends any run.
 #include "app/automata/AutomatonDlg.h"
 
 #include "app/automata/DiagramOwner.h"
@@ -25,6 +30,7 @@
 #include "diagrams/graphviz/LayeredGeometry.h"
 #include "winlib/App.h"
 #include "winlib/FileIO.h"
+#include "winlib/ProgressJob.h"
 
 CAutomatonDlg::Layout CAutomatonDlg::s_layout = CAutomatonDlg::Classic;
 
@@ -105,6 +111,7 @@ void CAutomatonDlg::DrawClassic() {
   CRect client;
   GetClientRect(&client);
   DrawAutomaton(copy, dc, client, m_scheme, true);
+  if (IsCentredFraming()) SetCentredFraming(false);
   m_shownLayout = Classic;
   m_pLayered.reset();
   if (m_pRunAutomaton) m_run.SetGeometry(MakeGeometry());
@@ -112,28 +119,60 @@ void CAutomatonDlg::DrawClassic() {
 
 bool CAutomatonDlg::DrawLayered() {
   if (!m_pAutomaton || !IsWindow()) return false;
-  CString reason;
-  bool ok = false;
-  auto geometry = std::make_unique<CLayeredGeometry>();
   m_scheme.m_bHighContrastLabels = GetHighContrastLabels();
-  {
+  // Measured here, laid out by Graphviz (on a worker thread for a large
+  // automaton, with a progress window that Esc cancels), drawn here.
+  CDC trial;  // drawn aside first: a failure leaves the picture as it was
+  const CLayeredInput input = MeasureLayered(*m_pAutomaton, trial, m_scheme);
+  auto placement = std::make_shared<CLayeredPlacement>();
+  auto reason = std::make_shared<CString>();
+  bool ok = false;
+  if (static_cast<int>(input.m_names.size()) <= kQuickLayoutStates) {
     CWaitCursor wait;
-    CDC trial;  // drawn aside first: a failure leaves the picture as it was
-    ok = DrawLayeredDiagram(*m_pAutomaton, trial, m_scheme, reason, geometry.get());
-    if (ok) {
-      CPaintDC dc(this);
-      dc.Play(trial.GetOps());
+    ok = PlaceLayered(input, *placement, *reason);
+  } else {
+    auto shared = std::make_shared<const CLayeredInput>(input);
+    auto placed = std::make_shared<bool>(false);
+    const CAutomaton* laidOut = m_pAutomaton.get();
+    CWaitCursor wait;
+    const JobOutcome outcome = RunWithProgress(
+        this, "Laying out " + std::to_string(input.m_names.size()) + " states... Esc cancels.",
+        [shared, placement, reason, placed]() { *placed = PlaceLayered(*shared, *placement, *reason); });
+    // The window or its automaton may have gone while the layout ran.
+    if (!IsWindow() || m_pAutomaton.get() != laidOut) return false;
+    if (outcome == JobOutcome::Cancelled) {
+      MessageBox("The layered layout was cancelled; the classic picture stays.", GetWindowText(),
+                 MB_OK | MB_ICONINFORMATION);
+      return false;
     }
+    ok = *placed;
   }
   if (!ok) {
-    ReportFailure("The layered layout could not be made; the classic picture stays.", reason);
+    ReportFailure("The layered layout could not be made; the classic picture stays.", *reason);
     return false;
+  }
+  auto geometry = std::make_unique<CLayeredGeometry>();
+  DrawLayeredPlacement(*m_pAutomaton, input, *placement, trial, m_scheme, geometry.get());
+  {
+    CPaintDC dc(this);
+    dc.Play(trial.GetOps());
   }
   m_shownLayout = Layered;
   m_pLayered = std::move(geometry);
-  ScrollTo(CPoint{0, 0});
+  ShowLayeredFraming(input.m_nStart);
   if (m_pRunAutomaton) m_run.SetGeometry(MakeGeometry());
   return true;
+}
+
+void CAutomatonDlg::ShowLayeredFraming(int start) {
+  // A picture smaller than the window sits in its middle; a larger one opens
+  // on the start state (the left column's middle), not an empty corner.
+  SetCentredFraming(true, m_scheme.m_background);
+  if (start >= 0 && start < m_pLayered->GetStateCount()) {
+    ScrollToCentre(m_pLayered->GetCentre(start));
+  } else {
+    ScrollTo(CPoint{0, 0});
+  }
 }
 
 bool CAutomatonDlg::GetSessionHighContrast() { return GetHighContrastLabels(); }

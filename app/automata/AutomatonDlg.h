@@ -5,7 +5,7 @@
 //
 //   Save as DOT...        Ctrl+Shift+S
 //   Classic Layout                    (the states in one row; the default)
-//   Layered Layout (Graphviz)         (dot, left to right, curved edges)
+//   Layered Layout (Graphviz)         (dot, left to right; Esc cancels a long one)
 //   Run String...         Ctrl+R
 //   and while a run is on: Step (Right or Space), Back (Left), Restart
 //   (Home), Run to End (End), Close Run (Esc).
@@ -119,6 +119,9 @@ class CAutomatonDlg : public CDiagramDlg {
 
  private:
   bool DrawLayered();
+  // Frames the layered picture just drawn: centred when small, else
+  // scrolled to `start` (a state's position; -1 for none).
+  void ShowLayeredFraming(int start);
   void DrawClassic();
   void TakeOver(CAutomaton&& automaton, bool finalByFlag);
   // Makes the automaton shown ready for runs, the first time one is asked

@@ -182,8 +182,13 @@ void BM_LayeredLayout(benchmark::State& state) {
   state.counters["transitions"] = dfa.m_transitions.m_nCount;
   ReportPeakMemory(state);
 }
-// (The 959-state DFA of (8, 8) is refused: above kMaxLayeredStates.)
-BENCHMARK(BM_LayeredLayout)->Args({3, 2})->Args({5, 4})->Args({6, 6})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LayeredLayout)
+    ->Args({3, 2})
+    ->Args({5, 4})
+    ->Args({6, 6})
+    ->Args({8, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Saving the whole picture as a PNG or an SVG, in memory (the file write is
 // one more copy): the classic picture of the 959-state DFA, the layered one

@@ -1,41 +1,32 @@
-// The layered layout.
+// The layered picture: measuring, then Graphviz (LayeredPlacement.cpp), then
+// drawing.
 //
-// Idea: hand the automaton to Graphviz's dot engine (through its C library,
-// never a separate program) as the DOT text "Save as DOT" writes, with the
-// size of every state's ellipse fixed to what we draw (its name's width in
-// our font plus 30 pixels, 30 pixels high, room for the yellow ring), and
-// read back where dot put the states, the edge curves and their labels.
-// One point of Graphviz is one pixel.  Graphviz's y axis points up; ours
-// points down, so y is mirrored in the bounding box, and everything is moved
-// by a margin.
+// Measuring sizes each ellipse to its name.  The classic size (20 pixels
+// wider than the name, 20 high) holds short names, but the corners of a
+// long name's box stick out of it, since an ellipse narrows towards its
+// ends; such an ellipse is widened until the corners of the name's box are
+// on or inside it (x²/a² + y²/b² <= 1 at the corner), so names that fit
+// keep the classic size and their pictures stay as they were.
 //
-// Departures from plain dot: above kQuickLayoutStates states the network
-// simplex and crossing-minimisation passes are cut short (nslimit, mclimit,
-// searchsize) and edges are straight, which keeps 200 states well within two
-// seconds at the price of a few more crossings; above kMaxLayeredStates the
-// layout is refused, since dot still needs tens of seconds for a dense
-// automaton of a thousand states.  The curves are drawn as polylines (eight
-// segments per cubic piece), since CDC draws straight lines only.
+// Drawing follows dot's routes where it made them, writing a label dot did
+// not place (a quick layout's) at the middle of its line; an arrow without a route
+// (the quick layout of a large automaton places the states only) is drawn
+// straight between the two ellipses, moved 4 pixels to its right when the
+// opposite arrow exists so the two stay apart, with its label at its middle;
+// a loop is a small circle on top of its state.
 //
 // Guarantees: each state and each edge label is drawn exactly once; edge
 // colours follow the classic shade counter (50 per edge), loops included.
-// Graphviz's messages are collected and returned as the reason of a
-// failure; nothing is written to the terminal.
-//
-// Cost: dot's layout dominates (roughly quadratic in the worst case with the
-// cut-short options); drawing is linear in states plus curve points.
+// Cost: linear in states, arrows and curve points (one text measure per
+// label).
 #include "diagrams/graphviz/GraphvizLayout.h"
-
-#include <dlfcn.h>
-#include <graphviz/cgraph.h>
-#include <graphviz/gvc.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <set>
+#include <utility>
 
 #include "diagrams/classic/AutomatonDrawing.h"
-#include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/graphviz/LayeredGeometry.h"
 #include "winlib/Gdi.h"
 
@@ -45,72 +36,13 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr int kMargin = 20;     // around the laid-out graph
-constexpr int kShadeStep = 50;  // as the classic picture's edge counter
-constexpr int kCurveSteps = 8;  // segments per cubic Bezier piece
+constexpr int kShadeStep = 50;   // as the classic picture's edge counter
+constexpr int kHalfHeight = 10;  // an ellipse's; a final state's ring adds 5 all round
+constexpr int kRing = 5;
+constexpr int kPairOffset = 4;  // an arrow beside its opposite, pixels to its right
+constexpr int kLoopRadius = 8;
 
-// Graphviz's error messages, collected while one layout runs.
-CString& GraphvizMessages() {
-  static CString messages;
-  return messages;
-}
-int CollectMessage(char* message) {
-  if (message != nullptr) GraphvizMessages() += message;
-  return 0;
-}
-
-// The dot engine, loaded from Graphviz's plugin folder by its full path
-// (ORVEX_DOT_PLUGIN, found when Orvex is configured) rather than through
-// Graphviz's plugin configuration, which a fresh machine may not have
-// written.  It is not linked either: a program linked to it would need a
-// search path into that folder, which a packaged program must not carry.
-// Null when the plugin cannot be loaded; the layout is then refused.
-GVC_t* Context() {
-  static GVC_t* context = []() -> GVC_t* {
-    void* plugin = dlopen(ORVEX_DOT_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-    void* library = plugin != nullptr ? dlsym(plugin, "gvplugin_dot_layout_LTX_library") : nullptr;
-    if (library == nullptr) return nullptr;
-    static const lt_symlist_t builtins[] = {{"gvplugin_dot_layout_LTX_library", library}, {nullptr, nullptr}};
-    return gvContextPlugins(builtins, 0);
-  }();
-  return context;
-}
-
-void Set(void* object, const char* name, const CString& value) {
-  agsafeset(object, const_cast<char*>(name), const_cast<char*>(value.c_str()), const_cast<char*>(""));
-}
-
-CString Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4f", value);
-  return buffer;
-}
-
-// A Graphviz point (points, y up) as a picture pixel (y down).
-struct CFlip {
-  double top = 0;  // the bounding box's upper y
-  double left = 0;
-  CPoint operator()(pointf p) const {
-    return CPoint{static_cast<int>(std::lround(p.x - left)) + kMargin,
-                  static_cast<int>(std::lround(top - p.y)) + kMargin};
-  }
-};
-
-// A cubic Bezier piece as the end points of kCurveSteps segments, the
-// piece's start first, appended to `points`.
-void FlattenCurve(const CFlip& flip, const bezier& curve, std::vector<CPoint>& points) {
-  if (curve.size < 1) return;
-  points.push_back(flip(curve.list[0]));
-  for (std::size_t i = 0; i + 3 < static_cast<std::size_t>(curve.size); i += 3) {
-    const pointf* p = curve.list + i;
-    for (int k = 1; k <= kCurveSteps; ++k) {
-      const double t = static_cast<double>(k) / kCurveSteps, u = 1 - t;
-      const pointf q{u * u * u * p[0].x + 3 * u * u * t * p[1].x + 3 * u * t * t * p[2].x + t * t * t * p[3].x,
-                     u * u * u * p[0].y + 3 * u * u * t * p[1].y + 3 * u * t * t * p[2].y + t * t * t * p[3].y};
-      points.push_back(flip(q));
-    }
-  }
-}
+CPoint Round(double x, double y) { return CPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}; }
 
 // A red arrowhead ending at `tip`, coming from `from`.
 void DrawArrowHead(CDC& dc, CPoint from, CPoint tip) {
@@ -118,186 +50,222 @@ void DrawArrowHead(CDC& dc, CPoint from, CPoint tip) {
   const double length = std::hypot(dx, dy);
   if (length < 0.5) return;
   const double ux = dx / length, uy = dy / length;
-  const auto wing = [&](double side) {
-    return CPoint{static_cast<int>(std::lround(tip.x - 8 * ux + side * 4 * uy)),
-                  static_cast<int>(std::lround(tip.y - 8 * uy - side * 4 * ux))};
-  };
+  const auto wing = [&](double side) { return Round(tip.x - 8 * ux + side * 4 * uy, tip.y - 8 * uy - side * 4 * ux); };
   const CPoint a = wing(1), b = wing(-1);
   dc.MoveTo(a.x, a.y);
   dc.LineTo(tip.x, tip.y);
   dc.LineTo(b.x, b.y);
 }
 
-// Frees the graph and its layout however the drawing ends.
-struct CGraphHolder {
-  Agraph_t* graph = nullptr;
-  bool laidOut = false;
-  ~CGraphHolder() {
-    if (graph == nullptr) return;
-    if (laidOut) gvFreeLayout(Context(), graph);
-    agclose(graph);
+// Where the ray from the centre of an ellipse (half axes a, b) in direction
+// (dx, dy) leaves it, as a distance along the unit direction.
+double EllipseExit(double a, double b, double dx, double dy) {
+  const double q = (dx * dx) / (a * a) + (dy * dy) / (b * b);
+  return q > 0 ? 1 / std::sqrt(q) : 0;
+}
+
+// The line drawn for an arrow dot did not route, from the border of the
+// source's ellipse to that of the target's (its ring, for a final state).
+std::vector<CPoint> StraightArrow(CPoint from, double fromA, double fromB, CPoint to, double toA, double toB,
+                                  bool paired) {
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double length = std::hypot(dx, dy);
+  if (length < 1) return {from, to};
+  const double ux = dx / length, uy = dy / length;
+  // To the right of the direction of travel (y points down).
+  const double ox = paired ? -uy * kPairOffset : 0, oy = paired ? ux * kPairOffset : 0;
+  const double start = EllipseExit(fromA, fromB, ux, uy), end = length - EllipseExit(toA, toB, ux, uy);
+  if (end <= start) return {from, to};
+  return {Round(from.x + ux * start + ox, from.y + uy * start + oy),
+          Round(from.x + ux * end + ox, from.y + uy * end + oy)};
+}
+
+// A loop: a circle standing on top of the state's ellipse, from its left
+// foot round over the top to its right foot.
+std::vector<CPoint> LoopArrow(CPoint centre, int halfHeight) {
+  std::vector<CPoint> points;
+  const double cx = centre.x, cy = centre.y - halfHeight - kLoopRadius + 3;
+  constexpr double kPi = 3.14159265358979323846;
+  for (int k = 0; k <= 12; ++k) {
+    const double angle = kPi * (1.25 - 1.5 * k / 12.0);  // from lower left, over the top, to lower right
+    points.push_back(Round(cx + kLoopRadius * std::cos(angle), cy - kLoopRadius * std::sin(angle)));
   }
-};
+  return points;
+}
+
+// The point halfway along a polyline.
+CPoint Middle(const std::vector<CPoint>& line) {
+  if (line.empty()) return CPoint{};
+  double total = 0;
+  for (std::size_t i = 1; i < line.size(); ++i)
+    total += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+  double left = total / 2;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const double step = std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    if (step >= left && step > 0) {
+      const double t = left / step;
+      return Round(line[i - 1].x + t * (line[i].x - line[i - 1].x), line[i - 1].y + t * (line[i].y - line[i - 1].y));
+    }
+    left -= step;
+  }
+  return line.back();
+}
 
 }  // namespace
 
-bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramScheme& scheme, CString& reason,
-                        CLayeredGeometry* geometry) {
+CLayeredInput MeasureLayered(const CAutomaton& automaton, CDC& dc, const CDiagramScheme& scheme) {
+  CLayeredInput input;
   const std::vector<CDiagramState> states = ListDiagramStates(automaton, scheme);
-  const int n = static_cast<int>(states.size());
-  if (n > kMaxLayeredStates) {
-    reason = "The automaton has " + std::to_string(n) + " states; the layered layout takes at most " +
-             std::to_string(kMaxLayeredStates) + ".";
-    return false;
-  }
-  GVC_t* context = Context();
-  if (context == nullptr) {
-    reason = "Graphviz's dot engine (" ORVEX_DOT_PLUGIN ") could not be loaded.";
-    return false;
-  }
-  GraphvizMessages().clear();
-  agseterr(AGERR);
-  agseterrf(CollectMessage);
-
-  // The graph from the DOT text, so the file and the picture agree.
-  const CString dot = AutomatonToDot(automaton, scheme);
-  CGraphHolder holder;
-  holder.graph = agmemread(dot.c_str());
-  if (holder.graph == nullptr) {
-    reason = "Graphviz could not read the automaton. " + GraphvizMessages();
-    return false;
-  }
-  Agraph_t* g = holder.graph;
-  Set(g, "nodesep", "0.3");
-  Set(g, "ranksep", "0.5");
-  if (n > kQuickLayoutStates) {
-    Set(g, "nslimit", "2");
-    Set(g, "nslimit1", "2");
-    Set(g, "mclimit", "0.05");
-    Set(g, "searchsize", "20");
-    Set(g, "remincross", "false");
-    // Routing curved splines around hundreds of states is what takes
-    // longest; straight edges keep the picture readable and fast.
-    Set(g, "splines", "line");
-    Set(g, "mclimit", "0.01");
-  }
-  const int textHeight = dc.GetTextExtent("Ag").cy;
-  std::vector<Agnode_t*> nodes(static_cast<std::size_t>(n), nullptr);
-  std::vector<int> nameWidth(static_cast<std::size_t>(n), 0);
-  for (int i = 0; i < n; ++i) {
-    const CString& name = *states[static_cast<std::size_t>(i)].m_pName;
-    Agnode_t* node = agnode(g, const_cast<char*>(name.c_str()), 0);
-    if (node == nullptr) {
-      reason = "Graphviz lost the state " + name + ".";
-      return false;
-    }
-    nodes[static_cast<std::size_t>(i)] = node;
-    nameWidth[static_cast<std::size_t>(i)] = dc.GetTextExtent(name).cx;
-    Set(node, "fixedsize", "true");
-    Set(node, "width", Number((nameWidth[static_cast<std::size_t>(i)] + 30) / 72.0));
-    Set(node, "height", Number(30 / 72.0));
-    Set(node, "peripheries", "1");
-  }
-  for (Agnode_t* node = agfstnode(g); node != nullptr; node = agnxtnode(g, node)) {
-    for (Agedge_t* e = agfstout(g, node); e != nullptr; e = agnxtout(g, e)) {
-      Set(e, "fontname", "DejaVu Sans");
-      Set(e, "fontsize", "11");
+  input.m_strDot = AutomatonToDot(automaton, scheme);
+  input.m_arrows = ListDotEdges(automaton);
+  input.m_nTextHeight = dc.GetTextExtent("Ag").cy;
+  // The name's cell reaches (the larger half of) its height above or below
+  // the centre, as a share of the ellipse's half height; at most 0.87 (a
+  // taller font would need a taller ellipse, which the layout does not
+  // make).
+  const int textHeight = input.m_nTextHeight;
+  const double rise = std::min(0.87, (textHeight - textHeight / 2) / static_cast<double>(kHalfHeight));
+  const double room = std::sqrt(1 - rise * rise);  // the ellipse's width left at that height, as a share
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const CDiagramState& state = states[i];
+    input.m_names.push_back(*state.m_pName);
+    if (state.m_bStart) input.m_nStart = static_cast<int>(i);
+    const int nameWidth = dc.GetTextExtent(*state.m_pName).cx;
+    const int classic = nameWidth / 2 + 10;
+    // The cell reaches nameWidth - nameWidth / 2 to the right of the centre;
+    // one pixel more for the rounding of the drawing.
+    const int needed = static_cast<int>(std::ceil((nameWidth - nameWidth / 2) / room)) + 1;
+    input.m_nameWidths.push_back(nameWidth);
+    if (needed <= classic) {
+      input.m_halfWidths.push_back(classic);
+      input.m_nodeWidths.push_back(nameWidth + 30);
+    } else {
+      input.m_halfWidths.push_back(needed);
+      input.m_nodeWidths.push_back(2 * needed + 2 * kRing);
     }
   }
-  if (gvLayout(context, g, "dot") != 0) {
-    reason = "Graphviz could not lay out the automaton. " + GraphvizMessages();
-    return false;
-  }
-  holder.laidOut = true;
+  return input;
+}
 
-  const boxf bb = GD_bb(g);
-  CFlip flip;
-  flip.top = bb.UR.y;
-  flip.left = bb.LL.x;
-  const int width = static_cast<int>(std::ceil(bb.UR.x - bb.LL.x)) + 2 * kMargin;
-  const int height = static_cast<int>(std::ceil(bb.UR.y - bb.LL.y)) + 2 * kMargin;
+void DrawLayeredPlacement(const CAutomaton& automaton, const CLayeredInput& input, const CLayeredPlacement& placement,
+                          CDC& dc, const CDiagramScheme& scheme, CLayeredGeometry* geometry) {
+  const std::vector<CDiagramState> states = ListDiagramStates(automaton, scheme);
+  const std::size_t n = std::min(states.size(), placement.m_centres.size());
+  const auto outer = [&](int state, bool horizontal) {
+    const std::size_t s = static_cast<std::size_t>(state);
+    const int grow = states[s].m_bFinal ? kRing : 0;
+    return static_cast<double>((horizontal ? input.m_halfWidths[s] : kHalfHeight) + grow);
+  };
 
   CPen blackPen(PS_SOLID, 1, kBlack);
   CBrush background(scheme.m_background);
   CPen* oldPen = dc.SelectObject(&blackPen);
   CBrush* oldBrush = dc.SelectObject(&background);
   dc.SetBkColor(scheme.m_background);
-  dc.Rectangle(0, 0, width, height);
+  dc.Rectangle(0, 0, placement.m_nWidth, placement.m_nHeight);
 
-  // Edges in the DOT text's order (the diagram's visiting order), each in
-  // the next shade; labels after all curves so no curve crosses a label.
+  std::set<std::pair<int, int>> arrows;
+  for (const CDotEdge& a : input.m_arrows) arrows.insert({a.m_nFrom, a.m_nTo});
+
+  // Edges in the visiting order, each in the next shade; labels after all
+  // lines so no line crosses a label.
   struct CLabel {
     CPoint centre;
-    CString text;
+    const CString* text;
     COLORREF colour;
   };
   std::vector<CLabel> labels;
+  labels.reserve(input.m_arrows.size());
   CPen edgePen;
   CPen arrowPen(PS_SOLID, 2, kRed);
   int counter = 0;
-  for (const CDotEdge& de : ListDotEdges(automaton)) {
-    Agnode_t* from = nodes[static_cast<std::size_t>(de.m_nFrom)];
-    Agnode_t* to = nodes[static_cast<std::size_t>(de.m_nTo)];
-    Agedge_t* e = agedge(g, from, to, nullptr, 0);
-    if (e == nullptr) continue;
+  for (std::size_t k = 0; k < input.m_arrows.size() && k < placement.m_routes.size(); ++k) {
+    const CDotEdge& arrow = input.m_arrows[k];
+    const CLayeredRoute& route = placement.m_routes[k];
+    if (static_cast<std::size_t>(arrow.m_nFrom) >= n || static_cast<std::size_t>(arrow.m_nTo) >= n) continue;
     const COLORREF colour = EdgeShade(counter);
     counter = (counter + kShadeStep) & 0xFF;
     edgePen.CreatePen(PS_SOLID, 2, colour);
     dc.SelectObject(&edgePen);
     std::vector<CPoint> line;  // the whole edge, for the geometry
-    if (const splines* spl = ED_spl(e)) {
-      for (std::size_t k = 0; k < static_cast<std::size_t>(spl->size); ++k) {
-        const bezier& curve = spl->list[k];
-        std::vector<CPoint> points;
-        FlattenCurve(flip, curve, points);
-        if (points.empty()) continue;
-        dc.MoveTo(points[0].x, points[0].y);
-        for (std::size_t j = 1; j < points.size(); ++j) dc.LineTo(points[j].x, points[j].y);
-        line.insert(line.end(), points.begin(), points.end());
-        if (curve.eflag) {
-          const CPoint last = points.back();
-          const CPoint tip = flip(curve.ep);
-          dc.LineTo(tip.x, tip.y);
-          line.push_back(tip);
-          dc.SelectObject(&arrowPen);
-          DrawArrowHead(dc, last, tip);
-          dc.SelectObject(&edgePen);
+    const auto drawPiece = [&](const std::vector<CPoint>& points, bool arrowAtEnd) {
+      if (points.empty()) return;
+      dc.MoveTo(points[0].x, points[0].y);
+      for (std::size_t j = 1; j < points.size(); ++j) dc.LineTo(points[j].x, points[j].y);
+      line.insert(line.end(), points.begin(), points.end());
+      if (arrowAtEnd && points.size() >= 2) {
+        dc.SelectObject(&arrowPen);
+        DrawArrowHead(dc, points[points.size() - 2], points.back());
+        dc.SelectObject(&edgePen);
+      }
+    };
+    CPoint labelCentre = route.m_label;
+    if (!route.m_pieces.empty()) {
+      for (std::size_t p = 0; p < route.m_pieces.size(); ++p) {
+        drawPiece(route.m_pieces[p], p < route.m_arrowAtEnd.size() && route.m_arrowAtEnd[p]);
+      }
+      if (!route.m_bHasLabel) labelCentre = Middle(line);
+    } else {
+      const CPoint from = placement.m_centres[static_cast<std::size_t>(arrow.m_nFrom)];
+      const CPoint to = placement.m_centres[static_cast<std::size_t>(arrow.m_nTo)];
+      std::vector<CPoint> points;
+      if (arrow.m_nFrom == arrow.m_nTo) {
+        points = LoopArrow(from, static_cast<int>(outer(arrow.m_nFrom, false)));
+        labelCentre = CPoint{from.x, points[6].y - input.m_nTextHeight / 2 - 1};
+      } else {
+        const bool paired = arrows.count({arrow.m_nTo, arrow.m_nFrom}) != 0;
+        points = StraightArrow(from, outer(arrow.m_nFrom, true), outer(arrow.m_nFrom, false), to,
+                               outer(arrow.m_nTo, true), outer(arrow.m_nTo, false), paired);
+        const CPoint a = points.front(), b = points.back();
+        labelCentre = CPoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        if (paired) {
+          // The label beside its own line, away from the opposite one.
+          const double length = std::max(1.0, std::hypot(b.x - a.x, b.y - a.y));
+          labelCentre = Round(labelCentre.x - (b.y - a.y) / length * 2 * kPairOffset,
+                              labelCentre.y + (b.x - a.x) / length * 2 * kPairOffset);
         }
       }
+      drawPiece(points, true);
     }
-    if (geometry != nullptr) geometry->SetEdgeLine(de.m_nFrom, de.m_nTo, std::move(line));
-    if (textlabel_t* label = ED_label(e)) {
-      labels.push_back(CLabel{flip(label->pos), de.m_strLabel, colour});
-    }
+    if (geometry != nullptr) geometry->SetEdgeLine(arrow.m_nFrom, arrow.m_nTo, std::move(line));
+    labels.push_back(CLabel{labelCentre, &arrow.m_strLabel, colour});
   }
   dc.SelectObject(&blackPen);
   for (const CLabel& label : labels) {
-    const CSize extent = dc.GetTextExtent(label.text);
+    const CSize extent = dc.GetTextExtent(*label.text);
     dc.SetTextColor(LabelColour(scheme, label.colour));
-    dc.TextOut(label.centre.x - extent.cx / 2, label.centre.y - extent.cy / 2, label.text);
+    dc.TextOut(label.centre.x - extent.cx / 2, label.centre.y - extent.cy / 2, *label.text);
   }
 
   CBrush red(kRed);
   CBrush green(kGreen);
   CBrush yellow(kYellow);
-  for (int i = 0; i < n; ++i) {
-    const CDiagramState& state = states[static_cast<std::size_t>(i)];
-    const CPoint c = flip(ND_coord(nodes[static_cast<std::size_t>(i)]));
-    if (geometry != nullptr) geometry->AddState(c, nameWidth[static_cast<std::size_t>(i)], state.m_bFinal);
-    const int hw = nameWidth[static_cast<std::size_t>(i)] / 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CDiagramState& state = states[i];
+    const CPoint c = placement.m_centres[i];
+    const int a = input.m_halfWidths[i];
+    if (geometry != nullptr) geometry->AddState(c, a, state.m_bFinal);
     dc.SelectObject(&blackPen);
     if (state.m_bFinal) {
       dc.SelectObject(&yellow);
-      dc.Ellipse(c.x - hw - 15, c.y - 15, c.x + hw + 15, c.y + 15);
+      dc.Ellipse(c.x - a - kRing, c.y - kHalfHeight - kRing, c.x + a + kRing, c.y + kHalfHeight + kRing);
     }
     dc.SelectObject(state.m_bStart ? &green : &red);
     dc.SetBkColor(state.m_bStart ? kGreen : kRed);
-    dc.Ellipse(c.x - hw - 10, c.y - 10, c.x + hw + 10, c.y + 10);
+    dc.Ellipse(c.x - a, c.y - kHalfHeight, c.x + a, c.y + kHalfHeight);
     dc.SetTextColor(kBlack);
-    dc.TextOut(c.x - hw, c.y - textHeight / 2, *state.m_pName);
+    dc.TextOut(c.x - input.m_nameWidths[i] / 2, c.y - input.m_nTextHeight / 2, *state.m_pName);
   }
   dc.SetBkColor(scheme.m_background);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
+}
+
+bool DrawLayeredDiagram(const CAutomaton& automaton, CDC& dc, const CDiagramScheme& scheme, CString& reason,
+                        CLayeredGeometry* geometry) {
+  const CLayeredInput input = MeasureLayered(automaton, dc, scheme);
+  CLayeredPlacement placement;
+  if (!PlaceLayered(input, placement, reason)) return false;
+  DrawLayeredPlacement(automaton, input, placement, dc, scheme, geometry);
   return true;
 }

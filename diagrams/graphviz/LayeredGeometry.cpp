@@ -1,12 +1,12 @@
 // The layered picture's geometry, recorded while the picture is drawn.  The
-// boxes use the same formulas as the drawing (an ellipse 20 pixels wider
-// than the name and 20 high; a final state's disc 30 wider and 30 high).
+// boxes use the same formulas as the drawing (an ellipse of the recorded
+// half width and 20 high; a final state's disc 5 pixels larger all round).
 #include "diagrams/graphviz/LayeredGeometry.h"
 
 #include "diagrams/common/VisibleArea.h"
 
-void CLayeredGeometry::AddState(const CPoint& centre, int nameWidth, bool bFinal) {
-  m_states.push_back(CPlacedState{centre, nameWidth, bFinal});
+void CLayeredGeometry::AddState(const CPoint& centre, int halfWidth, bool bFinal) {
+  m_states.push_back(CPlacedState{centre, halfWidth, bFinal});
 }
 
 void CLayeredGeometry::SetEdgeLine(int from, int to, std::vector<CPoint> line) {
@@ -20,9 +20,9 @@ CRect CLayeredGeometry::GetStateBox(int state, const CDC& dc) const {
 
 CRect CLayeredGeometry::Box(int state) const {
   const CPlacedState& s = m_states[static_cast<std::size_t>(state)];
-  const int hw = s.nameWidth / 2;
-  const int grow = s.bFinal ? 15 : 10;
-  return CRect{s.centre.x - hw - grow, s.centre.y - grow, s.centre.x + hw + grow, s.centre.y + grow};
+  const int grow = s.bFinal ? 5 : 0;
+  return CRect{s.centre.x - s.halfWidth - grow, s.centre.y - 10 - grow, s.centre.x + s.halfWidth + grow,
+               s.centre.y + 10 + grow};
 }
 
 bool CLayeredGeometry::StateMayTouch(int state, CVisibleArea& area) const {

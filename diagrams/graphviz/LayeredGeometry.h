@@ -12,9 +12,9 @@
 
 class CLayeredGeometry : public CDiagramGeometry {
  public:
-  // Called by the drawing, states in the automaton's order.  `nameWidth` is
-  // the name's width in the picture's font.
-  void AddState(const CPoint& centre, int nameWidth, bool bFinal);
+  // Called by the drawing, states in the automaton's order.  `halfWidth` is
+  // half the width of the state's ellipse (its half height is 10).
+  void AddState(const CPoint& centre, int halfWidth, bool bFinal);
   // The line the drawing drew for the edge (all its symbols share it), from
   // the border of `from` to that of `to`.
   void SetEdgeLine(int from, int to, std::vector<CPoint> line);
@@ -35,7 +35,7 @@ class CLayeredGeometry : public CDiagramGeometry {
 
   struct CPlacedState {
     CPoint centre;
-    int nameWidth = 0;
+    int halfWidth = 0;  // of the ellipse, without the final state's ring
     bool bFinal = false;
   };
   std::vector<CPlacedState> m_states;
