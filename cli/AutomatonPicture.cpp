@@ -1,7 +1,5 @@
 #include "cli/AutomatonPicture.h"
 
-#include <cctype>
-
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "diagrams/graphviz/AutomatonDot.h"
 #include "diagrams/graphviz/GraphvizLayout.h"
@@ -10,16 +8,14 @@
 #include "winlib/ImageDC.h"
 
 EPictureFormat PictureFormatOf(const CString& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == CString::npos || (slash != CString::npos && dot < slash)) return EPictureFormat::None;
-  CString ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext == "png") return EPictureFormat::Png;
-  if (ext == "svg") return EPictureFormat::Svg;
-  if (ext == "pdf") return EPictureFormat::Pdf;
-  if (ext == "dot" || ext == "gv") return EPictureFormat::Dot;
-  return EPictureFormat::None;
+  CImageDC::Format image = CImageDC::Png;
+  if (CImageDC::FormatOfPath(path, image)) {
+    return image == CImageDC::Png   ? EPictureFormat::Png
+           : image == CImageDC::Svg ? EPictureFormat::Svg
+                                    : EPictureFormat::Pdf;
+  }
+  const CString ext = LowerFileExtension(path);
+  return ext == "dot" || ext == "gv" ? EPictureFormat::Dot : EPictureFormat::None;
 }
 
 bool WriteAutomatonPicture(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered, const CString& path,
@@ -40,11 +36,8 @@ bool WriteAutomatonPicture(const CAutomaton& automaton, const CDiagramScheme& sc
     CAutomaton copy = automaton;  // the drawing writes state positions
     DrawAutomaton(copy, drawing, CRect{}, scheme, true);
   }
-  const std::vector<CDrawOp>& picture = drawing.GetOps();
   const CImageDC::Format kind = format == EPictureFormat::Png   ? CImageDC::Png
                                 : format == EPictureFormat::Svg ? CImageDC::Svg
                                                                 : CImageDC::Pdf;
-  CImageDC image(kind, GetPictureBounds(picture));
-  image.Play(picture);
-  return image.WriteFile(path, reason);
+  return CImageDC::WritePicture(drawing.GetOps(), kind, path, reason);
 }

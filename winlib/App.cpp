@@ -151,7 +151,10 @@ int AfxWinMain(int argc, char** argv) {
     if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();
     return 0;
   }
-  return app.exec();
+  const int result = app.exec();
+  // Settings written in the last moments are still in memory.
+  CWinApp::FlushProfile();
+  return result;
 }
 
 void WinlibInitForTests(int& argc, char** argv) {

@@ -24,8 +24,15 @@ class CWinApp {
   // than 64 KiB or holds nonsense gives the defaults; one that cannot be
   // written is left alone.  Writing returns false then, and nothing else
   // happens: settings are never worth a message.
+  //
+  // A write is kept in memory (and read back from there at once); the file
+  // is written for all of them together, two seconds after the first,
+  // at FlushProfile, and when the message loop ends.
   static CString GetProfileString(const CString& section, const CString& entry, const CString& def = CString());
   static bool WriteProfileString(const CString& section, const CString& entry, const CString& value);
+  // Writes the settings still in memory to the file now; false when it
+  // could not be written (they are dropped then, as a failed write would).
+  static bool FlushProfile();
   // A whole number; `def` when the entry is missing or is no number.
   static int GetProfileInt(const CString& section, const CString& entry, int def);
   static bool WriteProfileInt(const CString& section, const CString& entry, int value);

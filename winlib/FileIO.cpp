@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QSaveFile>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -113,4 +114,13 @@ bool ReadRegularFile(const CString& path, std::size_t maxBytes, std::string& byt
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   return true;
+}
+
+CString LowerFileExtension(const CString& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == CString::npos || (slash != CString::npos && dot < slash)) return CString();
+  CString ext = path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
 }

@@ -26,3 +26,7 @@ bool ReadRegularFile(const CString& path, std::size_t maxBytes, std::string& byt
 // True when `path` names a regular file (following links); checked without
 // opening it.
 bool IsRegularFile(const CString& path);
+
+// The extension of `path`'s file name in small letters, without the dot;
+// empty when the name has none (a dot in a folder's name does not count).
+CString LowerFileExtension(const CString& path);

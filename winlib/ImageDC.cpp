@@ -158,3 +158,23 @@ bool CImageDC::CopyToClipboard(CString& reason) {
   clipboard->setImage(m_pImpl->image);
   return true;
 }
+
+bool CImageDC::FormatOfPath(const CString& path, Format& format) {
+  const CString ext = LowerFileExtension(path);
+  if (ext == "png") {
+    format = Png;
+  } else if (ext == "svg") {
+    format = Svg;
+  } else if (ext == "pdf") {
+    format = Pdf;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool CImageDC::WritePicture(const std::vector<CDrawOp>& picture, Format format, const CString& path, CString& reason) {
+  CImageDC image(format, GetPictureBounds(picture));
+  image.Play(picture);
+  return image.WriteFile(path, reason);
+}

@@ -35,6 +35,15 @@ class CImageDC : public CDC {
   // PNG surfaces: ends the drawing and puts the image on the clipboard.
   bool CopyToClipboard(CString& reason);
 
+  // The format `path` asks for by its extension, in any case: .png, .svg or
+  // .pdf.  False when it names none of them.
+  static bool FormatOfPath(const CString& path, Format& format);
+  // Plays `picture` (recorded calls) onto a surface of `format` covering
+  // exactly its bounds and writes it to `path`, complete or not at all:
+  // what Save Picture and the command line's pictures share.  False, with
+  // the reason, when the surface cannot be made or the file written.
+  static bool WritePicture(const std::vector<CDrawOp>& picture, Format format, const CString& path, CString& reason);
+
  protected:
   void OnOp(const CDrawOp& op) override;
 

@@ -43,3 +43,17 @@ bool PlaceBeside(CWnd& wnd, const CWnd& anchor, PlaceSide preferred, int gap) {
   wnd.GetImpl()->m_pFrame->move(x, y);
   return true;
 }
+
+CRect GetWindowPlace(const CWnd& wnd) {
+  if (!wnd.IsWindow()) return CRect{};
+  const QWidget* frame = wnd.GetImpl()->m_pFrame;
+  const QPoint corner = frame->isWindow() ? frame->frameGeometry().topLeft() : frame->pos();
+  return CRect{corner.x(), corner.y(), corner.x() + frame->width(), corner.y() + frame->height()};
+}
+
+void SetWindowPlace(CWnd& wnd, const CRect& place) {
+  if (!wnd.IsWindow()) return;
+  QWidget* frame = wnd.GetImpl()->m_pFrame;
+  frame->resize(place.Width(), place.Height());
+  frame->move(place.left, place.top);
+}

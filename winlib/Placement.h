@@ -2,6 +2,8 @@
 // next to it rather than over it.
 #pragma once
 
+#include "winlib/Types.h"
+
 class CWnd;
 
 // The side of the anchor a window goes to first.
@@ -19,3 +21,13 @@ enum class PlaceSide { Left, Right };
 // windows are open, `wnd` is a top-level window (not a control) and the
 // anchor is visible.  Returns whether it moved.
 bool PlaceBeside(CWnd& wnd, const CWnd& anchor, PlaceSide preferred, int gap = 8);
+
+// A top-level window's place to keep and give back, as the platform's
+// window placement: the frame's top-left corner on the screen and the
+// window's own size without the title bar and border (which the window
+// system adds, and may draw differently next time).  GetWindowPlace gives
+// an empty rectangle for a window that is not open; SetWindowPlace moves
+// and sizes the window so GetWindowPlace then gives `place` again, within
+// the window's smallest size.
+CRect GetWindowPlace(const CWnd& wnd);
+void SetWindowPlace(CWnd& wnd, const CRect& place);

@@ -11,11 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "winlib/App.h"
@@ -24,6 +27,8 @@
 namespace {
 
 constexpr off_t kMaxSettingsBytes = 64 * 1024;
+// How long a change may wait in memory before the file is written.
+constexpr int kFlushDelayMs = 2000;
 
 // What the file was when the store read it: another run (or the user)
 // changing it makes the store read it again.
@@ -41,6 +46,10 @@ struct CProfileStore {
   CString path;
   CFileStamp stamp;
   std::unique_ptr<QSettings> settings;  // null: the file is left alone
+  // Values written since the file was last written, by key: read before
+  // the file's, written at the next flush.  They belong to `path`.
+  std::map<QString, QString> pending;
+  bool flushScheduled = false;  // a timer will flush them
 };
 
 CProfileStore& Store() {
@@ -61,6 +70,30 @@ bool Examine(const CString& path, CFileStamp& stamp) {
   return S_ISREG(st.st_mode) && st.st_size <= kMaxSettingsBytes;
 }
 
+// Whether the folder holding `path`'s orvex folder still exists (the orvex
+// folder itself is made when the file is first written).
+bool ConfigFolderExists(const CString& path) {
+  const std::size_t slash = path.rfind('/', path.rfind('/') - 1);
+  struct stat st {};
+  return slash != CString::npos && slash > 0 && ::stat(path.substr(0, slash).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes the store's pending changes to its file (when `write`) and
+// forgets them; false when the file could not be written.
+bool WritePending(CProfileStore& store, bool write) {
+  if (store.pending.empty()) return true;
+  bool ok = true;
+  if (write && store.settings) {
+    for (const auto& [key, value] : store.pending) store.settings->setValue(key, value);
+    store.settings->sync();
+    ok = store.settings->status() == QSettings::NoError;
+    // The file is as this store left it: no need to read it again.
+    Examine(store.path, store.stamp);
+  }
+  store.pending.clear();
+  return ok;
+}
+
 // The store for the current path, read again when the file has changed
 // since; null when the file must be left alone.  A file QSettings cannot
 // parse is moved aside as orvex.conf.damaged (kept for whoever wants to
@@ -72,6 +105,13 @@ QSettings* Settings() {
   CFileStamp stamp;
   const bool usable = !path.empty() && Examine(path, stamp);
   if (path == store.path && stamp == store.stamp && (store.settings || !usable)) return store.settings.get();
+  // The changes waiting for the file another path names (tests point the
+  // environment elsewhere) go to it first, unless its config folder has
+  // gone meanwhile; a change of the file itself keeps them for the new read.
+  if (path != store.path) {
+    WritePending(store, ConfigFolderExists(store.path));
+    store.pending.clear();
+  }
   store.path = path;
   store.stamp = stamp;
   store.settings.reset();
@@ -84,12 +124,6 @@ QSettings* Settings() {
     store.settings = std::make_unique<QSettings>(ToQString(path), QSettings::IniFormat);
   }
   return store.settings.get();
-}
-
-// After a write the file is as the store left it.
-void NoteWritten() {
-  CProfileStore& store = Store();
-  Examine(store.path, store.stamp);
 }
 
 QString Key(const CString& section, const CString& entry) { return ToQString(section) + '/' + ToQString(entry); }
@@ -112,17 +146,37 @@ CString CWinApp::GetProfilePath() {
 CString CWinApp::GetProfileString(const CString& section, const CString& entry, const CString& def) {
   QSettings* settings = Settings();
   if (settings == nullptr) return def;
-  const QVariant value = settings->value(Key(section, entry));
+  const QString key = Key(section, entry);
+  const auto pending = Store().pending.find(key);
+  if (pending != Store().pending.end()) return FromQString(pending->second);
+  const QVariant value = settings->value(key);
   return value.isValid() && value.canConvert<QString>() ? value.toString().toStdString() : def;
 }
 
 bool CWinApp::WriteProfileString(const CString& section, const CString& entry, const CString& value) {
-  QSettings* settings = Settings();
-  if (settings == nullptr) return false;
-  settings->setValue(Key(section, entry), ToQString(value));
-  settings->sync();
-  NoteWritten();
-  return settings->status() == QSettings::NoError;
+  if (Settings() == nullptr) return false;
+  CProfileStore& store = Store();
+  store.pending[Key(section, entry)] = ToQString(value);
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return FlushProfile();  // no event loop to wait for
+  if (!store.flushScheduled) {
+    store.flushScheduled = true;
+    QTimer::singleShot(kFlushDelayMs, app, [] { FlushProfile(); });
+  }
+  return true;
+}
+
+bool CWinApp::FlushProfile() {
+  CProfileStore& store = Store();
+  store.flushScheduled = false;
+  if (store.pending.empty()) return true;
+  // Read afresh when another run changed the file: its changes are kept
+  // where these do not overwrite them.
+  if (Settings() == nullptr) {
+    store.pending.clear();
+    return false;
+  }
+  return WritePending(store, true);
 }
 
 int CWinApp::GetProfileInt(const CString& section, const CString& entry, int def) {
@@ -138,6 +192,7 @@ bool CWinApp::WriteProfileInt(const CString& section, const CString& entry, int 
 
 bool CWinApp::ResetProfile() {
   CProfileStore& store = Store();
+  store.pending.clear();
   store.settings.reset();
   store.path.clear();
   const CString path = GetProfilePath();

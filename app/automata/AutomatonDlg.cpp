@@ -52,6 +52,7 @@ void CAutomatonDlg::TakeOver(CAutomaton&& automaton, bool finalByFlag) {
   m_shownLayout = Classic;
   m_pLayered.reset();
   if (s_layout == Layered) DrawLayered();
+  ApplyRememberedZoom();
 }
 
 bool CAutomatonDlg::OnInitDialog() {

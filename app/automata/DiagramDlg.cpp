@@ -1,23 +1,21 @@
-// The diagram windows' shared actions: zoom, copy and save, from the
+// The diagram windows' shared actions: zoom, copy, save and print, from the
 // right-click menu or the keyboard.  The menu is built from one list of
 // entries, so the keys, the menu and the commands cannot drift apart.
 #include "app/automata/DiagramDlg.h"
 
-#include <cctype>
-
+#include "app/automata/DiagramMemory.h"
+#include "app/automata/DiagramOwner.h"
+#include "app/main/MainDlg.h"
 #include "app/res/ResourceIds.h"
 #include "winlib/FileDialog.h"
+#include "winlib/FileIO.h"
 #include "winlib/ImageDC.h"
 #include "winlib/Menu.h"
+#include "winlib/Placement.h"
+#include "winlib/PrintDialog.h"
+#include "winlib/PrinterDC.h"
 
-CString CDiagramDlg::LowerExtension(const CString& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == CString::npos || (slash != CString::npos && dot < slash)) return CString();
-  CString ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
+CString CDiagramDlg::LowerExtension(const CString& path) { return LowerFileExtension(path); }
 
 std::vector<CDiagramMenuEntry> CDiagramDlg::MenuItems() {
   return {
@@ -27,7 +25,8 @@ std::vector<CDiagramMenuEntry> CDiagramDlg::MenuItems() {
       {ID_VIEW_FIT, "&Fit to Window\tCtrl+F"},
       {0, CString()},
       {ID_PICTURE_COPY, "&Copy Picture\tCtrl+C"},
-      {ID_PICTURE_SAVE, "&Save Picture (PNG, SVG)...\tCtrl+S"},
+      {ID_PICTURE_SAVE, "&Save Picture (PNG, SVG, PDF)...\tCtrl+S"},
+      {ID_PICTURE_PRINT, "&Print...\tCtrl+P"},
   };
 }
 
@@ -43,12 +42,25 @@ std::vector<CDiagramMenuEntry> CDiagramDlg::GetMenuEntries() {
 
 bool CDiagramDlg::OnCommand(int id) {
   switch (id) {
-    case ID_VIEW_ZOOM_IN: ZoomIn(); return true;
-    case ID_VIEW_ZOOM_OUT: ZoomOut(); return true;
-    case ID_VIEW_ACTUAL_SIZE: ZoomActualSize(); return true;
-    case ID_VIEW_FIT: ZoomToFit(); return true;
+    case ID_VIEW_ZOOM_IN:
+      ZoomIn();
+      NoteZoomChoice(false);
+      return true;
+    case ID_VIEW_ZOOM_OUT:
+      ZoomOut();
+      NoteZoomChoice(false);
+      return true;
+    case ID_VIEW_ACTUAL_SIZE:
+      ZoomActualSize();
+      NoteZoomChoice(false);
+      return true;
+    case ID_VIEW_FIT:
+      ZoomToFit();
+      NoteZoomChoice(true);
+      return true;
     case ID_PICTURE_COPY: CopyPicture(); return true;
     case ID_PICTURE_SAVE: SavePicture(); return true;
+    case ID_PICTURE_PRINT: PrintPicture(); return true;
     default: return CScrollDialog::OnCommand(id);
   }
 }
@@ -64,6 +76,7 @@ bool CDiagramDlg::OnKeyDown(unsigned nChar, unsigned nModifiers) {
     case 'F': id = ID_VIEW_FIT; break;
     case 'C': id = ID_PICTURE_COPY; break;
     case 'S': id = ID_PICTURE_SAVE; break;
+    case 'P': id = ID_PICTURE_PRINT; break;
     default: return false;
   }
   // Only what the menu offers (and enables) runs.
@@ -97,6 +110,53 @@ void CDiagramDlg::OnContextMenu(CPoint point) {
   menu.TrackPopupMenu(0, point.x, point.y, this);
 }
 
+bool CDiagramDlg::Remembers() const {
+  const CMainDlg* owner = DiagramOwner(*this);
+  return owner != nullptr && owner->m_bKeepSettings;
+}
+
+bool CDiagramDlg::Create(CWnd* pParent) {
+  if (!CScrollDialog::Create(pParent)) return false;
+  m_notedZoom = 1.0;  // every window opens at 100 %
+  // Placed once the scroll bars are in: the size kept includes them.
+  const CDiagramMemory& memory = CDiagramMemory::Session();
+  const auto place = memory.m_places.find(GetPictureName());
+  if (Remembers() && place != memory.m_places.end() && CDiagramMemory::IsUsablePlace(place->second)) {
+    SetWindowPlace(*this, place->second);
+  }
+  return true;
+}
+
+bool CDiagramDlg::DestroyWindow() {
+  if (IsWindow()) RememberView();
+  return CScrollDialog::DestroyWindow();
+}
+
+void CDiagramDlg::NoteZoomChoice(bool fit) {
+  m_notedZoom = GetZoom();
+  CDiagramMemory& memory = CDiagramMemory::Session();
+  if (Remembers()) memory.m_zoom = CDiagramZoomChoice{fit, GetZoom()};
+}
+
+void CDiagramDlg::ApplyRememberedZoom() {
+  const CDiagramMemory& memory = CDiagramMemory::Session();
+  if (!Remembers() || !IsWindow()) return;
+  if (memory.m_zoom.fit) {
+    ZoomToFit();
+  } else if (memory.m_zoom.zoom != GetZoom()) {
+    SetZoom(memory.m_zoom.zoom, CPoint{0, 0});
+  }
+  m_notedZoom = GetZoom();
+}
+
+void CDiagramDlg::RememberView() {
+  CDiagramMemory& memory = CDiagramMemory::Session();
+  if (!Remembers() || !IsWindow()) return;
+  memory.m_places[GetPictureName()] = GetWindowPlace(*this);
+  // A zoom changed since the last choice (by the wheel) is the choice now.
+  if (GetZoom() != m_notedZoom) memory.m_zoom = CDiagramZoomChoice{false, GetZoom()};
+}
+
 bool CDiagramDlg::CopyPicture() {
   const std::vector<CDrawOp> picture = GetWholePicture();
   CImageDC image(CImageDC::Png, GetPictureBounds(picture));
@@ -110,21 +170,40 @@ bool CDiagramDlg::CopyPicture() {
 }
 
 bool CDiagramDlg::SavePictureAs(const CString& path, CString& reason) {
-  const CString ext = LowerExtension(path);
-  if (ext != "png" && ext != "svg") {
-    reason = "Choose a name ending in .png or .svg.";
+  CImageDC::Format format = CImageDC::Png;
+  if (!CImageDC::FormatOfPath(path, format)) {
+    reason = "Choose a name ending in .png, .svg or .pdf.";
     return false;
   }
-  const std::vector<CDrawOp> picture = GetWholePicture();
-  CImageDC image(ext == "svg" ? CImageDC::Svg : CImageDC::Png, GetPictureBounds(picture));
-  image.Play(picture);
-  return image.WriteFile(path, reason);
+  return CImageDC::WritePicture(GetWholePicture(), format, path, reason);
 }
 
 bool CDiagramDlg::SavePicture() {
   return AskAndSave("Save Picture", "png", GetPictureName() + ".png",
-                    "PNG images (*.png)|*.png|SVG pictures (*.svg)|*.svg||", "The picture",
+                    "PNG images (*.png)|*.png|SVG pictures (*.svg)|*.svg|PDF documents (*.pdf)|*.pdf||", "The picture",
                     [this](const CString& path, CString& reason) { return SavePictureAs(path, reason); });
+}
+
+bool CDiagramDlg::PrintPicture() {
+  CPrintDialog dialog(this);
+  if (dialog.DoModal() != IDOK) return false;
+  CString reason;
+  if (!PrintPictureOn(dialog, reason)) {
+    ReportFailure("The picture could not be printed.", reason);
+    return false;
+  }
+  return true;
+}
+
+bool CDiagramDlg::PrintPictureOn(CPrintDialog& dialog, CString& reason) {
+  const std::vector<CDrawOp> picture = GetWholePicture();
+  CPrinterDC printer(dialog);
+  if (!printer.StartDoc(GetPictureName(), reason) || !printer.StartPage(GetPictureBounds(picture), reason)) {
+    return false;
+  }
+  printer.Play(picture);
+  printer.EndPage();
+  return printer.EndDoc(reason);
 }
 
 bool CDiagramDlg::AskAndSave(const CString& title, const CString& defExt, const CString& fileName,

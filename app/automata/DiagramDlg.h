@@ -3,8 +3,8 @@
 // actions in a right-click menu, each with its shortcut:
 //
 //   Zoom In            Ctrl++      Copy Picture        Ctrl+C
-//   Zoom Out           Ctrl+-      Save Picture...     Ctrl+S  (PNG or SVG)
-//   Actual Size        Ctrl+0
+//   Zoom Out           Ctrl+-      Save Picture...     Ctrl+S  (PNG, SVG or PDF)
+//   Actual Size        Ctrl+0      Print...            Ctrl+P
 //   Fit to Window      Ctrl+F
 //
 // A derived window adds entries with GetMenuEntries and their commands with
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "winlib/ScrollDialog.h"
+
+class CPrintDialog;
 
 // One entry of the right-click menu: id 0 is a separator.  `text` holds the
 // shortcut after a tab ("Zoom &In\tCtrl++").
@@ -37,21 +39,43 @@ class CDiagramDlg : public CScrollDialog {
   // help, so the two cannot drift apart.
   static std::vector<CDiagramMenuEntry> MenuItems();
 
+  bool Create(CWnd* pParent = nullptr) override;
+  bool DestroyWindow() override;
   bool OnCommand(int id) override;
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
   void OnContextMenu(CPoint point) override;
+
+  // The view handed on from window to window (CDiagramMemory), when the
+  // owner keeps its settings.  A window opens where the last window of its kind was left, with
+  // its size (Create); once its picture is drawn, its owner calls
+  // ApplyRememberedZoom, which sets the last zoom choice: Fit to Window, or
+  // the zoom last chosen, the picture's top-left corner staying in place.
+  void ApplyRememberedZoom();
+  // Hands this window's place, size and zoom to the next window of its
+  // kind; done as it closes, and by the main window for the windows still
+  // open at the end.
+  void RememberView();
   void OnEscapeKey() override {}
 
   // Copies the whole picture to the clipboard as an image; false after
   // telling the user why not.
   bool CopyPicture();
-  // Asks for a file name and saves the whole picture as PNG or SVG (by the
-  // extension; PNG when there is none).  False when cancelled or failed (a
-  // failure is told to the user).
+  // Asks for a file name and saves the whole picture as PNG, SVG or a
+  // one-page PDF the size of the picture (by the extension; PNG when there
+  // is none).  False when cancelled or failed (a failure is told to the
+  // user).
   bool SavePicture();
   // Saves the whole picture to `path` without asking; false, with the
   // reason, on failure.
   bool SavePictureAs(const CString& path, CString& reason);
+  // Asks for a printer in the print dialog and prints the whole picture on
+  // one page, as large as the page allows with its aspect kept.  False when
+  // cancelled or failed (a failure is told to the user; the window and its
+  // picture stay as they were).
+  bool PrintPicture();
+  // Prints the whole picture on the printer `dialog` has set up, without
+  // asking; false, with the reason, on failure.
+  bool PrintPictureOn(CPrintDialog& dialog, CString& reason);
 
  protected:
   // A short name for the file offered first ("nfa", "dfa", "tree").
@@ -67,4 +91,13 @@ class CDiagramDlg : public CScrollDialog {
   // when cancelled or failed.
   bool AskAndSave(const CString& title, const CString& defExt, const CString& fileName, const CString& filter,
                   const CString& what, const std::function<bool(const CString&, CString&)>& save);
+
+ private:
+  // Whether this window hands its view on: its owner keeps its settings.
+  bool Remembers() const;
+  // Notes a zoom command as the session's choice.
+  void NoteZoomChoice(bool fit);
+  // The zoom right after the last zoom choice made or applied here: a
+  // different zoom at the end was chosen with the wheel.
+  double m_notedZoom = 1.0;
 };

@@ -5,13 +5,19 @@
 //   [Files]       LastFolder        where Open and Save As start
 //   [MainWindow]  X, Y              the window's place on the screen
 //   [Diagrams]    Layout            0 classic, 1 layered (Graphviz)
+//                 Zoom              the last zoom choice: "fit", or a factor (1 is 100 %)
+//   [NfaWindow], [DfaWindow], [TreeWindow]
+//                 X, Y, Width, Height   where the window was last left
 //
 // Whatever is read is checked before it is used: a path that is not
 // absolute, a number out of range or a missing entry gives the default, so
 // a damaged file can never stop the program or put the window out of reach.
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/automata/DiagramMemory.h"
 #include "app/main/MainDlg.h"
 #include "winlib/App.h"
 
@@ -28,6 +34,53 @@ constexpr int kNoPlace = -1000000;
 
 CString RecentKey(int i) { return "File" + std::to_string(i + 1); }
 
+// The diagram windows by their pictures' names, with their sections.
+const struct {
+  const char* picture;
+  const char* section;
+} kDiagramWindows[] = {{"nfa", "NfaWindow"}, {"dfa", "DfaWindow"}, {"tree", "TreeWindow"}};
+
+// The remembered zoom choice and window places, those that make sense.
+void LoadDiagramMemory(CDiagramMemory& memory) {
+  memory = CDiagramMemory{};
+  const CString zoom = CWinApp::GetProfileString(kDiagrams, "Zoom");
+  if (zoom == "fit") {
+    memory.m_zoom.fit = true;
+  } else {
+    // Numbers are written and read in the C locale, whatever the user's.
+    std::istringstream in(zoom);
+    in.imbue(std::locale::classic());
+    double factor = 0;
+    if (in >> factor && in.eof() && factor >= CScrollDialog::kMinZoom && factor <= CScrollDialog::kMaxZoom) {
+      memory.m_zoom.zoom = factor;
+    }
+  }
+  for (const auto& window : kDiagramWindows) {
+    const int x = CWinApp::GetProfileInt(window.section, "X", kNoPlace);
+    const int y = CWinApp::GetProfileInt(window.section, "Y", kNoPlace);
+    const int width = CWinApp::GetProfileInt(window.section, "Width", 0);
+    const int height = CWinApp::GetProfileInt(window.section, "Height", 0);
+    const CRect rect{x, y, x + width, y + height};
+    if (x != kNoPlace && y != kNoPlace && CDiagramMemory::IsUsablePlace(rect)) memory.m_places[window.picture] = rect;
+  }
+}
+
+void SaveDiagramMemory(const CDiagramMemory& memory) {
+  std::ostringstream zoom;
+  zoom.imbue(std::locale::classic());
+  zoom.precision(9);
+  zoom << memory.m_zoom.zoom;
+  CWinApp::WriteProfileString(kDiagrams, "Zoom", memory.m_zoom.fit ? CString("fit") : zoom.str());
+  for (const auto& window : kDiagramWindows) {
+    const auto place = memory.m_places.find(window.picture);
+    if (place == memory.m_places.end()) continue;
+    CWinApp::WriteProfileInt(window.section, "X", place->second.left);
+    CWinApp::WriteProfileInt(window.section, "Y", place->second.top);
+    CWinApp::WriteProfileInt(window.section, "Width", place->second.Width());
+    CWinApp::WriteProfileInt(window.section, "Height", place->second.Height());
+  }
+}
+
 }  // namespace
 
 void CMainDlg::LoadSettings() {
@@ -40,6 +93,7 @@ void CMainDlg::LoadSettings() {
   m_strLastFolder = !folder.empty() && folder[0] == '/' ? folder : CString();
   const int layout = CWinApp::GetProfileInt(kDiagrams, "Layout", CAutomatonDlg::Classic);
   CAutomatonDlg::SetSessionLayout(layout == CAutomatonDlg::Layered ? CAutomatonDlg::Layered : CAutomatonDlg::Classic);
+  LoadDiagramMemory(CDiagramMemory::Session());
   const int x = CWinApp::GetProfileInt(kMainWindow, "X", kNoPlace);
   const int y = CWinApp::GetProfileInt(kMainWindow, "Y", kNoPlace);
   if (x > -kMaxCoordinate && x < kMaxCoordinate && y > -kMaxCoordinate && y < kMaxCoordinate) {
@@ -55,6 +109,14 @@ void CMainDlg::SaveSettings() {
   CWinApp::WriteProfileInt(kMainWindow, "X", rect.left);
   CWinApp::WriteProfileInt(kMainWindow, "Y", rect.top);
   CWinApp::WriteProfileInt(kDiagrams, "Layout", CAutomatonDlg::GetSessionLayout());
+  // The diagram windows still open are left where they are now.
+  for (CDiagramDlg* window : {static_cast<CDiagramDlg*>(&m_dlgNfa), static_cast<CDiagramDlg*>(&m_dlgDfa),
+                              static_cast<CDiagramDlg*>(&m_dlgDerivationTree)}) {
+    window->RememberView();
+  }
+  SaveDiagramMemory(CDiagramMemory::Session());
+  // The program is ending: what waits in memory goes to the file now.
+  CWinApp::FlushProfile();
 }
 
 void CMainDlg::SaveRecentFiles() {

@@ -48,7 +48,7 @@ constexpr int ID_VIEW_ZOOM_OUT = 33002;
 constexpr int ID_VIEW_ACTUAL_SIZE = 33003;
 constexpr int ID_VIEW_FIT = 33004;
 constexpr int ID_PICTURE_COPY = 33005;
-constexpr int ID_PICTURE_SAVE = 33006;  // PNG or SVG, by the name's extension
+constexpr int ID_PICTURE_SAVE = 33006;  // PNG, SVG or PDF, by the name's extension
 constexpr int ID_AUTOMATON_SAVE_DOT = 33007;
 constexpr int ID_LAYOUT_CLASSIC = 33008;
 constexpr int ID_LAYOUT_LAYERED = 33009;
@@ -128,3 +128,6 @@ constexpr int ID_STEPS_ANSWER = 33608;         // Enter
 constexpr int ID_STEPS_SHOW_NEXT = 33609;      // Right or Space, in practice
 constexpr int ID_STEPS_SHOW_ALL = 33610;       // End, in practice
 void RegisterStepTemplates();                  // the answer dialog and the table-filling window
+
+// Printing and PDF pictures: the diagram windows' Print... (Ctrl+P).
+constexpr int ID_PICTURE_PRINT = 33651;

@@ -32,6 +32,7 @@ void CDerivationTreeDlg::Show(std::shared_ptr<const CSubstringRunResult> run, in
   m_nSelected = index;
   m_nOwnLinearity = -1;
   if (Create(owner)) ShowWindow(SW_SHOW);
+  ApplyRememberedZoom();
 }
 
 void CDerivationTreeDlg::ShowWithLinearity(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner,
@@ -41,6 +42,7 @@ void CDerivationTreeDlg::ShowWithLinearity(std::shared_ptr<const CSubstringRunRe
   m_nSelected = index;
   m_nOwnLinearity = linearity;
   if (Create(owner)) ShowWindow(SW_SHOW);
+  ApplyRememberedZoom();
 }
 
 bool CDerivationTreeDlg::DestroyWindow() {

@@ -24,16 +24,6 @@ namespace {
 
 using namespace diagram_colour;
 
-// A chain S -a-> A -a-> ... of `n` - 1 variables ending in a terminal: its
-// DFA has `n` states q0 ... q(n-1) in one row, q0 at x = 70 (0 - n/2 + 6).
-CGrammar Chain(int n) {
-  const CString vars = "SABCDEFGHIJKLMNOPQRTUVWXYZ";
-  std::vector<CString> p;
-  for (int i = 0; i + 1 < n - 1; ++i) p.push_back(CString(1, vars[i]) + "->a" + vars[i + 1]);
-  p.push_back(CString(1, vars[n - 2]) + "->b");
-  return MakeGrammar(vars.substr(0, static_cast<std::size_t>(n - 1)), "ab", 'S', p);
-}
-
 CString TempPath(const CString& name) { return "/tmp/orvex-view-" + std::to_string(getpid()) + "-" + name; }
 
 CString ReadAll(const CString& path) {
@@ -49,11 +39,6 @@ bool Contains(const CRect& outer, int x, int y) {
 
 class DiagramViewTest : public DiagramWindowTest {
  protected:
-  CDfaDlg& ShowDfa(int states) {
-    Main().m_grammar = Chain(states);
-    ChooseDfaShow();
-    return Main().m_dlgDfa;
-  }
   void TearDown() override {
     CAutomatonDlg::SetSessionLayout(CAutomatonDlg::Classic);
     DiagramWindowTest::TearDown();
@@ -131,9 +116,10 @@ TEST_F(DiagramViewTest, TheMenuListsEveryActionWithItsShortcutAndTheKeysRunThem)
   });
   window.OnContextMenu(CPoint{-1, -1});
   SetPopupMenuHandler(nullptr);
-  for (const char* expected : {"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0",
-                               "&Fit to Window\tCtrl+F", "&Copy Picture\tCtrl+C", "&Save Picture (PNG, SVG)...\tCtrl+S",
-                               "Save as &DOT...\tCtrl+Shift+S", "C&lassic Layout", "La&yered Layout (Graphviz)"}) {
+  for (const char* expected :
+       {"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "&Fit to Window\tCtrl+F",
+        "&Copy Picture\tCtrl+C", "&Save Picture (PNG, SVG, PDF)...\tCtrl+S", "&Print...\tCtrl+P",
+        "Save as &DOT...\tCtrl+Shift+S", "C&lassic Layout", "La&yered Layout (Graphviz)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
   }
   EXPECT_DOUBLE_EQ(window.GetZoom(), CScrollDialog::kZoomStep);
@@ -253,7 +239,7 @@ TEST_F(DiagramViewTest, FailedSavesSayWhyAndLeaveNoFile) {
   } cases[] = {
       {"/nonexistent-folder/x.png", "no such folder"},
       {"/proc/orvex.svg", "a folder that cannot be written"},
-      {TempPath("noextension"), "a name without .png or .svg"},
+      {TempPath("noextension"), "a name without .png, .svg or .pdf"},
       {TempPath("picture.jpg"), "another extension"},
   };
   for (const auto& c : cases) {

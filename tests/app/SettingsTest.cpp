@@ -10,10 +10,14 @@
 #include <sstream>
 
 #include "app/automata/AutomatonDlg.h"
+#include "app/automata/DiagramMemory.h"
 #include "app/main/CommandLine.h"
+#include "app/res/ResourceIds.h"
 #include "tests/app/GrammarDlgTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
 #include "winlib/App.h"
+#include "winlib/Placement.h"
+#include "winlib/testing/Testing.h"
 
 namespace grammar_dlg_test {
 namespace {
@@ -32,6 +36,7 @@ class ConfigFolder {
     setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
   }
   ~ConfigFolder() {
+    CWinApp::FlushProfile();  // the run ends: what waits is written
     setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
     std::error_code ignored;
     fs::remove_all(m_dir, ignored);
@@ -73,6 +78,7 @@ TEST(ProfileTest, WhatIsWrittenIsReadBackInThisRunAndTheNext) {
   EXPECT_EQ(CWinApp::GetProfileString("Files", "Missing", "default"), "default");
   EXPECT_EQ(CWinApp::GetProfileInt("RecentFiles", "File1", 7), 7);  // no number
   // The next run: the store is opened afresh from the file.
+  ASSERT_TRUE(CWinApp::FlushProfile());
   const std::string written = folder.ReadFile();
   EXPECT_FALSE(written.empty());
   ASSERT_TRUE(CWinApp::ResetProfile());
@@ -81,6 +87,53 @@ TEST(ProfileTest, WhatIsWrittenIsReadBackInThisRunAndTheNext) {
   folder.WriteFile(written);
   EXPECT_EQ(CWinApp::GetProfileString("RecentFiles", "File1"), awkward);
   EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 0), -42);
+}
+
+TEST(ProfileTest, WritesWaitInMemoryAndReachTheFileTogether) {
+  ConfigFolder folder;
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(CWinApp::WriteProfileInt("Batch", "Key" + std::to_string(i), i));
+  // Read back at once, before the file is written.
+  EXPECT_EQ(CWinApp::GetProfileInt("Batch", "Key49", -1), 49);
+  EXPECT_FALSE(fs::exists(folder.File()));
+  // A short while later the file holds them all, without being asked.
+  EXPECT_TRUE(PumpEventsUntil([&] { return fs::exists(folder.File()); }, 10000));
+  const std::string written = folder.ReadFile();
+  for (int i = 0; i < 50; ++i)
+    EXPECT_NE(written.find("Key" + std::to_string(i) + "=" + std::to_string(i)), std::string::npos) << i;
+  // Nothing is waiting now: flushing again writes nothing.
+  const fs::file_time_type stamp = fs::last_write_time(folder.File());
+  EXPECT_TRUE(CWinApp::FlushProfile());
+  EXPECT_EQ(fs::last_write_time(folder.File()), stamp);
+}
+
+TEST(ProfileTest, AnotherRunsChangesMeanwhileAreKeptBesideTheWaitingOnes) {
+  ConfigFolder folder;
+  EXPECT_TRUE(CWinApp::WriteProfileString("Files", "LastFolder", "/mine"));
+  EXPECT_EQ(CWinApp::GetProfileString("Files", "LastFolder"), "/mine");
+  // Another run writes the file meanwhile.
+  folder.WriteFile("[Files]\nLastFolder=/theirs\n[MainWindow]\nX=77\n");
+  EXPECT_EQ(CWinApp::GetProfileString("Files", "LastFolder"), "/mine") << "the waiting change wins";
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 0), 77);
+  ASSERT_TRUE(CWinApp::FlushProfile());
+  const std::string written = folder.ReadFile();
+  EXPECT_NE(written.find("LastFolder=/mine"), std::string::npos) << written;
+  EXPECT_NE(written.find("X=77"), std::string::npos) << written;
+}
+
+TEST(ProfileTest, AFileThatCannotBeWrittenWhenTheTimeComesKeepsTheProgramGoing) {
+  ConfigFolder folder;
+  EXPECT_TRUE(CWinApp::WriteProfileInt("MainWindow", "X", 3));
+  fs::create_directories(folder.File());  // a folder takes the file's place
+  EXPECT_FALSE(CWinApp::FlushProfile());
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+  EXPECT_TRUE(fs::is_directory(folder.File()));
+  // A reset forgets what waits too.
+  fs::remove(folder.File());
+  EXPECT_TRUE(CWinApp::WriteProfileInt("MainWindow", "X", 4));
+  ASSERT_TRUE(CWinApp::ResetProfile());
+  EXPECT_EQ(CWinApp::GetProfileInt("MainWindow", "X", 5), 5);
+  EXPECT_TRUE(CWinApp::FlushProfile());
+  EXPECT_FALSE(fs::exists(folder.File()));
 }
 
 TEST(ProfileTest, DamagedFilesGiveTheDefaults) {
@@ -158,6 +211,7 @@ class KeptSettingsTest : public MainWindowTest {
   }
   void TearDown() override {
     CAutomatonDlg::SetSessionLayout(CAutomatonDlg::Classic);
+    CDiagramMemory::Session() = CDiagramMemory{};
     MainWindowTest::TearDown();
     m_folder.reset();
   }
@@ -199,10 +253,82 @@ TEST_F(KeptSettingsTest, RecentFilesLastFolderPlaceAndLayoutComeBackInTheNextRun
   EXPECT_EQ(files.Last().initialName, m_folder->Dir() + "/grammars/");
 }
 
+CRect WindowRect(const CWnd& wnd) { return GetWindowPlace(wnd); }
+
+const CGrammar kFiveStates = grammar_dlg_test::MakeGrammar("SABC", "ab", 'S', {"S->aA", "A->aB", "B->aC", "C->b"});
+
+TEST_F(KeptSettingsTest, TheZoomChoiceAndTheDiagramWindowsPlacesComeBackInTheNextRun) {
+  const CRect dfaPlace{120, 90, 120 + 520, 90 + 310}, nfaPlace{60, 300, 60 + 400, 300 + 250};
+  {
+    std::unique_ptr<CMainDlg> first = KeepingWindow();
+    first->m_grammar = kFiveStates;
+    first->OnDfaShow();
+    first->OnNfaShow();
+    CDfaDlg& dfa = first->m_dlgDfa;
+    ASSERT_TRUE(dfa.IsWindowVisible());
+    SetWindowPlace(dfa, dfaPlace);
+    SetWindowPlace(first->m_dlgNfa, nfaPlace);
+    dfa.OnCommand(ID_VIEW_ZOOM_IN);
+    dfa.OnCommand(ID_VIEW_FIT);       // the last choice
+    first->m_dlgNfa.DestroyWindow();  // closed before the end; the DFA window is still open at the end
+    first->SaveSettings();
+  }
+  const std::string file = m_folder->ReadFile();
+  EXPECT_NE(file.find("Zoom=fit"), std::string::npos) << file;
+  EXPECT_NE(file.find("[DfaWindow]"), std::string::npos) << file;
+  EXPECT_NE(file.find("[NfaWindow]"), std::string::npos) << file;
+  CDiagramMemory::Session() = CDiagramMemory{};  // a new run
+
+  std::unique_ptr<CMainDlg> second = KeepingWindow();
+  second->m_grammar = kFiveStates;
+  second->OnDfaShow();
+  second->OnNfaShow();
+  EXPECT_EQ(WindowRect(second->m_dlgDfa), dfaPlace);
+  EXPECT_EQ(WindowRect(second->m_dlgNfa), nfaPlace);
+  // Opened fitted: fitting again changes nothing.
+  const double opened = second->m_dlgDfa.GetZoom();
+  EXPECT_LT(opened, 1.0);
+  second->m_dlgDfa.ZoomToFit();
+  EXPECT_DOUBLE_EQ(second->m_dlgDfa.GetZoom(), opened);
+  const CRect extent = second->m_dlgDfa.GetPictureExtent(), visible = second->m_dlgDfa.GetVisiblePicture();
+  EXPECT_LE(visible.left, extent.left);
+  EXPECT_GE(visible.right, extent.right);
+}
+
+TEST_F(KeptSettingsTest, AZoomChosenInOneWindowOpensTheNextAndTheWheelsZoomCountsAsWell) {
+  std::unique_ptr<CMainDlg> dlg = KeepingWindow();
+  dlg->m_grammar = kFiveStates;
+  dlg->OnDfaShow();
+  dlg->m_dlgDfa.OnCommand(ID_VIEW_ZOOM_IN);
+  dlg->m_dlgDfa.OnCommand(ID_VIEW_ZOOM_IN);
+  dlg->OnNfaShow();  // opened after the choice
+  EXPECT_DOUBLE_EQ(dlg->m_dlgNfa.GetZoom(), CScrollDialog::kZoomStep * CScrollDialog::kZoomStep);
+  EXPECT_EQ(dlg->m_dlgNfa.GetScrollPosition(), (CPoint{0, 0})) << "the picture's top-left corner stays in place";
+  // A zoom set by the wheel, not by a command, is taken as the window closes.
+  dlg->m_dlgNfa.SetZoom(0.5);
+  dlg->m_dlgNfa.DestroyWindow();
+  dlg->m_dlgDfa.DestroyWindow();  // its own choice was made before the NFA's: it does not undo it
+  dlg->OnDfaShow();
+  EXPECT_DOUBLE_EQ(dlg->m_dlgDfa.GetZoom(), 0.5);
+  // Actual Size is a choice too: the classic picture again.
+  dlg->m_dlgDfa.OnCommand(ID_VIEW_ACTUAL_SIZE);
+  dlg->OnNfaShow();
+  EXPECT_EQ(dlg->m_dlgNfa.GetZoom(), 1.0);
+  // The derivation tree follows the same choice.
+  dlg->m_dlgNfa.OnCommand(ID_VIEW_ZOOM_OUT);
+  CDerivationList steps;
+  steps.push_back({"S->aA", "A->aB", "B->aC", "C->b"});
+  dlg->m_dlgDerivationTree.Show(
+      std::make_shared<const CSubstringRunResult>("aaab", CTextList(), false, CTextList{"aaab"}, std::move(steps)), 0,
+      dlg.get());
+  EXPECT_DOUBLE_EQ(dlg->m_dlgDerivationTree.GetZoom(), 1.0 / CScrollDialog::kZoomStep);
+}
+
 TEST_F(KeptSettingsTest, ADamagedFileStartsWithDefaultsAndTheWindowInReach) {
   m_folder->WriteFile(
       "[MainWindow]\nX=900000\nY=-5\n[RecentFiles]\nFile1=relative.grammar\nFile2=\n"
-      "[Files]\nLastFolder=not/absolute\n[Diagrams]\nLayout=7\n");
+      "[Files]\nLastFolder=not/absolute\n[Diagrams]\nLayout=7\nZoom=1e9\n"
+      "[DfaWindow]\nX=10\nY=10\nWidth=-400\nHeight=abc\n[NfaWindow]\nX=-900000\nY=0\nWidth=300\nHeight=300\n");
   std::unique_ptr<CMainDlg> dlg = KeepingWindow();
   EXPECT_EQ(dlg->m_recentFiles.GetSize(), 0);
   EXPECT_EQ(dlg->m_strLastFolder, "");
@@ -210,6 +336,23 @@ TEST_F(KeptSettingsTest, ADamagedFileStartsWithDefaultsAndTheWindowInReach) {
   CRect rect;
   dlg->GetWindowRect(&rect);
   EXPECT_LT(rect.left, 20000);
+  // The diagram windows open at 100 % where their templates put them, as
+  // in a window test that keeps no settings.
+  dlg->m_grammar = kFiveStates;
+  dlg->OnDfaShow();
+  dlg->OnNfaShow();
+  EXPECT_EQ(dlg->m_dlgDfa.GetZoom(), 1.0);
+  Main().m_grammar = kFiveStates;
+  Main().OnDfaShow();
+  Main().OnNfaShow();
+  EXPECT_EQ(WindowRect(dlg->m_dlgDfa).Width(), WindowRect(Main().m_dlgDfa).Width());
+  EXPECT_EQ(WindowRect(dlg->m_dlgNfa), WindowRect(Main().m_dlgNfa));
+  for (const char* damaged : {"Zoom=-2", "Zoom=abc", "Zoom=0.5x", "Zoom="}) {
+    m_folder->WriteFile(CString("[Diagrams]\n") + damaged + "\n");
+    std::unique_ptr<CMainDlg> again = KeepingWindow();
+    EXPECT_FALSE(CDiagramMemory::Session().m_zoom.fit) << damaged;
+    EXPECT_EQ(CDiagramMemory::Session().m_zoom.zoom, 1.0) << damaged;
+  }
 }
 
 TEST_F(KeptSettingsTest, WindowTestsWithoutTheFlagNeitherReadNorWrite) {

@@ -1,6 +1,6 @@
 // The main() of every GUI test program: starts the window library headless
-// and makes sure no test ever waits on a real message box, file dialog or
-// modal dialog.
+// and makes sure no test ever waits on a real message box, file dialog,
+// print dialog or modal dialog.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,6 +15,7 @@
 #include "winlib/FileDialog.h"
 #include "winlib/Menu.h"
 #include "winlib/MessageBox.h"
+#include "winlib/PrintDialog.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
   });
   SetFileDialogHandler([](CFileDialog& dialog) {
     ADD_FAILURE() << "Unexpected file dialog (" << (dialog.IsOpenDialog() ? "open" : "save") << ")";
+    return IDCANCEL;
+  });
+  SetPrintDialogHandler([](CPrintDialog&) {
+    ADD_FAILURE() << "Unexpected print dialog";
     return IDCANCEL;
   });
   SetPopupMenuHandler([](const CMenu& menu) {
