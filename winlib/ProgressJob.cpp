@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -32,7 +31,9 @@ namespace {
 
 int g_delayForTests = -1;
 std::function<void(const CString&)> g_shownHook;
-QPointer<QDialog> g_shown;  // the progress window shown now
+// The progress window shown now: a plain pointer, set only while the
+// window (on RunWithProgress's stack) is in its exec().
+QDialog* g_shown = nullptr;
 
 // Threads of cancelled jobs, with their done flags.
 struct CLeftJob {
@@ -64,10 +65,10 @@ void SetProgressDelayForTests(int milliseconds) { g_delayForTests = milliseconds
 void SetProgressShownHookForTests(std::function<void(const CString&)> hook) { g_shownHook = std::move(hook); }
 
 bool PressEscInProgressWindow() {
-  if (g_shown.isNull() || !g_shown->isVisible()) return false;
+  if (g_shown == nullptr || !g_shown->isVisible()) return false;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-  QWidget* target = g_shown->focusWidget() != nullptr ? g_shown->focusWidget() : g_shown.data();
+  QWidget* target = g_shown->focusWidget() != nullptr ? g_shown->focusWidget() : g_shown;
   QApplication::sendEvent(target, &press);
   QApplication::sendEvent(target, &release);
   return true;
