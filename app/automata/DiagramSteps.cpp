@@ -330,7 +330,10 @@ CString CDiagramSteps::GetScoreText() const {
 
 void CDiagramSteps::MakePanel() {
   CStepPanel panel;
-  panel.m_strStep = "Step " + std::to_string(m_nPosition) + " of " + std::to_string(m_nCount);
+  // A question is about the step to come: "Step 1 of 6" asks for the first.
+  const bool asking = m_nCount > 0 && IsPractising() && !GetQuestion().empty();
+  panel.m_strStep =
+      "Step " + std::to_string(asking ? m_nPosition + 1 : m_nPosition) + " of " + std::to_string(m_nCount);
   if (m_nCount == 0) {
     panel.m_strText = "nothing to build step by step: the picture is the finished automaton.";
   } else if (IsPractising() && !GetQuestion().empty()) {

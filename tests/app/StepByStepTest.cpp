@@ -353,6 +353,8 @@ TEST_F(StepByStepTest, PractiseAnswersRightWrongAndMalformedWithHintsAndAScore) 
   EXPECT_EQ(steps.GetPanel().m_strText.rfind("Your turn: q0 = {S} on a reaches which NFA set?", 0), 0u)
       << steps.GetPanel().m_strText;
   EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 0 of 0 answered");
+  // The question is about the step to come.
+  EXPECT_EQ(steps.GetPanel().m_strStep, "Step 1 of " + std::to_string(steps.GetCount()));
 
   // Malformed answers: a hint, and nothing changes (not even the score).
   const std::vector<CString> malformed = {"Z",        "a",    "{bA", "bA}",   CString(10000, 'b'),
@@ -378,6 +380,7 @@ TEST_F(StepByStepTest, PractiseAnswersRightWrongAndMalformedWithHintsAndAScore) 
   EXPECT_TRUE(verdict.right);
   EXPECT_EQ(steps.GetPosition(), 1);
   EXPECT_EQ(steps.GetVerdict(), "Right: {bA}.");
+  EXPECT_EQ(steps.GetPanel().m_strStep, "Step 2 of " + std::to_string(steps.GetCount()));
   // q0 on b reaches nothing: {} is right at the first try.
   EXPECT_TRUE(steps.Answer("{}").right);
   EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 1 of 2 answered");
