@@ -224,28 +224,39 @@ CSetAnswer::Verdict CDiagramSteps::Answer(const CString& answer) {
     return verdict;
   }
   verdict = CSetAnswer::Judge(*m_pSubset, m_nPosition, answer);
-  if (!verdict.judged) {
-    m_strVerdict = "That answer cannot be read: " + verdict.hint;
-    m_verdictColour = kStepWrongColor;
-    ShowPanel();
-    return verdict;
-  }
-  signed char& first = m_firstTry[static_cast<std::size_t>(m_nPosition)];
-  if (first < 0) first = verdict.right ? 1 : 0;
-  if (!verdict.right) {
-    m_strVerdict = "Not right. " + verdict.hint;
-    m_verdictColour = kStepWrongColor;
-    ShowPanel();
-    return verdict;
-  }
+  if (!Settle(verdict.judged, verdict.right, "That answer cannot be read: ", verdict.hint)) return verdict;
   const CSubsetSteps::Step step = m_pSubset->GetStep(m_nPosition);
   const CString reached = step.target < 0 ? CString("∅") : m_pSubset->SetText(step.target);
+  TakeAnsweredStep("Right: " + reached + ".");
+  return verdict;
+}
+
+void CDiagramSteps::SayWrong(const CString& text) {
+  m_strVerdict = text;
+  m_verdictColour = kStepWrongColor;
+  ShowPanel();
+}
+
+bool CDiagramSteps::Settle(bool judged, bool right, const CString& unjudged, const CString& hint) {
+  if (!judged) {
+    SayWrong(unjudged + hint);
+    return false;
+  }
+  signed char& first = m_firstTry[static_cast<std::size_t>(m_nPosition)];
+  if (first < 0) first = right ? 1 : 0;
+  if (!right) {
+    SayWrong("Not right. " + hint);
+    return false;
+  }
+  return true;
+}
+
+void CDiagramSteps::TakeAnsweredStep(const CString& right) {
   m_nPosition += 1;
   ShowPicture();
-  m_strVerdict = "Right: " + reached + ".";
+  m_strVerdict = right;
   m_verdictColour = kStepRightColor;
   ShowPanel();
-  return verdict;
 }
 
 int CDiagramSteps::GetRoundsShown() const { return m_pFilling ? std::min(m_nPosition, m_pFilling->Rounds()) : 0; }
@@ -263,10 +274,8 @@ bool CDiagramSteps::TogglePair(int p, int q) {
   const std::pair<int, int> pair{std::min(p, q), std::max(p, q)};
   const int marked = m_pFilling->MarkedIn(pair.first, pair.second);
   if (marked >= 0 && marked < round) {
-    m_strVerdict = m_pFilling->PairText(pair.first, pair.second) + " was marked in round " + std::to_string(marked) +
-                   " already; pick the pairs this round marks.";
-    m_verdictColour = kStepWrongColor;
-    ShowPanel();
+    SayWrong(m_pFilling->PairText(pair.first, pair.second) + " was marked in round " + std::to_string(marked) +
+             " already; pick the pairs this round marks.");
     return false;
   }
   const auto at = std::find(m_picked.begin(), m_picked.end(), pair);
@@ -287,27 +296,10 @@ CPairAnswer::Verdict CDiagramSteps::CheckPairs() {
     return verdict;
   }
   verdict = CPairAnswer::Judge(*m_pFilling, round, m_picked);
-  if (!verdict.judged) {
-    m_strVerdict = "That answer cannot be judged: " + verdict.hint;
-    m_verdictColour = kStepWrongColor;
-    ShowPanel();
-    return verdict;
-  }
-  signed char& first = m_firstTry[static_cast<std::size_t>(m_nPosition)];
-  if (first < 0) first = verdict.right ? 1 : 0;
-  if (!verdict.right) {
-    m_strVerdict = "Not right. " + verdict.hint;
-    m_verdictColour = kStepWrongColor;
-    ShowPanel();
-    return verdict;
-  }
+  if (!Settle(verdict.judged, verdict.right, "That answer cannot be judged: ", verdict.hint)) return verdict;
   m_picked.clear();
-  m_nPosition += 1;
-  ShowPicture();
-  m_strVerdict = "Right: round " + std::to_string(round) + " marks " +
-                 std::to_string(m_pFilling->MarkedPairs(round).size()) + " pairs.";
-  m_verdictColour = kStepRightColor;
-  ShowPanel();
+  TakeAnsweredStep("Right: round " + std::to_string(round) + " marks " +
+                   std::to_string(m_pFilling->MarkedPairs(round).size()) + " pairs.");
   return verdict;
 }
 

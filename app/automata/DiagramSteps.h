@@ -112,6 +112,15 @@ class CDiagramSteps {
   void GoTo(int position);
   void ShowPicture();
   void ShowPanel();
+  // Shows `text` as the verdict, in the colour of a wrong answer.
+  void SayWrong(const CString& text);
+  // Settles an answer to the step at the current position: one that could
+  // not be judged changes nothing but the verdict (`unjudged` and the hint);
+  // a judged one is counted at its first try.  True when it is right: the
+  // caller then takes the step with TakeAnsweredStep.
+  bool Settle(bool judged, bool right, const CString& unjudged, const CString& hint);
+  // Takes the answered step and says `right` in the colour of a right answer.
+  void TakeAnsweredStep(const CString& right);
   void MakePanel();
   void Changed() {
     if (m_onChange) m_onChange();
