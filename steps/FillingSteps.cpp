@@ -71,6 +71,24 @@ void SortIndexes(std::vector<int>::iterator begin, std::vector<int>::iterator en
   }
 }
 
+// The lowest symbol on which two states' successors (their rows of the
+// successor table) are told apart: one missing and the other a live state,
+// or two states that `told` says are told apart.  -1 when there is none.
+template <typename Live, typename Told>
+int LowestReason(const int* sp, const int* sq, int symbols, Live live, Told told) {
+  for (int c = 0; c < symbols; ++c) {
+    if (sp[c] == sq[c]) {
+      continue;
+    }
+    if (sp[c] == CFillingSteps::NO_STATE || sq[c] == CFillingSteps::NO_STATE
+            ? live(sp[c] == CFillingSteps::NO_STATE ? sq[c] : sp[c])
+            : told(sp[c], sq[c])) {
+      return c;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
@@ -124,19 +142,9 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   // Round 1 asks this of every pair, and the flags stay in cache where the
   // table of rounds would not.
   const auto firstRoundReason = [&](int p, int q) {
-    const int* sp = &steps.m_successors[static_cast<std::size_t>(p) * static_cast<std::size_t>(symbols)];
-    const int* sq = &steps.m_successors[static_cast<std::size_t>(q) * static_cast<std::size_t>(symbols)];
-    for (int c = 0; c < symbols; ++c) {
-      if (sp[c] == sq[c]) {
-        continue;
-      }
-      if (sp[c] == NO_STATE || sq[c] == NO_STATE
-              ? steps.IsLive(sp[c] == NO_STATE ? sq[c] : sp[c])
-              : final[static_cast<std::size_t>(sp[c])] != final[static_cast<std::size_t>(sq[c])]) {
-        return c;
-      }
-    }
-    return -1;
+    return LowestReason(
+        steps.Row(p), steps.Row(q), symbols, [&](int x) { return steps.IsLive(x); },
+        [&](int x, int y) { return final[static_cast<std::size_t>(x)] != final[static_cast<std::size_t>(y)]; });
   };
   for (int q = 1; q < n; ++q) {
     for (int p = 0; p < q; ++p) {
@@ -202,18 +210,9 @@ std::pair<int, int> CFillingSteps::Unindex(std::size_t at) {
 }
 
 int CFillingSteps::ReasonBefore(int p, int q, int round) const {
-  for (int c = 0; c < m_nSymbols; ++c) {
-    const int sp = Successor(p, c);
-    const int sq = Successor(q, c);
-    if (sp == sq) {
-      continue;
-    }
-    if (sp == NO_STATE || sq == NO_STATE ? IsLive(sp == NO_STATE ? sq : sp)
-                                         : m_round[Index(sp, sq)] >= 0 && m_round[Index(sp, sq)] < round) {
-      return c;
-    }
-  }
-  return -1;
+  return LowestReason(
+      Row(p), Row(q), m_nSymbols, [&](int x) { return IsLive(x); },
+      [&](int x, int y) { return m_round[Index(x, y)] >= 0 && m_round[Index(x, y)] < round; });
 }
 
 CFillingSteps::Step CFillingSteps::GetStep(int i) const {

@@ -92,6 +92,10 @@ class CFillingSteps {
   // The pair (lower, higher) of a triangular index.
   static std::pair<int, int> Unindex(std::size_t at);
   bool IsPair(int p, int q) const { return p != q && p >= 0 && q >= 0 && p < m_nStates && q < m_nStates; }
+  // State p's row of m_successors: its successor on each symbol.
+  const int* Row(int p) const {
+    return m_successors.data() + static_cast<std::size_t>(p) * static_cast<std::size_t>(m_nSymbols);
+  }
   int Successor(int p, int c) const {
     return m_successors[static_cast<std::size_t>(p) * static_cast<std::size_t>(m_nSymbols) +
                         static_cast<std::size_t>(c)];
