@@ -31,34 +31,25 @@ namespace {
 
 using fuzz_oracle::Require;
 
-// The longest length whose strings over k letters, all lengths up to it
-// together, number at most 10,000; never more than 8.
-int LongestLength(std::size_t k) {
-  int longest = 0;
-  for (std::size_t count = 1, layer = 1; longest < 8 && k > 0; ++longest) {
-    layer *= k;
-    if (count + layer > 10000) {
-      break;
-    }
-    count += layer;
-  }
-  return longest;
-}
-
-// The length up to which the left-linear grammar's derivation search
-// judges the strings: at most 4, and at most 100 strings in all, since a
-// search is set up for each.
-std::size_t DerivedLength(std::size_t k) {
+// The longest length, at most `most`, whose strings over k letters, all
+// lengths up to it together, number at most `budget`.
+std::size_t LengthWithin(std::size_t k, std::size_t most, std::size_t budget) {
   std::size_t length = 0;
-  for (std::size_t count = 1, layer = 1; length < 4; ++length) {
+  for (std::size_t count = 1, layer = 1; length < most && k > 0; ++length) {
     layer *= k;
-    if (count + layer > 100) {
+    if (count + layer > budget) {
       break;
     }
     count += layer;
   }
   return length;
 }
+
+// Every string is compared up to length 8 (10,000 strings at most); the
+// left-linear grammar's derivation search, which is set up afresh for each
+// string, judges them up to length 4 (100 strings at most).
+std::size_t LongestLength(std::size_t k) { return LengthWithin(k, 8, 10000); }
+std::size_t DerivedLength(std::size_t k) { return LengthWithin(k, 4, 100); }
 
 // A DFA read over another alphabet: per letter of that alphabet, its
 // symbol index, or -1 when the DFA does not know the letter (no string
@@ -100,7 +91,7 @@ ORACLE_UNTRACED void RequireSameStrings(const CString& letters, const std::vecto
   constexpr std::size_t kDeepest = 8;
   const std::size_t n = readers.size();
   Require(n >= 1 && n <= kMaxReaders);
-  const auto longest = static_cast<std::size_t>(LongestLength(letters.size()));
+  const std::size_t longest = LongestLength(letters.size());
   Require(longest <= kDeepest);
   // Per depth d (the string's length): its letters so far, each reader's
   // state after them, and the index of the letter tried next below it.
