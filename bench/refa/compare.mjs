@@ -3,7 +3,7 @@
 // 1000 states), for comparison with their CPU column.  Node finds the
 // package beside the script, so copy it into a scratch folder and run it
 // there:
-//   cp bench/refa/compare.mjs DIR && cd DIR && npm install refa@0.12.1 && node compare.mjs
+//   cp bench/refa/*.mjs DIR && cd DIR && npm install refa@0.12.1 && node compare.mjs
 //
 // The same languages, built the way refa builds languages:
 //   - "the 10th symbol from the end is a (or b)": right-linear as the
@@ -28,12 +28,9 @@
 // The figures are CPU time (process.cpuUsage, user + system) over batches of
 // runs, after warm-up runs for the JIT: the median of the batches' per-run
 // times, the least beside it.
-import { DFA, JS, NFA, getIntersectionWords } from "refa";
+import { DFA, getIntersectionWords } from "refa";
 
-function nfaOf(pattern) {
-  const { expression } = JS.Parser.fromLiteral(new RegExp(pattern)).parse();
-  return NFA.fromRegex(expression, { maxCharacter: 0xffff });
-}
+import { nfaOf, timeCpu } from "./support.mjs";
 
 // Languages as functions building their NFA, so each timed run builds anew.
 const kthRight = (mark) => () => nfaOf(`[ab]*${mark}[ab]{9}`);
@@ -95,31 +92,6 @@ function compareIsomorphismFirst(buildFirst, buildSecond) {
   if (first.structurallyEqual(second)) return { equivalent: true };
   const word = counterexample(first, second);
   return { equivalent: word === undefined, word };
-}
-
-function cpuMicros() {
-  const { user, system } = process.cpuUsage();
-  return user + system;
-}
-
-// [median, least, batches]: CPU microseconds per call of `work`, over
-// batches of at least `batchMicros` each, for at least `seconds` and
-// `batches` batches.
-function timeCpu(work, { seconds = 2, batches = 7, batchMicros = 20000 } = {}) {
-  const start = cpuMicros();
-  work();
-  const once = Math.max(cpuMicros() - start, 1);
-  for (let warm = 0; warm < Math.min(20, Math.ceil(200000 / once)); ++warm) work();
-  const perBatch = Math.max(1, Math.ceil(batchMicros / once));
-  const times = [];
-  const deadline = performance.now() + seconds * 1000;
-  while (times.length < batches || performance.now() < deadline) {
-    const begin = cpuMicros();
-    for (let run = 0; run < perBatch; ++run) work();
-    times.push((cpuMicros() - begin) / perBatch);
-  }
-  times.sort((x, y) => x - y);
-  return [times[Math.floor(times.length / 2)], times[0], times.length];
 }
 
 const ms = (micros) => (micros / 1000).toFixed(3);

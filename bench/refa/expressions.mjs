@@ -1,8 +1,8 @@
 // refa's conversion of the 1000-character expressions that bench_expression's
 // BM_ExpressionToMinimalDfa converts (text -> parse -> automaton -> DFA ->
 // minimal DFA), for comparison with its CPU column.  Node finds the package
-// beside the script, so copy it into a scratch folder and run it there:
-//   cp bench/refa/expressions.mjs DIR && cd DIR && npm install refa@0.12.1 && node expressions.mjs
+// beside the script, so copy the folder's scripts into a scratch folder and run it there:
+//   cp bench/refa/*.mjs DIR && cd DIR && npm install refa@0.12.1 && node expressions.mjs
 // (PRINT=1 prints the expressions in Orvex's notation instead, one a line,
 // to check them against the C++ generator.)
 //
@@ -19,7 +19,7 @@
 // Timing: CPU time (process.cpuUsage, user + system) over batches of runs
 // long enough for the clock's resolution, after warm-up runs for the JIT;
 // the median of the batches' per-run times, with the least beside it.
-import { DFA, JS, NFA } from "refa";
+import { minimalDfa, timeCpu } from "./support.mjs";
 
 // std::mt19937: the 32-bit Mersenne Twister with the standard's seeding.
 class Mt19937 {
@@ -144,38 +144,6 @@ function toPattern(text) {
     else out += c; // a-z, '*', ')'
   }
   return out;
-}
-
-function minimalDfa(pattern) {
-  const { expression } = JS.Parser.fromLiteral(new RegExp(pattern)).parse();
-  const nfa = NFA.fromRegex(expression, { maxCharacter: 0xffff });
-  const dfa = DFA.fromFA(nfa);
-  dfa.minimize();
-  return dfa;
-}
-
-function cpuMicros() {
-  const { user, system } = process.cpuUsage();
-  return user + system;
-}
-
-// [median, least] CPU microseconds per call of `work`, over batches of at
-// least `batchMicros` each, for at least `seconds` and `batches` batches.
-function timeCpu(work, { seconds = 2, batches = 7, batchMicros = 20000 } = {}) {
-  const start = cpuMicros();
-  work();
-  const once = Math.max(cpuMicros() - start, 1);
-  for (let warm = 0; warm < Math.min(20, Math.ceil(200000 / once)); ++warm) work();
-  const perBatch = Math.max(1, Math.ceil(batchMicros / once));
-  const times = [];
-  const deadline = performance.now() + seconds * 1000;
-  while (times.length < batches || performance.now() < deadline) {
-    const begin = cpuMicros();
-    for (let run = 0; run < perBatch; ++run) work();
-    times.push((cpuMicros() - begin) / perBatch);
-  }
-  times.sort((x, y) => x - y);
-  return [times[Math.floor(times.length / 2)], times[0], times.length];
 }
 
 if (process.env.PRINT) {

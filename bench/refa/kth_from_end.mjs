@@ -3,24 +3,15 @@
 // bench_automata's BM_KthFromEndMinimalDfa (grammar -> NFA -> DFA -> minimal
 // DFA).  Node finds the package beside the script, so copy it into a scratch
 // folder and run it there:
-//   cp bench/refa/kth_from_end.mjs DIR && cd DIR && npm install refa@0.12.1 && node kth_from_end.mjs
+//   cp bench/refa/*.mjs DIR && cd DIR && npm install refa@0.12.1 && node kth_from_end.mjs
 // Prints, per k, the minimal DFA's state count and the CPU time of one whole
 // construction in microseconds (process.cpuUsage over batches of runs; the
 // least of the batches, as a loaded machine only adds to it), comparable
 // with the benchmark's CPU column.  The wall-clock median is printed beside.
-import { DFA, JS, NFA } from "refa";
+import { cpuMicros, minimalDfa } from "./support.mjs";
 
 function construct(k) {
-  const { expression } = JS.Parser.fromLiteral(new RegExp(`[ab]*a[ab]{${k - 1}}`)).parse();
-  const nfa = NFA.fromRegex(expression, { maxCharacter: 0xffff });
-  const dfa = DFA.fromFA(nfa);
-  dfa.minimize();
-  return dfa;
-}
-
-function cpuMicros() {
-  const { user, system } = process.cpuUsage();
-  return user + system;
+  return minimalDfa(`[ab]*a[ab]{${k - 1}}`);
 }
 
 for (let k = 4; k <= 9; ++k) {

@@ -3,7 +3,7 @@
 // (tests/conversion/RoundTripTest.cpp, kTextbook; SHOW_WIDTHS=1 prints
 // Orvex's table).  Node finds the package beside the script, so copy it into
 // a scratch folder and run it there:
-//   cp bench/refa/widths.mjs DIR && cd DIR && npm install refa@0.12.1 && node widths.mjs
+//   cp bench/refa/*.mjs DIR && cd DIR && npm install refa@0.12.1 && node widths.mjs
 //
 // Each expression is turned into a JavaScript pattern (union '|', groups
 // '(?:...)', '@' the empty group, '∅' the empty class), built into refa's
@@ -15,7 +15,9 @@
 //   textbooks' notation, x+ as xx*, x{2,} as xxx*, x{n} and x{m,n} as that
 //   many copies of x (the optional ones as (@+x)), x? as (@+x).
 // The last line gives the totals, comparable with the test's totals.
-import { DFA, JS, NFA } from "refa";
+import { JS } from "refa";
+
+import { minimalDfa } from "./support.mjs";
 
 // Kept in the order of kTextbook; "(0+1)" is left out, as Orvex refuses it
 // (digits are no terminals) and its test skips it.
@@ -89,10 +91,7 @@ function widths(node) {
 let written = 0;
 let textbook = 0;
 for (const text of kTextbook) {
-  const { expression } = JS.Parser.fromLiteral(new RegExp(toPattern(text))).parse();
-  const nfa = NFA.fromRegex(expression, { maxCharacter: 0xffff });
-  const dfa = DFA.fromFA(nfa);
-  dfa.minimize();
+  const dfa = minimalDfa(toPattern(text));
   const regex = dfa.toRegex();
   const [w, t] = widths(regex);
   written += w;
