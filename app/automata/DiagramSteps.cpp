@@ -323,13 +323,13 @@ CString CDiagramSteps::GetScoreText() const {
 void CDiagramSteps::MakePanel() {
   CStepPanel panel;
   // A question is about the step to come: "Step 1 of 6" asks for the first.
-  const bool asking = m_nCount > 0 && IsPractising() && !GetQuestion().empty();
+  const CString question = m_nCount > 0 && IsPractising() ? GetQuestion() : CString();
   panel.m_strStep =
-      "Step " + std::to_string(asking ? m_nPosition + 1 : m_nPosition) + " of " + std::to_string(m_nCount);
+      "Step " + std::to_string(question.empty() ? m_nPosition : m_nPosition + 1) + " of " + std::to_string(m_nCount);
   if (m_nCount == 0) {
     panel.m_strText = "nothing to build step by step: the picture is the finished automaton.";
-  } else if (IsPractising() && !GetQuestion().empty()) {
-    panel.m_strText = GetQuestion();
+  } else if (!question.empty()) {
+    panel.m_strText = question;
     if (m_pSubset) panel.m_strText += "  Press Enter to answer (as B,@ or {B, @}; {} for none).";
     if (m_pFilling && !m_picked.empty()) {
       panel.m_strText += "  Picked: ";
