@@ -201,4 +201,25 @@ void BM_GrammarToExpression(benchmark::State& state) {
 }
 BENCHMARK(BM_GrammarToExpression)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// Grammar > Reduce Grammar (convert --to smallest) on the grammars above:
+// range(0) as there.
+void BM_SmallestGrammar(benchmark::State& state) {
+  static const std::vector<CGrammar> grammars = {
+      GrammarOf("(a+b)*a(a+b)(a+b)(a+b)"),
+      GrammarOf("(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)("
+                "a+b)(a+b)(a+b)(a+b)"),
+      DenseTwentySix(), GrammarOf("(a+b)*abb")};
+  static const char* const names[] = {"kth_from_end_16", "chain_25", "dense_26", "textbook_4"};
+  const CGrammar& g = grammars[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(names[state.range(0)]);
+  for (auto _ : state) {
+    CGrammar result;
+    CString reason;
+    const bool ok = SmallestGrammar(g, result, reason);
+    benchmark::DoNotOptimize(ok);
+    state.counters["variables"] = ok ? result.GetVariableCount() : -1;
+  }
+}
+BENCHMARK(BM_SmallestGrammar)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

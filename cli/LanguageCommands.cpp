@@ -108,10 +108,12 @@ const char* const kRegexHelp =
 const char* const kConvertHelp =
     "Usage: orvex-cli convert --to right|left|smallest [-o OUT] FILE\n"
     "Prints the .grammar text of a grammar of the same language as FILE:\n"
-    "right-linear, left-linear, or the smallest right-linear grammar (the\n"
-    "grammar of the minimal DFA).\n"
+    "right-linear, left-linear, or the smallest right-linear grammar found\n"
+    "(fewest variables, then productions, among FILE itself, its minimal\n"
+    "DFA's grammar and reduced nondeterministic ones; never larger than a\n"
+    "right-linear FILE, which comes back as it is when nothing is smaller).\n"
     "\n"
-    "  --to KIND          right, left or smallest (required)\n"
+    "  --to KIND          right, left or smallest (the smallest found; required)\n"
     "  -o, --output OUT   write the grammar file OUT instead\n"
     "  -h, --help         show this help and exit\n";
 

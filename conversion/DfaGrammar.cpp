@@ -1,4 +1,4 @@
-// From a minimal DFA to its right-linear grammar.
+// From an automaton to its right-linear grammar.
 //
 // The textbook reading: a state is a variable, a transition p -a-> q the
 // production P->aQ, a final state P the production P->@.  Only live states
@@ -8,6 +8,12 @@
 // start, successors in the order of the terminals, which is canonical: two
 // expressions of one language with their letters in one order give one
 // grammar.  The empty language is the start alone, without productions.
+//
+// An NFA is read the same way, with one saving: a final state without
+// moves out (other than the start) accepts only the empty string, so it
+// needs no variable; a move into it, P -a-> F, is the production P->a.
+// This is how textbooks write the grammars of small NFAs (D->a|b rather
+// than D->aF|bF, F->@).
 //
 // Folding: a grammar holds at most 26 variables and 100 productions.  A
 // state other than the start that is not final and has exactly one
@@ -30,180 +36,257 @@
 
 namespace {
 
-// A production in the making: from reads `word` into `to` (-1: P->word,
-// with an empty word P->@).
-struct CRule {
-  int from;
-  CString word;
-  int to;
-  bool removed = false;
-};
-
 constexpr int kMaxVariables = 26;
 constexpr std::size_t kMaxRightSide = 256;
 
-// The live states of a complete DFA, numbered breadth-first from the start.
-struct CLiveStates {
-  CString symbols;          // the DFA's symbols, in the order of the terminals
-  int count = 1;            // live states; the start alone when none is live
-  std::vector<int> next;    // state * symbols + symbol -> live state, -1 for none
-  std::vector<char> final;  // per live state
-};
-
-CLiveStates LiveStates(const CLanguageDfa& dfa, const CString& terminals) {
-  CLiveStates result;
-  std::vector<int> column;  // per symbol of result.symbols, its index in the DFA
-  for (const char c : terminals) {
-    const int index = dfa.SymbolIndex(c);
-    if (index >= 0 && result.symbols.find(c) == CString::npos) {
-      result.symbols += c;
-      column.push_back(index);
-    }
-  }
-  const int n = dfa.m_nStates;
-  const int k = static_cast<int>(result.symbols.size());
-  const auto at = [](int i) { return static_cast<std::size_t>(i); };
-  // Live: some string leads the state to a final state.
-  const std::vector<char> live = dfa.CanReachFinal();
-  // Breadth-first numbering of the live states from the start.
-  std::vector<int> number(at(n), -1);
-  std::vector<int> order;
-  if (n > 0 && live[at(dfa.m_start)]) {
-    number[at(dfa.m_start)] = 0;
-    order.push_back(dfa.m_start);
-  }
-  for (std::size_t done = 0; done < order.size(); ++done) {
-    for (int c = 0; c < k; ++c) {
-      const int q = dfa.Next(order[done], column[at(c)]);
-      if (live[at(q)] && number[at(q)] < 0) {
-        number[at(q)] = static_cast<int>(order.size());
-        order.push_back(q);
-      }
-    }
-  }
-  result.count = std::max<int>(1, static_cast<int>(order.size()));
-  result.next.assign(at(result.count) * at(k), -1);
-  result.final.assign(at(result.count), 0);
-  for (std::size_t s = 0; s < order.size(); ++s) {
-    const int p = order[s];
-    result.final[s] = dfa.IsFinal(p) ? 1 : 0;
-    for (int c = 0; c < k; ++c) {
-      const int q = dfa.Next(p, column[at(c)]);
-      result.next[s * at(k) + at(c)] = live[at(q)] ? number[at(q)] : -1;
-    }
-  }
-  return result;
-}
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-bool GrammarOfDfa(const CLanguageDfa& minimal, const CString& terminals, CGrammar& grammar, CString& reason) {
-  const CLiveStates dfa = LiveStates(minimal, terminals);
-  const int n = dfa.count;
-  const int k = static_cast<int>(dfa.symbols.size());
-  const auto next = [&](int p, int c) {
-    return dfa.next[static_cast<std::size_t>(p) * static_cast<std::size_t>(k) + static_cast<std::size_t>(c)];
+CGrammarRules CGrammarRules::OfDfa(const CLanguageDfa& dfa, const CString& terminals) {
+  // The live states, breadth-first from the start (CLetterNfa::OfDfa
+  // numbers them so, successors in the order of `terminals`).
+  const CLetterNfa live = CLetterNfa::OfDfa(dfa, terminals);
+  CGrammarRules result;
+  result.terminals = terminals;
+  result.states = std::max(1, live.m_nStates);
+  // The moves are sorted by state, then symbol (the order of `terminals`).
+  std::size_t next = 0;
+  for (int p = 0; p < live.m_nStates; ++p) {
+    for (; next < live.m_moves.size() && live.m_moves[next].from == p; ++next) {
+      const CLetterNfa::Move& m = live.m_moves[next];
+      result.rules.push_back({p, CString(1, live.m_symbols[At(m.symbol)]), m.to});
+    }
+    if (live.m_final[At(p)]) {
+      result.rules.push_back({p, "", -1});
+    }
+  }
+  result.variables = result.states;
+  result.productions = static_cast<int>(result.rules.size());
+  return result;
+}
+
+CGrammarRules CGrammarRules::OfNfa(const CLetterNfa& nfa, const CString& terminals) {
+  const CLetterNfa s = nfa.SingleStart();
+  CGrammarRules result;
+  result.terminals = terminals;
+  // Final states without moves out, other than the start, are no variables.
+  std::vector<char> leaves(At(s.m_nStates), 0);
+  for (const CLetterNfa::Move& m : s.m_moves) {
+    leaves[At(m.from)] = 1;
+  }
+  std::vector<int> number(At(s.m_nStates), -1);
+  int states = 0;
+  for (int p = 0; p < s.m_nStates; ++p) {
+    if (p == 0 || leaves[At(p)] || !s.m_final[At(p)]) {
+      number[At(p)] = states++;
+    }
+  }
+  result.states = std::max(1, states);
+  const auto rank = [&](int symbol) { return terminals.find(s.m_symbols[At(symbol)]); };
+  std::size_t next = 0;  // the moves are sorted by the state they leave
+  for (int p = 0; p < s.m_nStates; ++p) {
+    std::vector<Rule> out;
+    for (; next < s.m_moves.size() && s.m_moves[next].from == p; ++next) {
+      const CLetterNfa::Move& m = s.m_moves[next];
+      out.push_back({number[At(p)], CString(1, s.m_symbols[At(m.symbol)]), number[At(m.to)]});
+    }
+    if (number[At(p)] < 0) {
+      continue;
+    }
+    // In the order of the terminals, then P->aQ by Q, P->a first.
+    std::sort(out.begin(), out.end(), [&](const Rule& a, const Rule& b) {
+      const std::size_t ra = rank(static_cast<int>(s.m_symbols.find(a.word[0])));
+      const std::size_t rb = rank(static_cast<int>(s.m_symbols.find(b.word[0])));
+      return ra != rb ? ra < rb : a.to < b.to;
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const Rule& a, const Rule& b) { return a.word == b.word && a.to == b.to; }),
+              out.end());
+    result.rules.insert(result.rules.end(), out.begin(), out.end());
+    if (s.m_final[At(p)]) {
+      result.rules.push_back({number[At(p)], "", -1});
+    }
+  }
+  result.variables = result.states;
+  result.productions = static_cast<int>(result.rules.size());
+  return result;
+}
+
+CGrammarRules CGrammarRules::OfGraph(const CLinearGraph& graph) {
+  const int n = graph.m_nNodes;
+  const int extra = graph.ExtraNode();
+  // Useful: reaches the extra node.
+  std::vector<char> useful(At(n), 0);
+  useful[At(extra)] = 1;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const CLinearGraph::Edge& e : graph.m_edges) {
+      if (useful[At(e.to)] && !useful[At(e.from)]) {
+        useful[At(e.from)] = 1;
+        changed = true;
+      }
+    }
+  }
+  std::vector<int> number(At(n), -1);
+  std::vector<int> order;
+  if (graph.m_nStart != extra && useful[At(graph.m_nStart)]) {
+    number[At(graph.m_nStart)] = 0;
+    order.push_back(graph.m_nStart);
+  }
+  for (std::size_t done = 0; done < order.size(); ++done) {
+    for (const CLinearGraph::Edge& e : graph.m_edges) {
+      if (e.from == order[done] && e.to != extra && useful[At(e.to)] && number[At(e.to)] < 0) {
+        number[At(e.to)] = static_cast<int>(order.size());
+        order.push_back(e.to);
+      }
+    }
+  }
+  CGrammarRules result;
+  result.terminals = graph.m_strTerminals;
+  result.states = std::max<int>(1, static_cast<int>(order.size()));
+  for (const int p : order) {
+    for (const CLinearGraph::Edge& e : graph.m_edges) {
+      if (e.from == p && (e.to == extra || number[At(e.to)] >= 0)) {
+        result.rules.push_back({number[At(p)], e.word, e.to == extra ? -1 : number[At(e.to)]});
+      }
+    }
+  }
+  result.variables = result.states;
+  result.productions = static_cast<int>(result.rules.size());
+  return result;
+}
+
+bool CGrammarRules::Fits() const { return variables <= kMaxVariables && productions <= MAX_PRODUCTIONS; }
+
+CString CGrammarRules::Size() const {
+  return std::to_string(variables) + " variables and " + std::to_string(productions) + " productions";
+}
+
+bool CGrammarRules::SmallerThan(const CGrammarRules& other) const {
+  return variables != other.variables ? variables < other.variables : productions < other.productions;
+}
+
+void CGrammarRules::FoldToFit() {
+  const int n = states;
+  variables = n;
+  productions = 0;
+  for (const Rule& r : rules) {
+    productions += r.removed ? 0 : 1;
+  }
+  if (Fits()) {
+    return;
+  }
+  // The rules in and out of each state.
+  std::vector<std::vector<int>> in(At(n));
+  std::vector<std::vector<int>> out(At(n));
+  for (std::size_t r = 0; r < rules.size(); ++r) {
+    out[At(rules[r].from)].push_back(static_cast<int>(r));
+    if (rules[r].to >= 0) {
+      in[At(rules[r].to)].push_back(static_cast<int>(r));
+    }
+  }
+  // Invariant: rule r is live exactly when !removed; in/out list each
+  // state's live rules (plus removed ones, skipped).
+  const auto live = [&](const std::vector<int>& list, int& only) {
+    int count = 0;
+    for (const int r : list) {
+      if (!rules[At(r)].removed) {
+        ++count;
+        only = r;
+      }
+    }
+    return count;
   };
-  const auto isFinal = [&](int p) { return dfa.final[static_cast<std::size_t>(p)] != 0; };
-  std::vector<CRule> rules;
-  for (int p = 0; p < n; ++p) {
-    for (int c = 0; c < k; ++c) {
-      const int q = next(p, c);
-      if (q >= 0) {
-        rules.push_back({p, CString(1, dfa.symbols[static_cast<std::size_t>(c)]), q});
-      }
+  for (int q = 1; q < n; ++q) {
+    int into = -1;
+    int outOf = -1;
+    if (live(in[At(q)], into) != 1 || live(out[At(q)], outOf) != 1) {
+      continue;
     }
-    if (isFinal(p)) {
-      rules.push_back({p, "", -1});
+    Rule& first = rules[At(into)];
+    Rule& second = rules[At(outOf)];
+    // A final state stays a variable, as in the plain reading.
+    if (first.from == q || (second.to < 0 && second.word.empty()) ||
+        first.word.size() + second.word.size() + 1 > kMaxRightSide) {
+      continue;
     }
+    // P->wQ and Q->vR become P->wvR.
+    first.word += second.word;
+    first.to = second.to;
+    second.removed = true;
+    if (first.to >= 0) {
+      in[At(first.to)].push_back(into);
+    }
+    --variables;
+    --productions;
   }
-  std::vector<char> kept(static_cast<std::size_t>(n), 1);
-  int variables = n;
-  int productions = static_cast<int>(rules.size());
+}
 
-  if (variables > kMaxVariables || productions > MAX_PRODUCTIONS) {
-    // The rules in and out of each state.
-    std::vector<std::vector<int>> in(static_cast<std::size_t>(n));
-    std::vector<std::vector<int>> out(static_cast<std::size_t>(n));
-    for (std::size_t r = 0; r < rules.size(); ++r) {
-      out[static_cast<std::size_t>(rules[r].from)].push_back(static_cast<int>(r));
-      if (rules[r].to >= 0) {
-        in[static_cast<std::size_t>(rules[r].to)].push_back(static_cast<int>(r));
-      }
-    }
-    // Invariant: rule r is live exactly when !removed; in/out list each
-    // state's live rules (plus removed ones, skipped).
-    const auto live = [&](const std::vector<int>& list, int& only) {
-      int count = 0;
-      for (const int r : list) {
-        if (!rules[static_cast<std::size_t>(r)].removed) {
-          ++count;
-          only = r;
-        }
-      }
-      return count;
-    };
-    for (int q = 1; q < n; ++q) {
-      int into = -1;
-      int outOf = -1;
-      if (isFinal(q) || live(in[static_cast<std::size_t>(q)], into) != 1 ||
-          live(out[static_cast<std::size_t>(q)], outOf) != 1) {
-        continue;
-      }
-      CRule& first = rules[static_cast<std::size_t>(into)];
-      CRule& second = rules[static_cast<std::size_t>(outOf)];
-      if (first.from == q || first.word.size() + second.word.size() + 1 > kMaxRightSide) {
-        continue;
-      }
-      // P->wQ and Q->vR become P->wvR.
-      first.word += second.word;
-      first.to = second.to;
-      second.removed = true;
-      if (first.to >= 0) {
-        in[static_cast<std::size_t>(first.to)].push_back(into);
-      }
-      kept[static_cast<std::size_t>(q)] = 0;
-      --variables;
-      --productions;
+bool CGrammarRules::Assemble(CGrammar& grammar, CString& reason) const {
+  // A state is kept when some live rule leaves it, or it is the start.
+  std::vector<char> kept(At(states), 0);
+  kept[0] = 1;
+  for (const Rule& r : rules) {
+    if (!r.removed) {
+      kept[At(r.from)] = 1;
     }
   }
-  if (variables > kMaxVariables || productions > MAX_PRODUCTIONS) {
-    reason = "The smallest right-linear grammar of this language needs " + std::to_string(variables) +
-             " variables and " + std::to_string(productions) +
-             " productions; a grammar holds at most 26 variables and " + std::to_string(MAX_PRODUCTIONS) +
-             " productions.";
-    return false;
-  }
-
   // Names: S for the start, then A, B, C, ... skipping S.
-  std::vector<char> name(static_cast<std::size_t>(n), '\0');
+  std::vector<char> name(At(states), '\0');
   CString names;
   char letter = 'A';
-  for (int p = 0; p < n; ++p) {
-    if (!kept[static_cast<std::size_t>(p)]) {
+  for (int p = 0; p < states; ++p) {
+    if (!kept[At(p)]) {
       continue;
     }
     if (p == 0) {
       name[0] = 'S';
     } else {
       letter += letter == 'S' ? 1 : 0;
-      name[static_cast<std::size_t>(p)] = letter++;
+      name[At(p)] = letter++;
     }
-    names += name[static_cast<std::size_t>(p)];
+    names += name[At(p)];
   }
   // Productions state by state, in the order the rules were made (a fold
   // changes a rule's word and target, never the state it leaves, so the
   // rules are still in state order).
   std::vector<CString> texts;
-  for (const CRule& r : rules) {
-    if (r.removed || !kept[static_cast<std::size_t>(r.from)]) {
+  for (const Rule& r : rules) {
+    if (r.removed) {
       continue;
     }
     CString right = r.word;
     if (r.to >= 0) {
-      right += name[static_cast<std::size_t>(r.to)];
+      right += name[At(r.to)];
     }
-    texts.push_back(CString(1, name[static_cast<std::size_t>(r.from)]) + "->" + (right.empty() ? "@" : right));
+    texts.push_back(CString(1, name[At(r.from)]) + "->" + (right.empty() ? "@" : right));
   }
   return AssembleGrammar(names, terminals, 'S', texts, grammar, reason);
+}
+
+CGrammarRules SmallestOf(std::vector<CGrammarRules> candidates) {
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    candidates[i].FoldToFit();
+    if (candidates[i].SmallerThan(candidates[best])) {
+      best = i;
+    }
+  }
+  return candidates[best];
+}
+
+CString GrammarLimits() {
+  return "a grammar holds at most " + std::to_string(kMaxVariables) + " variables and " +
+         std::to_string(MAX_PRODUCTIONS) + " productions.";
+}
+
+bool GrammarOfDfa(const CLanguageDfa& minimal, const CString& terminals, CGrammar& grammar, CString& reason) {
+  CGrammarRules rules = CGrammarRules::OfDfa(minimal, terminals);
+  rules.FoldToFit();
+  if (!rules.Fits()) {
+    reason = "The grammar of this language's minimal DFA needs " + rules.Size() + "; " + GrammarLimits();
+    return false;
+  }
+  return rules.Assemble(grammar, reason);
 }

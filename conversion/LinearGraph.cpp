@@ -14,12 +14,13 @@
 // right-linear grammar of the reversed language (A->Bw turned into
 // A->w'B, w' the word backwards) with its edges turned round.
 //
-// MinimalDfa needs no closure for the empty moves: they only enter the
+// SpelledOut needs no closure for the empty moves: they only enter the
 // extra node, which has no edge out (a right-linear grammar: the state they
 // leave is made final), or only leave it, and it has no edge in (a
 // left-linear grammar: the extra node gets the first moves of each state it
 // reaches, and is final when one of those is).  The rest is the language
-// layer's (language/LanguageBuilder.h, language/LanguageMinimizer.h).
+// layer's (language/LanguageBuilder.h, language/LanguageMinimizer.h), reached
+// through CLetterNfa.
 //
 // Cost: linear in the grammar.  Guarantee: the words from start to final
 // are exactly the grammar's language.
@@ -27,9 +28,6 @@
 
 #include <algorithm>
 #include <utility>
-
-#include "language/LanguageBuilder.h"
-#include "language/LanguageMinimizer.h"
 
 bool CLinearGraph::FromGrammar(const CGrammar& grammar, CLinearGraph& graph, CString& reason) {
   const int variables = std::clamp(grammar.m_nVariables, 0, MAX_SYMBOLS);
@@ -94,19 +92,21 @@ CLinearGraph CLinearGraph::Reversed() const {
   return r;
 }
 
-bool CLinearGraph::MinimalDfa(CLanguageDfa& dfa, CString& reason) const {
+CLetterNfa CLinearGraph::SpelledOut() const {
   const CLinearGraph& graph = *this;
-  const CString& symbols = graph.m_strTerminals;
+  CLetterNfa nfa;
+  nfa.m_symbols = graph.m_strTerminals;
   int symbolIndex[256];
   std::fill(std::begin(symbolIndex), std::end(symbolIndex), -1);
-  for (std::size_t c = 0; c < symbols.size(); ++c) {
-    symbolIndex[static_cast<unsigned char>(symbols[c])] = static_cast<int>(c);
+  for (std::size_t c = 0; c < nfa.m_symbols.size(); ++c) {
+    symbolIndex[static_cast<unsigned char>(nfa.m_symbols[c])] = static_cast<int>(c);
   }
   // The word chains spelled out: fresh states after the graph's nodes.
   int states = graph.m_nNodes;
-  std::vector<char> finals(static_cast<std::size_t>(states), 0);
+  std::vector<char>& finals = nfa.m_final;
+  finals.assign(static_cast<std::size_t>(states), 0);
   finals[static_cast<std::size_t>(graph.m_nFinal)] = 1;
-  std::vector<CIntegerNfa::NumberedMove> moves;
+  std::vector<CLetterNfa::Move>& moves = nfa.m_moves;
   std::vector<int> emptyTargets;  // the nodes the extra node moves to emptily
   for (const CLinearGraph::Edge& e : graph.m_edges) {
     if (e.word.empty()) {
@@ -149,10 +149,11 @@ bool CLinearGraph::MinimalDfa(CLanguageDfa& dfa, CString& reason) const {
       }
     }
   }
-  CLanguageDfa built;
-  if (!CLanguageBuilder::FromMoves(states, symbols, graph.m_nStart, std::move(moves), finals, built, reason)) {
-    return false;
-  }
-  dfa = CLanguageMinimizer::Minimize(built);
-  return true;
+  nfa.m_nStates = states;
+  nfa.m_initial.assign(static_cast<std::size_t>(states), 0);
+  nfa.m_initial[static_cast<std::size_t>(graph.m_nStart)] = 1;
+  nfa.Normalize();
+  return nfa;
 }
+
+bool CLinearGraph::MinimalDfa(CLanguageDfa& dfa, CString& reason) const { return SpelledOut().MinimalDfa(dfa, reason); }

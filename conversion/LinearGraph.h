@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "conversion/LetterNfa.h"
 #include "grammar/Grammar.h"
 #include "language/LanguageDfa.h"
 
@@ -39,6 +40,9 @@ class CLinearGraph {
   // backwards, start and final exchanged.
   CLinearGraph Reversed() const;
   int ExtraNode() const { return m_nNodes - 1; }
+  // The graph's automaton on letters: each word spelled out through fresh
+  // states after the graph's nodes, empty moves resolved (conversion/LinearGraph.cpp).
+  CLetterNfa SpelledOut() const;
   // The minimal complete DFA of the graph's language, over its terminals
   // (conversion/LinearGraph.cpp).  False, with the reason, when the
   // automaton is too large to build.

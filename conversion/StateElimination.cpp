@@ -11,6 +11,19 @@
 // expression.  Nodes that cannot be reached from the start or cannot reach
 // the end are dropped first: they add nothing but width.
 //
+// Which automaton: the expression's width depends far more on the
+// automaton than on the order.  The grammar's own automaton is the minimal
+// DFA after New from Expression, and for "the 4th letter from the end is
+// an a" that has 16 states and gives 324 letters where the textbook writes
+// 9.  So the small forms of the language (LetterNfa.h) are eliminated too:
+// the minimal DFA and the reduced nondeterministic automaton, and the
+// reversed construction, the minimal DFA of the reversed language turned
+// round (eliminating on it is eliminating on that DFA and reversing the
+// expression; for the example it has 5 states and gives the 9 letters).
+// The narrowest result is kept, then the shortest written, the first of
+// equals (the grammar's own, then the forms in LetterNfa's order), so the
+// answer is deterministic.  Automata above 64 states are not eliminated.
+//
 // Where it departs from the textbook:
 // - Order.  The result's size depends heavily on the order of removal.
 //   Four orders are tried and the narrowest result kept: the node with the
@@ -27,7 +40,7 @@
 //   long is small in memory.  Width is the measure of size: the number of
 //   letters when written.
 //
-// Cost: at most 29 nodes, so each of the four orders makes O(28³) labels; the builder
+// Cost: at most 66 nodes, so each of the four orders makes O(66³) labels; the builder
 // makes each in time linear in its operand lists.  Written width can grow
 // exponentially in the number of nodes; it is measured on the shared form
 // (O(1) per new node) and a result wider than MAX_EXPRESSION_WIDTH letters
@@ -39,6 +52,7 @@
 
 #include "conversion/LinearGraph.h"
 #include "expression/ExpressionBuilder.h"
+#include "expression/ExpressionPrinter.h"
 
 namespace {
 
@@ -67,6 +81,10 @@ class CLabels {
   std::vector<int> m_label;
   CExpressionBuilder& m_builder;
 };
+
+// Automata with more states than this are not eliminated (their
+// expressions are wide, and the cost is cubic).
+constexpr int kMaxEliminated = 64;
 
 enum class EOrder { FewestEdges, LeastWeight, First, Last };
 
@@ -137,22 +155,20 @@ int Eliminate(CLabels labels, std::vector<int> inner, int first, int last, EOrde
   return labels.At(first, last);
 }
 
-}  // namespace
-
-bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CString& reason) {
-  CLinearGraph graph;
-  if (!CLinearGraph::FromGrammar(grammar, graph, reason)) {
-    return false;
-  }
-  const int nodes = graph.m_nNodes;
+// The label from a new first node to a new last node once every node of a
+// word graph is eliminated: the narrowest of the four orders, -1 for none.
+int ExpressionOfGraph(int nodes, const std::vector<int>& initial, const std::vector<int>& finals,
+                      const std::vector<CLinearGraph::Edge>& edges, CExpressionBuilder& builder) {
   const int first = nodes;     // the new initial node
   const int last = nodes + 1;  // the new final node
-  CExpression pool;
-  CExpressionBuilder builder(pool);
   CLabels labels(nodes + 2, builder);
-  labels.Join(first, graph.m_nStart, builder.EmptyString());
-  labels.Join(graph.m_nFinal, last, builder.EmptyString());
-  for (const CLinearGraph::Edge& e : graph.m_edges) {
+  for (const int p : initial) {
+    labels.Join(first, p, builder.EmptyString());
+  }
+  for (const int p : finals) {
+    labels.Join(p, last, builder.EmptyString());
+  }
+  for (const CLinearGraph::Edge& e : edges) {
     labels.Join(e.from, e.to, builder.Word(e.word));
   }
 
@@ -195,11 +211,83 @@ bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CStri
       best = label;
     }
   }
-  if (builder.Width(best) > MAX_EXPRESSION_WIDTH) {
+  return best;
+}
+
+}  // namespace
+
+namespace {
+
+// The narrowest expression found so far, then the shortest written.
+struct CNarrowest {
+  bool found = false;
+  long long width = 0;
+  std::size_t length = 0;
+  CExpression expression;
+
+  // Eliminates on a graph with a builder of its own (so the letters of a
+  // union keep the order the graph gives them) and keeps the result when
+  // it is narrower, or as narrow and shorter, than the one kept.
+  void Try(int nodes, const std::vector<int>& initial, const std::vector<int>& finals,
+           const std::vector<CLinearGraph::Edge>& edges) {
+    CExpression pool;
+    CExpressionBuilder builder(pool);
+    const int label = ExpressionOfGraph(nodes, initial, finals, edges, builder);
+    const long long w = builder.Width(label);
+    if (found && w > width) {
+      return;
+    }
+    if (w > MAX_EXPRESSION_WIDTH) {  // not written out
+      if (!found) {
+        found = true;
+        width = w;
+        length = 0;
+      }
+      return;
+    }
+    CExpression e = builder.Extract(label);
+    const std::size_t written = CExpressionPrinter().Print(e).size();
+    if (found && w == width && written >= length) {
+      return;
+    }
+    found = true;
+    width = w;
+    length = written;
+    expression = e;
+  }
+};
+
+}  // namespace
+
+bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CString& reason) {
+  CLinearGraph graph;
+  if (!CLinearGraph::FromGrammar(grammar, graph, reason)) {
+    return false;
+  }
+  // The grammar's own automaton, then the small forms of its language.
+  CNarrowest narrowest;
+  narrowest.Try(graph.m_nNodes, {graph.m_nStart}, {graph.m_nFinal}, graph.m_edges);
+  for (const CLetterNfa& form : graph.SpelledOut().SmallForms()) {
+    if (form.m_nStates > kMaxEliminated) {
+      continue;
+    }
+    std::vector<int> initial;
+    std::vector<int> finals;
+    for (int p = 0; p < form.m_nStates; ++p) {
+      if (form.m_initial[static_cast<std::size_t>(p)]) initial.push_back(p);
+      if (form.m_final[static_cast<std::size_t>(p)]) finals.push_back(p);
+    }
+    std::vector<CLinearGraph::Edge> edges;
+    for (const CLetterNfa::Move& m : form.m_moves) {
+      edges.push_back({m.from, CString(1, form.m_symbols[static_cast<std::size_t>(m.symbol)]), m.to});
+    }
+    narrowest.Try(form.m_nStates, initial, finals, edges);
+  }
+  if (narrowest.width > MAX_EXPRESSION_WIDTH) {
     reason =
         "The expression of this grammar would hold more than " + std::to_string(MAX_EXPRESSION_WIDTH) + " letters.";
     return false;
   }
-  expression = builder.Extract(best);
+  expression = narrowest.expression;
   return true;
 }

@@ -1,6 +1,6 @@
 // The main window's expression commands: Grammar > New from Expression,
 // Show Expression, Convert to Right-Linear, Convert to Left-Linear and
-// Smallest Right-Linear Grammar.  Each is a thin layer over the expression
+// Reduce Grammar (the smallest right-linear grammar found).  Each is a thin layer over the expression
 // and conversion layers.
 //
 // The commands that replace the working grammar follow New + OK and Open:
@@ -51,9 +51,8 @@ const CConversion kToRight = {"Convert to Right-Linear", ConvertToRightLinear,
                               "The grammar is right-linear already: nothing was changed."};
 const CConversion kToLeft = {"Convert to Left-Linear", ConvertToLeftLinear,
                              "The grammar is left-linear already: nothing was changed."};
-const CConversion kSmallest = {
-    "Smallest Right-Linear Grammar", SmallestGrammar,
-    "The grammar is the smallest right-linear grammar of its language already: nothing was changed."};
+const CConversion kSmallest = {"Reduce Grammar", SmallestGrammar,
+                               "Orvex found no smaller right-linear grammar of this language: nothing was changed."};
 
 void RunConversion(CMainDlg& main, const CConversion& conversion) {
   main.TakeOverNewGrammar();

@@ -89,7 +89,7 @@ CMenuTemplate MainMenu() {
                          Item("Show Express&ion\tCtrl+Shift+E", ID_GRAMMAR_SHOW_EXPRESSION),
                          Item("Convert to Ri&ght-Linear", ID_GRAMMAR_TO_RIGHT_LINEAR),
                          Item("Convert to &Left-Linear", ID_GRAMMAR_TO_LEFT_LINEAR),
-                         Item("S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST),
+                         Item("Reduce Gra&mmar", ID_GRAMMAR_SMALLEST),
                          Separator(),
                          Item("&Open...\tCtrl+O", ID_GRAMMAR_OPEN),
                          RecentFilesMenu(),

@@ -56,6 +56,18 @@ CGrammar SixthFromTheEndIsA() {
                       "E->a", "E->b"});
 }
 
+// The strings of 27 letters a or b, left-linearly with all 26 variables.
+CGrammar TwentySeventhLetterLeftLinear() {
+  const std::string names = "SABCDEFGHIJKLMNOPQRTUVWXYZ";
+  std::vector<std::string> productions;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    productions.push_back(std::string(1, names[i]) + "->" + names[i + 1] + "a");
+    productions.push_back(std::string(1, names[i]) + "->" + names[i + 1] + "b");
+  }
+  for (const char* last : {"Z->aa", "Z->ab", "Z->ba", "Z->bb"}) productions.push_back(last);
+  return MakeGrammar(names, "ab", 'S', productions);
+}
+
 class ExpressionCommandsTest : public DiagramWindowTest {
  protected:
   // New from Expression with `text` typed and OK pressed; `inDialog` runs
@@ -114,8 +126,8 @@ TEST_F(ExpressionCommandsTest, AnExpressionBecomesTheGrammarItsDfaAndAnExpressio
   const Shown shown = ShowExpression();
   EXPECT_EQ(shown.kind, "An expression of the language of the right-linear grammar:");
   EXPECT_TRUE(SameLanguage(Main().m_grammar, shown.expression)) << shown.expression;
-  EXPECT_EQ(shown.expression, "b*a(b*a)*bb");
-  EXPECT_EQ(shown.width, "alphabetic width: 6");
+  EXPECT_EQ(shown.expression, "(a+b)*abb");
+  EXPECT_EQ(shown.width, "alphabetic width: 5");
 }
 
 // A parse error names its column, puts the cursor there and keeps the
@@ -158,10 +170,17 @@ TEST_F(ExpressionCommandsTest, ALanguageTooLargeForAGrammarIsRefused) {
   const CGrammar before = Main().m_grammar;
   MessageBoxRecorder boxes;
   bool open = false;
-  EnterExpression("(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)",
-                  [&](CNewExpressionDlg& dlg) { open = dlg.IsWindow() && !dlg.IsEnded(); });
+  // 27 letters in a row: 28 DFA states, and no smaller grammar than 27
+  // variables is found.
+  CString text;
+  for (int i = 0; i < 27; ++i) text += "(a+b)";
+  EnterExpression(text, [&](CNewExpressionDlg& dlg) { open = dlg.IsWindow() && !dlg.IsEnded(); });
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(boxes.Last().text.rfind("The smallest right-linear grammar of this language needs 64 variables", 0), 0u)
+  EXPECT_EQ(boxes.Last().text.rfind("The grammar of this language's minimal DFA needs 28 variables and 55 productions "
+                                    "and the smallest grammar found needs 27 variables and 54 productions; a grammar "
+                                    "holds at most 26 variables and 100 productions.",
+                                    0),
+            0u)
       << boxes.Last().text;
   EXPECT_NE(boxes.Last().text.find("\nNothing was changed."), CString::npos);
   EXPECT_TRUE(open);
@@ -319,8 +338,12 @@ TEST_F(ExpressionCommandsTest, AConversionThatChangesNothingSaysSo) {
        "The grammar is right-linear already: nothing was changed."},
       {MakeGrammar("SA", "ab", 'S', {"S->Ab", "A->a"}), ID_GRAMMAR_TO_LEFT_LINEAR, "Convert to Left-Linear",
        "The grammar is left-linear already: nothing was changed."},
-      {MakeGrammar("SAB", "ab", 'S', {"S->aA", "A->bB", "B->@"}), ID_GRAMMAR_SMALLEST, "Smallest Right-Linear Grammar",
-       "The grammar is the smallest right-linear grammar of its language already: nothing was changed."},
+      {MakeGrammar("SA", "ab", 'S', {"S->aA", "A->b"}), ID_GRAMMAR_SMALLEST, "Reduce Grammar",
+       "Orvex found no smaller right-linear grammar of this language: nothing was changed."},
+      // The textbook grammar of the sixth letter from the end: its minimal
+      // DFA's grammar would need 64 variables, and nothing smaller is found.
+      {SixthFromTheEndIsA(), ID_GRAMMAR_SMALLEST, "Reduce Grammar",
+       "Orvex found no smaller right-linear grammar of this language: nothing was changed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -341,15 +364,20 @@ TEST_F(ExpressionCommandsTest, RefusalsSayWhyAndChangeNothing) {
     ChooseGrammarCommand(command);
     EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{kNoGrammar, "Invalid Operation", kErrorBox}})) << command;
   }
-  // A grammar whose smallest grammar needs 64 variables: refused before any
-  // question, though the grammar has unsaved changes.
-  Main().m_grammar = SixthFromTheEndIsA();
+  // A left-linear grammar of (a+b)^27 whose right-linear grammars all need
+  // 27 variables or more: refused before any question, though the grammar
+  // has unsaved changes.
+  Main().m_grammar = TwentySeventhLetterLeftLinear();
   const CGrammar before = Main().m_grammar;
   MessageBoxRecorder boxes;
   ChooseGrammarCommand(ID_GRAMMAR_SMALLEST);
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(boxes.Last().caption, "Smallest Right-Linear Grammar");
-  EXPECT_EQ(boxes.Last().text.rfind("Orvex cannot convert this grammar:\nThe smallest right-linear grammar", 0), 0u)
+  EXPECT_EQ(boxes.Last().caption, "Reduce Grammar");
+  EXPECT_EQ(boxes.Last().text.rfind("Orvex cannot convert this grammar:\nThe grammar of this language's minimal DFA "
+                                    "needs 28 variables and 55 productions and the smallest grammar found needs 27 "
+                                    "variables",
+                                    0),
+            0u)
       << boxes.Last().text;
   EXPECT_TRUE(SameGrammar(Main().m_grammar, before));
 }

@@ -2,10 +2,17 @@
 // example, folding of chains, and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "../automata/RandomGrammar.h"
 #include "conversion/ExpressionToGrammar.h"
+#include "expression/ExpressionParser.h"
+#include "language/LanguageBuilder.h"
+#include "language/LanguageComparison.h"
 
 namespace {
 
@@ -58,24 +65,23 @@ TEST(ExpressionToGrammarTest, ChainsAreFoldedWhenTheGrammarWouldNotFit) {
 }
 
 TEST(ExpressionToGrammarTest, RefusesWhatNoGrammarCanHoldAndChangesNothing) {
+  const auto repeat = [](const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+      text += part;
+    }
+    return text;
+  };
   const std::vector<std::pair<std::string, std::string>> bad = {
-      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)",
-       "The smallest right-linear grammar of this language needs 64 variables and 160 productions; a grammar "
-       "holds at most 26 variables and 100 productions."},
+      {repeat("(a+b)", 27),
+       "The grammar of this language's minimal DFA needs 28 variables and 55 productions and the smallest grammar "
+       "found needs 27 variables and 54 productions; a grammar holds at most 26 variables and 100 productions."},
       {"a+", "expected a symbol or '(' after '+' at column 3"},
-      // Beyond the display limit, the minimal DFA is still built.
-      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)",
-       "The smallest right-linear grammar of this language needs 2048 variables and 5120 productions; a grammar "
-       "holds at most 26 variables and 100 productions."},
-      {"(a+b)*a" +
-           [] {
-             std::string tail;
-             for (int i = 0; i < 18; ++i) {
-               tail += "(a+b)";
-             }
-             return tail;
-           }(),
-       "The automaton of this language needs more than 250000 states; it is not built."},
+      // Beyond the automaton budget the minimal DFA is not built; the
+      // nondeterministic forms are still tried.
+      {"(a+b)*a" + repeat("(a+b)", 26),
+       "The automaton of this language needs more than 250000 states; it is not built and the smallest grammar "
+       "found needs 27 variables and 55 productions; a grammar holds at most 26 variables and 100 productions."},
   };
   for (const auto& [text, message] : bad) {
     CGrammar g;
@@ -85,6 +91,37 @@ TEST(ExpressionToGrammarTest, RefusesWhatNoGrammarCanHoldAndChangesNothing) {
     EXPECT_FALSE(ExpressionToGrammar(text, g, reason)) << text;
     EXPECT_EQ(reason, message) << text;
     EXPECT_EQ(Describe(g), before) << text;
+  }
+}
+
+// When the minimal DFA's grammar does not fit, the smallest grammar found
+// is given: the k-th letter from the end needs 2^k DFA states but k
+// variables.
+TEST(ExpressionToGrammarTest, TooLargeForTheMinimalDfaTheSmallestFoundIsGiven) {
+  const std::vector<GrammarCase> cases = {
+      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)",
+       "SABCD / ab / S\nS->aS\nS->aA\nS->bS\nA->aB\nA->bB\nB->aC\nB->bC\nC->aD\nC->bD\nD->a\nD->b"},
+      // 2048 DFA states, and far beyond the automaton budget.
+      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)", nullptr},
+      {"(a+b)*a(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)", nullptr},
+  };
+  for (const GrammarCase& c : cases) {
+    CGrammar g;
+    CString reason;
+    ASSERT_TRUE(ExpressionToGrammar(CString(c.expression), g, reason)) << c.expression << ": " << reason;
+    if (c.grammar != nullptr) {
+      EXPECT_EQ(Describe(g), c.grammar) << c.expression;
+    }
+    // The language, string by string up to length 10 (the DFA of the
+    // longest expression cannot be built).
+    const int k = static_cast<int>(std::count(c.expression, c.expression + std::strlen(c.expression), '(')) - 1;
+    for (const std::string& s : AllStrings("ab", 10)) {
+      const std::size_t n = s.size();
+      const bool inLanguage = n >= static_cast<std::size_t>(k + 1) && s[n - static_cast<std::size_t>(k) - 1] == 'a';
+      int depth = 0;
+      std::vector<int> path;
+      ASSERT_EQ(g.Derives(s, depth, path), inLanguage) << c.expression << " on '" << s << "'";
+    }
   }
 }
 
@@ -132,6 +169,63 @@ TEST(SmallestGrammarTest, IsTheGrammarOfTheMinimalDfaForEitherLinearity) {
   EXPECT_FALSE(SmallestGrammar(noStart, g, reason));
   EXPECT_EQ(reason, "The grammar has no start variable.");
   EXPECT_EQ(Describe(g), "SA / ab / S\nS->aA\nA->bA\nA->@");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SmallestGrammarTest, IsNeverLargerThanItsInput) {
+  struct Case {
+    const char* variables;
+    std::vector<std::string> productions;
+    const char* expected;  // nullptr: the input comes back as it is
+  };
+  const std::vector<Case> cases = {
+      // The textbook grammar of "the fifth letter from the end is a": the
+      // minimal DFA's grammar would need 32 variables.
+      {"SABCD",
+       {"S->aS", "S->bS", "S->aA", "A->aB", "A->bB", "B->aC", "B->bC", "C->aD", "C->bD", "D->a", "D->b"},
+       nullptr},
+      // (a+b)*ab with 2 variables; the minimal DFA's has 3 and 7 productions.
+      {"SA", {"S->aS", "S->bS", "S->aA", "A->b"}, nullptr},
+      // Useless variables go; the final state without moves out is no variable.
+      {"SABC", {"S->aA", "A->bB", "B->@", "C->aC"}, "SA / ab / S\nS->aA\nA->b"},
+      // Two variables that simulate each other merge.
+      {"SAB", {"S->aA", "S->bB", "A->aA", "A->b", "B->aB", "B->b"}, "SA / ab / S\nS->aA\nS->bA\nA->aA\nA->b"},
+  };
+  for (const Case& c : cases) {
+    const CGrammar source = MakeGrammar(c.variables, "ab", 'S', c.productions);
+    CGrammar g;
+    CString reason;
+    ASSERT_TRUE(SmallestGrammar(source, g, reason)) << reason;
+    EXPECT_EQ(Describe(g), c.expected != nullptr ? std::string(c.expected) : Describe(source)) << c.productions[0];
+  }
+}
+
+// Differential: on random grammars of both kinds, the smallest grammar found
+// derives the same language (by the language comparison) and, for a
+// right-linear source, has at most as many variables and productions.
+TEST(SmallestGrammarTest, RandomGrammarsKeepTheirLanguageAndDoNotGrow) {
+  std::mt19937 random(31);
+  for (int round = 0; round < 200; ++round) {
+    const CGrammar source = RandomGrammar(random, round % 2 == 0);
+    CGrammar g;
+    CString reason;
+    if (!SmallestGrammar(source, g, reason)) {
+      ASSERT_EQ(source.GetStart(), EMPTY_SYMBOL) << reason;
+      continue;
+    }
+    CLanguageComparisonResult result;
+    ASSERT_TRUE(CLanguageComparison::CompareGrammars(source, g, result, reason)) << reason;
+    EXPECT_TRUE(result.m_bEquivalent) << "round " << round << ": " << Describe(source) << "\n->\n" << Describe(g);
+    if (source.GetLinearity() != LIN_LEFT) {
+      EXPECT_LE(g.GetVariableCount(), source.GetVariableCount()) << Describe(source);
+      if (g.GetVariableCount() == source.GetVariableCount()) {
+        EXPECT_LE(g.GetProductionCount(), source.GetProductionCount()) << Describe(source);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "expression/ExpressionParser.h"
 #include "expression/ExpressionPrinter.h"
 #include "language/LanguageBuilder.h"
+#include "language/LanguageComparison.h"
 
 namespace {
 
@@ -100,6 +101,86 @@ TEST(RoundTripTest, ResultsAreAboutAsWideAsHandWrittenOnes) {
   if (getenv("SHOW_WIDTHS")) std::cout << table << written << " " << produced << "\n";
   RecordProperty("written_width", static_cast<int>(written));
   RecordProperty("produced_width", static_cast<int>(produced));
+}
+
+// Textbook expressions held back from the work on state elimination (none
+// of them was looked at while choosing its methods): the k-th letter from
+// the end, substrings, counts, lengths, and the usual exercise shapes.
+const std::vector<const char*> kHeldBack = {
+    "(a+b)*a(a+b)(a+b)(a+b)",
+    "(a+b)*a(a+b)(a+b)(a+b)(a+b)",
+    "(a+b)*b(a+b)(a+b)",
+    "(a+b)*bab(a+b)*",
+    "(a+b)*abba(a+b)*",
+    "(aa+ab+ba+bb)*",
+    "a(aa)*",
+    "b*(ab*ab*)*",
+    "a*(ba*ba*)*",
+    "(ab+ba)*a",
+    "a*b*c*",
+    "a*b*c*d*",
+    "(a+b)*(ab+ba)",
+    "b*ab*ab*ab*",
+    "(a+b)(a+b)(a+b)(a+b)*",
+    "(@+a+b)(@+a+b)",
+    "(a+b)*aa",
+    "aa(a+b)*",
+    "a(a+b)*a+b(a+b)*b+a+b",
+    "(b+ab)*(@+a)",
+    "(a+bb)*",
+    "(aab+abb)*",
+    "(ab)*+(ba)*",
+    "((a+b)(a+b)(a+b))*",
+    "(a+b)*(aaa+bbb)(a+b)*",
+    "c(a+b)*c",
+    "(a+b)*a(a+b)*b(a+b)*",
+    "(aa)*(bb)*b",
+    "(a+ba*b)*",
+    "(a+b)*abb",
+};
+
+// Over the held-back set, grammar -> expression is at most 1.5 times as wide
+// as the textbook, and every expression has the language of its textbook
+// form (by the language comparison).
+TEST(RoundTripTest, HeldBackTextbookExpressionsComeBackAboutAsNarrow) {
+  long long written = 0;
+  long long produced = 0;
+  std::string table;
+  for (const char* text : kHeldBack) {
+    CExpression original;
+    CString reason;
+    ASSERT_TRUE(CExpressionParser().Parse(text, original, reason)) << text << ": " << reason;
+    CGrammar grammar;
+    CExpression back;
+    ASSERT_TRUE(ExpressionToGrammar(original, grammar, reason)) << text << ": " << reason;
+    ASSERT_TRUE(GrammarToExpression(grammar, back, reason)) << text << ": " << reason;
+    CLanguageDfa before;
+    CLanguageDfa after;
+    ASSERT_TRUE(CLanguageBuilder::MinimalFromExpression(original, before, reason)) << reason;
+    ASSERT_TRUE(CLanguageBuilder::MinimalFromExpression(back, after, reason)) << reason;
+    EXPECT_TRUE(CLanguageComparison::Compare(before, after).m_bEquivalent)
+        << text << " -> " << CExpressionPrinter().Print(back);
+    written += original.Width();
+    produced += back.Width();
+    table += std::string(text) + "  ->  " + CExpressionPrinter().Print(back) + "  (" +
+             std::to_string(original.Width()) + " / " + std::to_string(back.Width()) + ")\n";
+  }
+  std::cout << "held-back textbook widths: written " << written << ", produced " << produced << ", ratio "
+            << static_cast<double>(produced) / static_cast<double>(written) << "\n";
+  if (getenv("SHOW_WIDTHS")) std::cout << table;
+  EXPECT_LE(2 * produced, 3 * written) << table;
+}
+
+// The k-th letter from the end comes back as the textbook writes it.
+TEST(RoundTripTest, TheKthLetterFromTheEndComesBackNarrow) {
+  for (const char* text : {"(a+b)*a(a+b)(a+b)", "(a+b)*a(a+b)(a+b)(a+b)"}) {
+    CGrammar grammar;
+    CExpression back;
+    CString reason;
+    ASSERT_TRUE(ExpressionToGrammar(CString(text), grammar, reason)) << reason;
+    ASSERT_TRUE(GrammarToExpression(grammar, back, reason)) << reason;
+    EXPECT_EQ(CExpressionPrinter().Print(back), text);
+  }
 }
 
 struct ExpressionCase {
