@@ -56,15 +56,17 @@ CGrammar SixthFromTheEndIsA() {
                       "E->a", "E->b"});
 }
 
-// The strings of 27 letters a or b, left-linearly with all 26 variables.
-CGrammar TwentySeventhLetterLeftLinear() {
+// The 26th letter is an a, left-linearly with all 26 variables: S->Sa|Sb|Aa
+// and a chain of 25 letters A ... Z.
+CGrammar TwentySixthLetterIsALeftLinear() {
   const std::string names = "SABCDEFGHIJKLMNOPQRTUVWXYZ";
-  std::vector<std::string> productions;
-  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+  std::vector<std::string> productions = {"S->Sa", "S->Sb", "S->Aa"};
+  for (std::size_t i = 1; i + 1 < names.size(); ++i) {
     productions.push_back(std::string(1, names[i]) + "->" + names[i + 1] + "a");
     productions.push_back(std::string(1, names[i]) + "->" + names[i + 1] + "b");
   }
-  for (const char* last : {"Z->aa", "Z->ab", "Z->ba", "Z->bb"}) productions.push_back(last);
+  productions.push_back("Z->a");
+  productions.push_back("Z->b");
   return MakeGrammar(names, "ab", 'S', productions);
 }
 
@@ -294,8 +296,9 @@ TEST_F(ExpressionCommandsTest, ConversionsReplaceTheGrammarWithOneOfTheSameLangu
   EXPECT_EQ(Main().m_grammar.m_nLinearity, LIN_RIGHT);
   EXPECT_TRUE(SameLanguage(Main().m_grammar, left));
 
-  // S->aS | aA | b, A->a: its smallest grammar has one variable fewer.
-  Main().m_grammar = MakeGrammar("SA", "ab", 'S', {"S->aS", "S->aA", "S->b", "A->a"});
+  // S->aA | aB, A->bA | @, B->bB | @: A and B accept the same strings, so
+  // the smallest grammar found has one variable fewer.
+  Main().m_grammar = MakeGrammar("SAB", "ab", 'S', {"S->aA", "S->aB", "A->bA", "B->bB", "A->@", "B->@"});
   Main().m_grammarSaved = Main().m_grammar;  // saved: no question
   const CGrammar loose = Main().m_grammar;
   {
@@ -305,7 +308,7 @@ TEST_F(ExpressionCommandsTest, ConversionsReplaceTheGrammarWithOneOfTheSameLangu
   }
   EXPECT_TRUE(SameLanguage(Main().m_grammar, loose));
   EXPECT_EQ(Productions(Main().m_grammar),
-            (std::vector<CString>{"S->aA", "S->bB", "A->aC", "A->bB", "B->@", "C->aC", "C->bB", "C->@"}));
+            (std::vector<CString>{"S->aA", "A->bA", "A->@"}));
 }
 
 TEST_F(ExpressionCommandsTest, AConversionAndANewExpressionAreUndoneAndRedone) {
@@ -364,18 +367,19 @@ TEST_F(ExpressionCommandsTest, RefusalsSayWhyAndChangeNothing) {
     ChooseGrammarCommand(command);
     EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{kNoGrammar, "Invalid Operation", kErrorBox}})) << command;
   }
-  // A left-linear grammar of (a+b)^27 whose right-linear grammars all need
-  // 27 variables or more: refused before any question, though the grammar
-  // has unsaved changes.
-  Main().m_grammar = TwentySeventhLetterLeftLinear();
+  // A left-linear grammar whose right-linear grammars all need 27 variables
+  // (one per letter read up to the 26th, and one after): refused before any
+  // question, though the grammar has unsaved changes.
+  Main().m_grammar = TwentySixthLetterIsALeftLinear();
   const CGrammar before = Main().m_grammar;
   MessageBoxRecorder boxes;
   ChooseGrammarCommand(ID_GRAMMAR_SMALLEST);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().caption, "Reduce Grammar");
   EXPECT_EQ(boxes.Last().text.rfind("Orvex cannot convert this grammar:\nThe grammar of this language's minimal DFA "
-                                    "needs 28 variables and 55 productions and the smallest grammar found needs 27 "
-                                    "variables",
+                                    "needs 27 variables and 54 productions and the smallest grammar found needs 27 "
+                                    "variables and 54 productions; a grammar holds at most 26 variables and 100 "
+                                    "productions.",
                                     0),
             0u)
       << boxes.Last().text;

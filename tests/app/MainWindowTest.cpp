@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsIdAndAccessKey) {
         {"Show Express&ion\tCtrl+Shift+E", ID_GRAMMAR_SHOW_EXPRESSION},
         {"Convert to Ri&ght-Linear", ID_GRAMMAR_TO_RIGHT_LINEAR},
         {"Convert to &Left-Linear", ID_GRAMMAR_TO_LEFT_LINEAR},
-        {"S&mallest Right-Linear Grammar", ID_GRAMMAR_SMALLEST},
+        {"Reduce Gra&mmar", ID_GRAMMAR_SMALLEST},
         {"", 0},
         {"&Open...\tCtrl+O", ID_GRAMMAR_OPEN},
         {"Open Recen&t", -1},  // a drop-down menu

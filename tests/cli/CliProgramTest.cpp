@@ -247,10 +247,11 @@ TEST_F(CliProgramTest, GrammarRegexAndConvertGoBetweenExpressionsAndGrammars) {
   EXPECT_EQ(right.m_nStatus, 0) << right.m_strErr;
   const CProcessResult same = Cli({"compare", Example("left-linear"), m_dir + "/r.grammar"});
   EXPECT_EQ(same.m_strOut, "equivalent\n");
+  // Three variables for (a+b)(a+b)*: the minimal DFA's grammar has two,
+  // the smallest found one (S->aS|bS|a|b).
   const CProcessResult smallest = Cli({"convert", "--to", "smallest", Example("ends-in-a-or-b")});
   EXPECT_EQ(smallest.m_nStatus, 0);
-  EXPECT_EQ(smallest.m_strOut,
-            "variables: S A\nterminals: a b\nstart: S\nS -> aA\nS -> bA\nA -> aA\nA -> bA\nA -> @\n");
+  EXPECT_EQ(smallest.m_strOut, "variables: S\nterminals: a b\nstart: S\nS -> a\nS -> aS\nS -> b\nS -> bS\n");
 }
 
 TEST_F(CliProgramTest, CompareNamesTheShortestCounterexample) {
