@@ -307,8 +307,7 @@ TEST_F(ExpressionCommandsTest, ConversionsReplaceTheGrammarWithOneOfTheSameLangu
     EXPECT_TRUE(boxes.Boxes().empty());
   }
   EXPECT_TRUE(SameLanguage(Main().m_grammar, loose));
-  EXPECT_EQ(Productions(Main().m_grammar),
-            (std::vector<CString>{"S->aA", "A->bA", "A->@"}));
+  EXPECT_EQ(Productions(Main().m_grammar), (std::vector<CString>{"S->aA", "A->bA", "A->@"}));
 }
 
 TEST_F(ExpressionCommandsTest, AConversionAndANewExpressionAreUndoneAndRedone) {
