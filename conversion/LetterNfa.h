@@ -31,6 +31,12 @@ class CLetterNfa {
   static CLetterNfa OfDfa(const CLanguageDfa& dfa, const CString& terminals);
   // The position automaton of an expression (state 0 the initial one).
   static CLetterNfa OfPositions(const CGlushkovAutomaton& positions);
+  // Whether the two are one automaton, state for state (after Trimmed,
+  // automata that differ only in their numbering mostly compare equal).
+  bool operator==(const CLetterNfa& o) const {
+    return m_symbols == o.m_symbols && m_nStates == o.m_nStates && m_initial == o.m_initial && m_final == o.m_final &&
+           m_moves == o.m_moves;
+  }
   // Sorts the moves and drops repeated ones.
   void Normalize();
   // The automaton of the reversed language: moves turned round, initial

@@ -267,10 +267,15 @@ bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CStri
   // The grammar's own automaton, then the small forms of its language.
   CNarrowest narrowest;
   narrowest.Try(graph.m_nNodes, {graph.m_nStart}, {graph.m_nFinal}, graph.m_edges);
-  for (const CLetterNfa& form : graph.SpelledOut().SmallForms()) {
-    if (form.m_nStates > kMaxEliminated) {
+  // A form that is the grammar's own automaton again, or an earlier form,
+  // would only give an expression already found.
+  const CLetterNfa own = graph.SpelledOut();
+  std::vector<CLetterNfa> tried = {own.Trimmed()};
+  for (const CLetterNfa& form : own.SmallForms()) {
+    if (form.m_nStates > kMaxEliminated || std::find(tried.begin(), tried.end(), form) != tried.end()) {
       continue;
     }
+    tried.push_back(form);
     std::vector<int> initial;
     std::vector<int> finals;
     for (int p = 0; p < form.m_nStates; ++p) {
