@@ -167,6 +167,19 @@ TEST_F(ExpressionCommandsTest, AParseErrorNamesItsColumnAndChangesNothing) {
   }
 }
 
+// The fifth letter from the end: 32 DFA states, too many for a grammar, so
+// the smallest grammar found (5 variables) becomes the working grammar.
+TEST_F(ExpressionCommandsTest, ALanguageTooLargeForItsMinimalDfaGetsTheSmallestGrammarFound) {
+  EnterSmallGrammar();
+  {
+    MessageBoxRecorder boxes({IDNO});
+    EnterExpression("(a+b)*a(a+b)(a+b)(a+b)(a+b)");
+  }
+  EXPECT_EQ(Main().m_grammar.GetVariableCount(), 5);
+  EXPECT_TRUE(SameLanguage(Main().m_grammar, "(a+b)*a(a+b)(a+b)(a+b)(a+b)"));
+  EXPECT_EQ(ShowExpression().expression, "(a+b)*a(a+b)(a+b)(a+b)(a+b)");
+}
+
 TEST_F(ExpressionCommandsTest, ALanguageTooLargeForAGrammarIsRefused) {
   EnterSmallGrammar();
   const CGrammar before = Main().m_grammar;
