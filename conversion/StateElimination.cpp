@@ -22,7 +22,9 @@
 // expression; for the example it has 5 states and gives the 9 letters).
 // The narrowest result is kept, then the shortest written, the first of
 // equals (the grammar's own, then the forms in LetterNfa's order), so the
-// answer is deterministic.  Automata above 64 states are not eliminated.
+// answer is deterministic.  A form with more states than the grammar's own
+// automaton (spelled out letter by letter), or above 64, is not eliminated:
+// it is the costly case and the wide one.
 //
 // Where it departs from the textbook:
 // - Order.  The result's size depends heavily on the order of removal.
@@ -268,11 +270,14 @@ bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CStri
   CNarrowest narrowest;
   narrowest.Try(graph.m_nNodes, {graph.m_nStart}, {graph.m_nFinal}, graph.m_edges);
   // A form that is the grammar's own automaton again, or an earlier form,
-  // would only give an expression already found.
+  // would only give an expression already found; one with more states than
+  // the grammar's own automaton (the minimal DFA of an NFA's grammar) costs
+  // most and gives the widest.
   const CLetterNfa own = graph.SpelledOut();
   std::vector<CLetterNfa> tried = {own.Trimmed()};
+  const int most = std::min(kMaxEliminated, 2 * tried[0].m_nStates);
   for (const CLetterNfa& form : own.SmallForms()) {
-    if (form.m_nStates > kMaxEliminated || std::find(tried.begin(), tried.end(), form) != tried.end()) {
+    if (form.m_nStates > most || std::find(tried.begin(), tried.end(), form) != tried.end()) {
       continue;
     }
     tried.push_back(form);
