@@ -22,9 +22,10 @@
 // expression; for the example it has 5 states and gives the 9 letters).
 // The narrowest result is kept, then the shortest written, the first of
 // equals (the grammar's own, then the forms in LetterNfa's order), so the
-// answer is deterministic.  A form with more states than the grammar's own
-// automaton (spelled out letter by letter), or above 64, is not eliminated:
-// it is the costly case and the wide one.
+// answer is deterministic.  A form with more than twice the states of the
+// grammar's own automaton (spelled out letter by letter), or above 64, is
+// not eliminated: it is the costly case and the wide one (the 32-state
+// minimal DFA of the 6-state fifth-from-last grammar).
 //
 // Where it departs from the textbook:
 // - Order.  The result's size depends heavily on the order of removal.
@@ -270,9 +271,9 @@ bool GrammarToExpression(const CGrammar& grammar, CExpression& expression, CStri
   CNarrowest narrowest;
   narrowest.Try(graph.m_nNodes, {graph.m_nStart}, {graph.m_nFinal}, graph.m_edges);
   // A form that is the grammar's own automaton again, or an earlier form,
-  // would only give an expression already found; one with more states than
-  // the grammar's own automaton (the minimal DFA of an NFA's grammar) costs
-  // most and gives the widest.
+  // would only give an expression already found; one with more than twice
+  // its states (the minimal DFA of an NFA's grammar) costs most and gives
+  // the widest.
   const CLetterNfa own = graph.SpelledOut();
   std::vector<CLetterNfa> tried = {own.Trimmed()};
   const int most = std::min(kMaxEliminated, 2 * tried[0].m_nStates);
