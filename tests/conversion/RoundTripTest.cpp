@@ -230,4 +230,27 @@ TEST(RoundTripTest, RandomGrammarsAndTheirExpressionsAgree) {
   }
 }
 
+// Differential, by the language comparison rather than on short strings:
+// the expression of a random grammar of either kind, whichever automaton
+// it was eliminated on, has exactly the grammar's language.
+TEST(RoundTripTest, RandomGrammarsAndTheirExpressionsAreEquivalent) {
+  std::mt19937 random(3104);
+  for (int round = 0; round < 400; ++round) {
+    const CGrammar g = RandomGrammar(random, round % 2 == 0);
+    CExpression e;
+    CString reason;
+    if (!GrammarToExpression(g, e, reason)) {
+      ASSERT_EQ(g.GetStart(), EMPTY_SYMBOL) << reason;
+      continue;
+    }
+    CLanguageDfa ofGrammar;
+    CLanguageDfa ofExpression;
+    ASSERT_TRUE(CLanguageBuilder::MinimalFromGrammar(g, ofGrammar, reason)) << reason;
+    ASSERT_TRUE(CLanguageBuilder::MinimalFromExpression(e, ofExpression, reason)) << reason;
+    const CLanguageComparisonResult result = CLanguageComparison::Compare(ofGrammar, ofExpression);
+    EXPECT_TRUE(result.m_bEquivalent) << "round " << round << ": " << CExpressionPrinter().Print(e) << " differs on '"
+                                      << result.m_strCounterexample << "'";
+  }
+}
+
 }  // namespace
