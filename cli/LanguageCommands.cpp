@@ -19,7 +19,6 @@
 #include "language/LanguageBuilder.h"
 #include "language/LanguageComparison.h"
 #include "language/LanguageFacts.h"
-#include "winlib/FileIO.h"
 
 namespace {
 
@@ -35,18 +34,7 @@ bool ParseExpression(CCliIo& io, const CString& text, CExpression& expression) {
 // Writes a grammar's file text to the file of -o, or to standard output
 // when there is none.
 int WriteGrammar(CCliIo& io, const CArguments& parsed, const CGrammar& grammar) {
-  const std::string text = WriteGrammarText(grammar);
-  if (!parsed.Has("-o")) {
-    io.m_out << text;
-    return kExitOk;
-  }
-  const CString out = parsed.Value("-o");
-  CString reason;
-  if (!WriteFileAtomically(out, text, reason)) {
-    ReportError(io, out, 0, reason);
-    return kExitBad;
-  }
-  return kExitOk;
+  return WriteOutput(io, parsed.Value("-o", "-"), WriteGrammarText(grammar)) ? kExitOk : kExitBad;
 }
 
 // One operand of compare: its name as given and its language's DFA.

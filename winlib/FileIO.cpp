@@ -1,18 +1,21 @@
-// Writing uses Qt's QSaveFile (temporary file, then rename).  Reading opens
-// without blocking and checks the opened file itself, so a file swapped for
-// a FIFO between the check and the open is still refused.
+// Writing is plain POSIX, every step checked: a temporary file beside the
+// target, written, synced and closed, then renamed over the target and the
+// folder synced.  (Qt's QSaveFile was not enough: for a small file it
+// writes only at commit(), and a full disk there went unreported.)  Reading
+// opens without blocking and checks the opened file itself, so a file
+// swapped for a FIFO between the check and the open is still refused.
 #include "winlib/FileIO.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QSaveFile>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
-
-#include "winlib/WndImpl.h"
 
 namespace {
 
@@ -32,6 +35,127 @@ class CFdCloser {
   int m_fd;
 };
 
+// Writes all of `bytes` to `fd`; false with errno set on the first failure.
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 30);
+    const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Ignores SIGPIPE while it lives, so a reader that goes away makes a write
+// fail with EPIPE instead of ending the program.
+class CNoPipeSignal {
+ public:
+  CNoPipeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    m_bSaved = ::sigaction(SIGPIPE, &ignore, &m_previous) == 0;
+  }
+  ~CNoPipeSignal() {
+    if (m_bSaved) ::sigaction(SIGPIPE, &m_previous, nullptr);
+  }
+  CNoPipeSignal(const CNoPipeSignal&) = delete;
+  CNoPipeSignal& operator=(const CNoPipeSignal&) = delete;
+
+ private:
+  struct sigaction m_previous {};
+  bool m_bSaved = false;
+};
+
+// A device or a FIFO is written into as a stream: replacing it by a file
+// would break it for every other program.  A FIFO nobody reads is refused
+// rather than waited on.
+bool WriteStream(const CString& path, bool fifo, const std::string& bytes, CString& reason) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = fifo && errno == ENXIO ? CString("No program is reading from this FIFO.") : ErrnoText(errno);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    reason = ErrnoText(errno);
+    ::close(fd);
+    return false;
+  }
+  CNoPipeSignal noSignal;
+  const bool written = WriteAll(fd, bytes);
+  const int error = errno;
+  if (::close(fd) != 0 && written) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  if (!written) reason = ErrnoText(error);
+  return written;
+}
+
+// A name for the temporary file beside `name`, different at each call.
+CString TemporaryName(const CString& folder, const CString& name) {
+  static unsigned counter = 0;
+  return folder + "/." + name + ".orvex-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// Replaces the regular file `target` (or makes it): the bytes go to a new
+// file in the same folder, which is flushed to the disk and only then
+// renamed over the target.  Every step is checked; after the first
+// failure the temporary file is removed and the target is untouched.
+bool WriteReplacing(const CString& target, const struct stat* old, const std::string& bytes, CString& reason) {
+  const std::size_t slash = target.rfind('/');
+  const CString folder = slash == CString::npos ? CString(".") : slash == 0 ? CString("/") : target.substr(0, slash);
+  const CString name = slash == CString::npos ? target : target.substr(slash + 1);
+  CString temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TemporaryName(folder, name);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  const auto fail = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    reason = ErrnoText(error);
+    return false;
+  };
+  if (old != nullptr) {
+    // The new file keeps the old one's permissions and, where allowed, owner.
+    if (::fchmod(fd, old->st_mode & 07777) != 0) return fail(errno);
+    if (::geteuid() == 0 && ::fchown(fd, old->st_uid, old->st_gid) != 0) return fail(errno);
+  }
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return fail(errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0 || ::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+  // The rename itself is made lasting; some file systems cannot sync a
+  // folder (EINVAL), which leaves nothing to do.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    const int synced = ::fsync(dir);
+    const int error = errno;
+    ::close(dir);
+    if (synced != 0 && error != EINVAL) {
+      reason = ErrnoText(error);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const CString& path, const std::string& bytes, CString& reason) {
@@ -40,30 +164,37 @@ bool WriteFileAtomically(const CString& path, const std::string& bytes, CString&
     return false;
   }
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) {
+      reason = ErrnoText(errno);
+      return false;
+    }
+    return WriteReplacing(path, nullptr, bytes, reason);
+  }
+  if (S_ISDIR(info.st_mode)) {
     reason = "It is a folder.";
     return false;
   }
-  QSaveFile file(ToQString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = FromQString(file.errorString());
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode)) {
+    return WriteStream(path, S_ISFIFO(info.st_mode), bytes, reason);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "It is not a regular file.";
     return false;
   }
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const qint64 n = file.write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
-    if (n <= 0) {
-      reason = FromQString(file.errorString());
-      file.cancelWriting();
+  // A link to a file is kept: its target is replaced.
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+      reason = ErrnoText(errno);
       return false;
     }
-    written += static_cast<std::size_t>(n);
+    const CString target(resolved);
+    std::free(resolved);
+    return WriteReplacing(target, &info, bytes, reason);
   }
-  if (!file.commit()) {
-    reason = FromQString(file.errorString());
-    return false;
-  }
-  return true;
+  return WriteReplacing(path, &info, bytes, reason);
 }
 
 bool IsRegularFile(const CString& path) {

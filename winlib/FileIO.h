@@ -15,7 +15,10 @@
 
 // Writes `bytes` as the whole content of `path`.  False on failure, with
 // `reason` saying why in words a user understands (for example
-// "Permission denied").
+// "Permission denied" or "No space left on device"); the old file is then
+// byte for byte as it was and no temporary file is left.  A device or a
+// FIFO is written into as a stream, never replaced; a link to a file keeps
+// being a link.
 bool WriteFileAtomically(const CString& path, const std::string& bytes, CString& reason);
 
 // Reads the whole regular file `path` into `bytes`.  False, with `reason`,
