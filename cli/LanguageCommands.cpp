@@ -79,7 +79,7 @@ const char* const kGrammarHelp =
     "juxtaposition; * star; parentheses; @ the empty string (also \xCE\xB5 and \xCE\xBB);\n"
     "\xE2\x88\x85 the empty language. Star binds tightest, then concatenation, then union.\n"
     "\n"
-    "  -o, --output OUT   write the grammar file OUT instead\n"
+    "  -o, --output OUT   write the grammar file OUT instead (- is standard output)\n"
     "  -h, --help         show this help and exit\n"
     "\n"
     "An expression that does not parse is reported as expression:COLUMN: reason\n"
@@ -100,7 +100,7 @@ const char* const kConvertHelp =
     "grammar of the minimal DFA).\n"
     "\n"
     "  --to KIND          right, left or smallest (required)\n"
-    "  -o, --output OUT   write the grammar file OUT instead\n"
+    "  -o, --output OUT   write the grammar file OUT instead (- is standard output)\n"
     "  -h, --help         show this help and exit\n";
 
 const char* const kCompareHelp =

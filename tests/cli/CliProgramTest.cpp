@@ -224,6 +224,15 @@ TEST_F(CliProgramTest, SubstringsListsTheBrowsersOrderWithDerivations) {
   const CProcessResult none = Cli({"substrings", "-", "bb"}, "variables: S\nterminals: a b\nstart: S\nS -> aS | a\n");
   EXPECT_EQ(none.m_nStatus, 1);
   EXPECT_EQ(none.m_strOut, "");
+
+  // A search stopped at the candidate limit with nothing found has no
+  // answer: exit 3, not a "no".
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "ab"[(i * 7 + i / 3) % 5 < 2 ? 0 : 1];
+  const CProcessResult unknown = Cli({"substrings", "-", text}, "variables: S\nterminals: a b\nstart: S\nS -> aS\n");
+  EXPECT_EQ(unknown.m_nStatus, 3);
+  EXPECT_EQ(unknown.m_strOut, "");
+  EXPECT_EQ(unknown.m_strErr, "string: only the first 100000 candidate substrings were tested.\n");
 }
 
 TEST_F(CliProgramTest, GrammarRegexAndConvertGoBetweenExpressionsAndGrammars) {
