@@ -217,8 +217,8 @@ TEST_F(GrammarFileTest, CtrlSOntoAFullDiskKeepsTheFileAndTheChanges) {
   MessageBoxRecorder boxes;
   EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+S"));
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(boxes.Last().text, "Orvex cannot save the grammar to " + path + ":\n" + disk.Reason() +
-                                   "\nThe file is as it was before.");
+  EXPECT_EQ(boxes.Last().text,
+            "Orvex cannot save the grammar to " + path + ":\n" + disk.Reason() + "\nThe file is as it was before.");
   EXPECT_EQ(Main().GetWindowText(), "*answer.grammar " + kDash + " Orvex");
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"answer.grammar"});
@@ -381,8 +381,8 @@ TEST_P(UnsavedChangesTest, YesWithASaveOntoAFullDiskKeepsEverything) {
   FileDialogAnswer files({path, Example("ends-in-a-or-b.grammar")});
   GetParam().act(Main());
   ASSERT_EQ(boxes.Count(), 2);
-  EXPECT_EQ(boxes.Last().text, "Orvex cannot save the grammar to " + path + ":\n" + disk.Reason() +
-                                   "\nThe file is as it was before.");
+  EXPECT_EQ(boxes.Last().text,
+            "Orvex cannot save the grammar to " + path + ":\n" + disk.Reason() + "\nThe file is as it was before.");
   EXPECT_FALSE(GetParam().wentOn(Main()));
   ASSERT_TRUE(Main().IsWindow());
   EXPECT_TRUE(Main().IsModified());
