@@ -107,27 +107,34 @@ CString TemporaryName(const CString& folder, const CString& name) {
   return folder + "/." + name + ".orvex-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-// Replaces the regular file `target` (or makes it): the bytes go to a new
-// file in the same folder, which is flushed to the disk and only then
-// renamed over the target.  Every step is checked; after the first
-// failure the temporary file is removed and the target is untouched.
-bool WriteReplacing(const CString& target, const struct stat* old, const std::string& bytes, CString& reason) {
+// Makes a new, empty temporary file beside `target` (in `folder`) and
+// opens it for writing; -1 with `reason` when the folder cannot take one.
+int OpenTemporary(const CString& target, CString& folder, CString& temp, CString& reason) {
   const std::size_t slash = target.rfind('/');
-  const CString folder = slash == CString::npos ? CString(".") : slash == 0 ? CString("/") : target.substr(0, slash);
+  folder = slash == CString::npos ? CString(".") : slash == 0 ? CString("/") : target.substr(0, slash);
   const CString name = slash == CString::npos ? target : target.substr(slash + 1);
-  CString temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = TemporaryName(folder, name);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    reason = ErrnoText(errno);
-    return false;
-  }
+  if (fd < 0) reason = ErrnoText(errno);
+  return fd;
+}
+
+// Replaces the regular file `target` (or makes it): the bytes go to a new
+// file in the same folder, which is flushed to the disk and only then
+// renamed over the target.  Every step is checked; after the first
+// failure the temporary file is removed and the target is untouched.
+bool WriteReplacing(const CString& target, const struct stat* old, const std::string& bytes, CString& reason) {
+  CString folder;
+  CString temp;
+  const int fd = OpenTemporary(target, folder, temp, reason);
+  if (fd < 0) return false;
+  bool open = true;
   const auto fail = [&](int error) {
-    if (fd >= 0) ::close(fd);
+    if (open) ::close(fd);
     ::unlink(temp.c_str());
     reason = ErrnoText(error);
     return false;
@@ -139,7 +146,7 @@ bool WriteReplacing(const CString& target, const struct stat* old, const std::st
   }
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return fail(errno);
   const int closed = ::close(fd);
-  fd = -1;
+  open = false;
   if (closed != 0 || ::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
   // The rename itself is made lasting; some file systems cannot sync a
   // folder (EINVAL), which leaves nothing to do.
@@ -156,29 +163,40 @@ bool WriteReplacing(const CString& target, const struct stat* old, const std::st
   return true;
 }
 
-}  // namespace
+// How `path` is written: into it as a stream (a device or FIFO), or by
+// replacing `target` (the file a link leads to, or `path` itself), whose
+// `old` status is kept when `existed`.
+struct CWritePlan {
+  bool stream = false;
+  bool fifo = false;
+  CString target;
+  bool existed = false;
+  struct stat old {};
+};
 
-bool WriteFileAtomically(const CString& path, const std::string& bytes, CString& reason) {
+bool PlanWrite(const CString& path, CWritePlan& plan, CString& reason) {
   if (path.empty()) {
     reason = "No file name was given.";
     return false;
   }
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT) {
-      reason = ErrnoText(errno);
-      return false;
-    }
-    return WriteReplacing(path, nullptr, bytes, reason);
+  plan.target = path;
+  if (::stat(path.c_str(), &plan.old) != 0) {
+    if (errno == ENOENT) return true;
+    reason = ErrnoText(errno);
+    return false;
   }
-  if (S_ISDIR(info.st_mode)) {
+  plan.existed = true;
+  const mode_t mode = plan.old.st_mode;
+  if (S_ISDIR(mode)) {
     reason = "It is a folder.";
     return false;
   }
-  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode)) {
-    return WriteStream(path, S_ISFIFO(info.st_mode), bytes, reason);
+  if (S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode)) {
+    plan.stream = true;
+    plan.fifo = S_ISFIFO(mode);
+    return true;
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!S_ISREG(mode)) {
     reason = "It is not a regular file.";
     return false;
   }
@@ -190,11 +208,32 @@ bool WriteFileAtomically(const CString& path, const std::string& bytes, CString&
       reason = ErrnoText(errno);
       return false;
     }
-    const CString target(resolved);
+    plan.target = resolved;
     std::free(resolved);
-    return WriteReplacing(target, &info, bytes, reason);
   }
-  return WriteReplacing(path, &info, bytes, reason);
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const CString& path, const std::string& bytes, CString& reason) {
+  CWritePlan plan;
+  if (!PlanWrite(path, plan, reason)) return false;
+  if (plan.stream) return WriteStream(path, plan.fifo, bytes, reason);
+  return WriteReplacing(plan.target, plan.existed ? &plan.old : nullptr, bytes, reason);
+}
+
+bool CanWriteFile(const CString& path, CString& reason) {
+  CWritePlan plan;
+  if (!PlanWrite(path, plan, reason)) return false;
+  if (plan.stream) return true;
+  CString folder;
+  CString temp;
+  const int fd = OpenTemporary(plan.target, folder, temp, reason);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(temp.c_str());
+  return true;
 }
 
 bool IsRegularFile(const CString& path) {

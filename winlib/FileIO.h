@@ -20,6 +20,10 @@
 // FIFO is written into as a stream, never replaced; a link to a file keeps
 // being a link.
 bool WriteFileAtomically(const CString& path, const std::string& bytes, CString& reason);
+// Whether `path` could be written now (its folder takes a new file, or it
+// is a device or FIFO), for a writer that must say so before it starts;
+// false with `reason`.  Nothing is left behind.
+bool CanWriteFile(const CString& path, CString& reason);
 
 // Reads the whole regular file `path` into `bytes`.  False, with `reason`,
 // when it does not exist, cannot be read, is not a regular file, or is

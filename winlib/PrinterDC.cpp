@@ -66,6 +66,13 @@ bool CPrinterDC::StartDoc(const CString& docName, CString& reason) {
   QPaintDevice* device = &printer;
   if (toFile) {
     m_pImpl->path = FromQString(printer.outputFileName());
+    // Said now, before anything is painted; a failure at the end (a full
+    // disk) is said by EndDoc.
+    CString why;
+    if (!CanWriteFile(m_pImpl->path, why)) {
+      reason = "The file " + m_pImpl->path + " could not be written.\n" + why;
+      return false;
+    }
     m_pImpl->pdfBytes.clear();
     m_pImpl->pdfBuffer = std::make_unique<QBuffer>(&m_pImpl->pdfBytes);
     m_pImpl->pdfBuffer->open(QIODevice::WriteOnly);

@@ -113,17 +113,22 @@ TEST(FileIOTest, ADeviceOrAFifoIsWrittenIntoNotReplaced) {
   unlink(fifo.c_str());
   unlink(link.c_str());
   CString reason;
-  // A device node of our own (the system's /dev/null must not be at stake).
-  if (mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
-    EXPECT_TRUE(WriteFileAtomically(node, "S -> a\n", reason)) << reason;
+  // Device nodes of the test's own, like /dev/null and /dev/full: the
+  // system's must never be at stake, should the writer go wrong.
+  const struct {
+    unsigned minor;
+    const char* reason;  // null: written
+  } devices[] = {{3, nullptr}, {7, "No space left on device"}};
+  for (const auto& d : devices) {
+    if (mknod(node.c_str(), S_IFCHR | 0600, makedev(1, d.minor)) != 0) break;
+    reason.clear();
+    EXPECT_EQ(WriteFileAtomically(node, "S -> a\n", reason), d.reason == nullptr) << d.minor;
+    EXPECT_EQ(reason, d.reason == nullptr ? "" : d.reason) << d.minor;
     struct stat info {};
     ASSERT_EQ(stat(node.c_str(), &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
     unlink(node.c_str());
   }
-  // A full device reports the failure.
-  EXPECT_FALSE(WriteFileAtomically("/dev/full", "S -> a\n", reason));
-  EXPECT_EQ(reason, "No space left on device");
 
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   // Nobody reads: refused at once rather than waited on.
