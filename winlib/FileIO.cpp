@@ -101,10 +101,11 @@ bool WriteStream(const CString& path, bool fifo, const std::string& bytes, CStri
   return written;
 }
 
-// A name for the temporary file beside `name`, different at each call.
+// A name for the temporary file beside `name`, different at each call; a
+// long name is cut so that the temporary one stays a valid name.
 CString TemporaryName(const CString& folder, const CString& name) {
   static unsigned counter = 0;
-  return folder + "/." + name + ".orvex-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  return folder + "/." + name.substr(0, 100) + ".orvex-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
 // Makes a new, empty temporary file beside `target` (in `folder`) and

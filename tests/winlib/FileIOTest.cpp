@@ -70,6 +70,17 @@ TEST(FileIOTest, ReplacingAFileKeepsTheOldOneUntilTheNewOneIsWhole) {
   unlink(path.c_str());
 }
 
+// The longest name a folder takes can be written too: the temporary file
+// beside it gets a shorter one.
+TEST(FileIOTest, TheLongestNameCanBeWritten) {
+  const std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + std::string(240, 'n') + ".grammar";
+  CString reason;
+  ASSERT_TRUE(WriteFileAtomically(path, "old", reason)) << reason;
+  ASSERT_TRUE(WriteFileAtomically(path, "new", reason)) << reason;
+  EXPECT_EQ(Contents(path), "new");
+  unlink(path.c_str());
+}
+
 // On a full disk every write fails and says why, whatever the size (a small
 // file is written at once at the end, a large one on the way), and leaves
 // the old file byte for byte and nothing else behind.
