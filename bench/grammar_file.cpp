@@ -82,11 +82,13 @@ void BM_CompareGrammars(benchmark::State& state) {
   }
 }
 
-// A refused file of the largest size read: every line an error, reading
-// stops after the first 100.
+// A refused file of the largest size read: every line an error (with
+// one_line, every '|' alternative of a single line), reading stops after
+// the first 100 either way.
 void BM_OpenRefusedFile(benchmark::State& state) {
-  std::string text = "variables: S\nstart: S\n";
-  while (text.size() + 8 < MAX_GRAMMAR_FILE_BYTES) text += "S->x\n";
+  const bool oneLine = state.range(0) != 0;
+  std::string text = oneLine ? "variables: S\nstart: S\nS->x" : "variables: S\nstart: S\n";
+  while (text.size() + 8 < MAX_GRAMMAR_FILE_BYTES) text += oneLine ? "|" : "S->x\n";
   for (auto _ : state) {
     CGrammar grammar;
     CString header;
@@ -108,4 +110,4 @@ BENCHMARK(BM_SaveGrammarFile)
     ->ArgsProduct({{1, 10, 100}, {16, 256}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompareGrammars)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenRefusedFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenRefusedFile)->ArgName("one_line")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

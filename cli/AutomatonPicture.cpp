@@ -18,14 +18,14 @@ EPictureFormat PictureFormatOf(const CString& path) {
   return ext == "dot" || ext == "gv" ? EPictureFormat::Dot : EPictureFormat::None;
 }
 
-bool WriteAutomatonPicture(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered, const CString& path,
-                           CString& reason) {
-  const EPictureFormat format = PictureFormatOf(path);
-  if (format == EPictureFormat::None) {
-    reason = "choose a name ending in .png, .svg, .pdf, .dot or .gv.";
-    return false;
+EPictureFormat PictureFormatNamed(const CString& name) { return PictureFormatOf("picture." + name); }
+
+bool AutomatonPictureBytes(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered,
+                           EPictureFormat format, std::string& bytes, CString& reason) {
+  if (format == EPictureFormat::Dot) {
+    bytes = AutomatonToDot(automaton, scheme);
+    return true;
   }
-  if (format == EPictureFormat::Dot) return WriteFileAtomically(path, AutomatonToDot(automaton, scheme), reason);
 
   // Text is measured in the window library's font, as in the windows.
   StartOffscreenPictures();
@@ -39,5 +39,5 @@ bool WriteAutomatonPicture(const CAutomaton& automaton, const CDiagramScheme& sc
   const CImageDC::Format kind = format == EPictureFormat::Png   ? CImageDC::Png
                                 : format == EPictureFormat::Svg ? CImageDC::Svg
                                                                 : CImageDC::Pdf;
-  return CImageDC::WritePicture(drawing.GetOps(), kind, path, reason);
+  return CImageDC::PictureBytes(drawing.GetOps(), kind, bytes, reason);
 }

@@ -1,4 +1,4 @@
-// Writing an automaton's picture to a file, without a window: the drawing the
+// An automaton's picture as a file's bytes, without a window: the drawing the
 // automaton windows make (classic or layered), played onto an image surface
 // of the window library, or the DOT graph that "Save as DOT" writes.  The
 // file's extension chooses: .png, .svg, .pdf, or .dot and .gv.
@@ -8,6 +8,8 @@
 // margin.  Drawing starts the window library offscreen (no display is
 // needed, and no window is ever shown); a DOT graph needs no drawing at all.
 #pragma once
+
+#include <string>
 
 #include "automata/Automaton.h"
 #include "diagrams/classic/AutomatonDiagram.h"
@@ -19,10 +21,13 @@ enum class EPictureFormat { None, Png, Svg, Pdf, Dot };
 // none of them.
 EPictureFormat PictureFormatOf(const CString& path);
 
-// Draws `automaton` in `scheme`, classic or `layered`, and writes it to
-// `path` in the format its extension names.  False with `reason` when the
-// name has no known extension, the layout or the drawing fails (the layered
-// layout takes at most kMaxLayeredStates states; a PNG has a largest size),
-// or the file cannot be written (then no file is left behind).
-bool WriteAutomatonPicture(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered, const CString& path,
-                           CString& reason);
+// The format a --format value names ("png", "svg", "pdf", "dot" or "gv");
+// None for any other.
+EPictureFormat PictureFormatNamed(const CString& name);
+
+// Draws `automaton` in `scheme`, classic or `layered`, as the bytes of a
+// file in `format` (not None).  False with `reason` when the layout or the
+// drawing fails (the layered layout takes at most kMaxLayeredStates states;
+// a PNG has a largest size).
+bool AutomatonPictureBytes(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered,
+                           EPictureFormat format, std::string& bytes, CString& reason);

@@ -39,7 +39,8 @@ CString CliHelp() {
   text +=
       "\n"
       "A FILE is a .grammar file, or - for standard input.\n"
-      "Exit status: 0 success, 1 a \"no\" answer, 2 bad input or usage.\n"
+      "Exit status: 0 success, 1 a \"no\" answer, 2 bad input or usage, 3 no\n"
+      "answer (a search stopped at its limit before finding anything).\n"
       "'orvex-cli SUBCOMMAND --help' describes a subcommand.\n";
   return text;
 }

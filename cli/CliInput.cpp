@@ -1,11 +1,45 @@
 #include "cli/CliInput.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <vector>
 
 #include "grammar/GrammarFile.h"
 #include "winlib/FileIO.h"
+
+namespace {
+
+CString TooLarge(std::size_t maxBytes) {
+  return "the input is too large (more than " + std::to_string(maxBytes) + " bytes).";
+}
+
+// Reads `fd` to its end.  A closed descriptor, a folder or a failing read
+// is reported with its errno text ("Bad file descriptor", "Is a directory").
+bool ReadDescriptor(int fd, std::size_t maxBytes, std::string& bytes, CString& reason) {
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      reason = std::strerror(errno);
+      bytes.clear();
+      return false;
+    }
+    if (got == 0) return true;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+      reason = TooLarge(maxBytes);
+      bytes.clear();
+      return false;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
 
 CString InputName(const CString& operand) { return operand == "-" ? CString("(standard input)") : operand; }
 
@@ -17,18 +51,31 @@ bool ReadInput(CCliIo& io, const CString& operand, std::size_t maxBytes, std::st
     return false;
   }
   io.m_bStdinTaken = true;
+  if (io.m_nInFd >= 0) return ReadDescriptor(io.m_nInFd, maxBytes, bytes, reason);
   std::streambuf* in = io.m_in.rdbuf();
   char chunk[65536];
   while (in != nullptr) {
     const std::streamsize got = in->sgetn(chunk, sizeof chunk);
     if (got <= 0) break;
     if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-      reason = "the input is too large (more than " + std::to_string(maxBytes) + " bytes).";
+      reason = TooLarge(maxBytes);
       return false;
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
   return true;
+}
+
+bool WriteOutput(CCliIo& io, const CString& out, const std::string& bytes) {
+  if (out == "-" || out == "/dev/stdout") {
+    // Into the stream itself: its state is checked when the program ends.
+    io.m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return true;
+  }
+  CString reason;
+  if (WriteFileAtomically(out, bytes, reason)) return true;
+  ReportError(io, out, 0, reason);
+  return false;
 }
 
 void ReportError(CCliIo& io, const CString& name, int line, const CString& reason) {

@@ -1,6 +1,7 @@
-// What every subcommand reads: its streams, input files (or standard input
-// for "-") and grammars, with failures reported on standard error as
-// "NAME:LINE: reason" (or "NAME: reason" for the whole input).
+// What every subcommand reads and writes: its streams, input files (or
+// standard input for "-"), grammars, and the file of -o (or standard
+// output), with failures reported on standard error as "NAME:LINE: reason"
+// (or "NAME: reason" for the whole input or output).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,10 @@ struct CCliIo {
   std::ostream& m_out;
   std::ostream& m_err;
   bool m_bStdinTaken = false;  // some operand has already read standard input
+  // The descriptor behind m_in, read directly so that a closed or
+  // unreadable standard input is reported by its errno; -1 when m_in is
+  // only a stream (the tests that run in the same process).
+  int m_nInFd = -1;
 };
 
 // The name an operand is known by in messages: "(standard input)" for "-".
@@ -27,6 +32,11 @@ CString InputName(const CString& operand);
 // being opened for reading, so nothing can block; so is anything larger than
 // `maxBytes`.  False with `reason` (no name in it) on failure.
 bool ReadInput(CCliIo& io, const CString& operand, std::size_t maxBytes, std::string& bytes, CString& reason);
+
+// Writes `bytes` to `out`, the file of -o: standard output for "-" and
+// "/dev/stdout", a device or FIFO as a stream, a file complete or not at
+// all.  On failure reports "OUT: reason" and returns false.
+bool WriteOutput(CCliIo& io, const CString& out, const std::string& bytes);
 
 // Reads the grammar file `operand` (or standard input).  On failure writes
 // every error as "NAME:LINE: reason" to standard error and returns false.

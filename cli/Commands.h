@@ -6,6 +6,8 @@
 //   1  a "no" answer: a string not as expected, no substring accepted,
 //      languages that differ
 //   2  bad input or usage
+//   3  no answer: a search stopped at its limit before finding anything
+//      (substrings), so "none" is not known
 #pragma once
 
 #include <vector>
@@ -17,6 +19,7 @@
 constexpr int kExitOk = 0;
 constexpr int kExitNo = 1;
 constexpr int kExitBad = 2;
+constexpr int kExitIncomplete = 3;
 
 struct CCliCommand {
   const char* m_pName;

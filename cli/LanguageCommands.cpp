@@ -19,7 +19,6 @@
 #include "language/LanguageBuilder.h"
 #include "language/LanguageComparison.h"
 #include "language/LanguageFacts.h"
-#include "winlib/FileIO.h"
 
 namespace {
 
@@ -35,18 +34,7 @@ bool ParseExpression(CCliIo& io, const CString& text, CExpression& expression) {
 // Writes a grammar's file text to the file of -o, or to standard output
 // when there is none.
 int WriteGrammar(CCliIo& io, const CArguments& parsed, const CGrammar& grammar) {
-  const std::string text = WriteGrammarText(grammar);
-  if (!parsed.Has("-o")) {
-    io.m_out << text;
-    return kExitOk;
-  }
-  const CString out = parsed.Value("-o");
-  CString reason;
-  if (!WriteFileAtomically(out, text, reason)) {
-    ReportError(io, out, 0, reason);
-    return kExitBad;
-  }
-  return kExitOk;
+  return WriteOutput(io, parsed.Value("-o", "-"), WriteGrammarText(grammar)) ? kExitOk : kExitBad;
 }
 
 // One operand of compare: its name as given and its language's DFA.
@@ -91,7 +79,7 @@ const char* const kGrammarHelp =
     "juxtaposition; * star; parentheses; @ the empty string (also \xCE\xB5 and \xCE\xBB);\n"
     "\xE2\x88\x85 the empty language. Star binds tightest, then concatenation, then union.\n"
     "\n"
-    "  -o, --output OUT   write the grammar file OUT instead\n"
+    "  -o, --output OUT   write the grammar file OUT instead (- is standard output)\n"
     "  -h, --help         show this help and exit\n"
     "\n"
     "An expression that does not parse is reported as expression:COLUMN: reason\n"
@@ -114,7 +102,7 @@ const char* const kConvertHelp =
     "right-linear FILE, which comes back as it is when nothing is smaller).\n"
     "\n"
     "  --to KIND          right, left or smallest (the smallest found; required)\n"
-    "  -o, --output OUT   write the grammar file OUT instead\n"
+    "  -o, --output OUT   write the grammar file OUT instead (- is standard output)\n"
     "  -h, --help         show this help and exit\n";
 
 const char* const kCompareHelp =

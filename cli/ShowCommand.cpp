@@ -16,14 +16,17 @@
 #include "conversion/LinearityConversion.h"
 
 const char* const kShowHelp =
-    "Usage: orvex-cli show nfa|dfa|min FILE [-o OUT] [--layout classic|layered]\n"
+    "Usage: orvex-cli show nfa|dfa|min FILE [-o OUT] [--format FORMAT]\n"
+    "                      [--layout classic|layered]\n"
     "Builds the grammar's NFA, its DFA (the subset construction) or its\n"
     "minimised DFA, as NFA > Show, DFA > Show and DFA > Minimize do.\n"
     "Without -o, prints the automaton's text form. With -o, writes the picture\n"
     "the automaton window draws as PNG, SVG or PDF, or its Graphviz DOT graph,\n"
-    "as OUT's extension says: .png, .svg, .pdf, .dot or .gv.\n"
+    "as OUT's extension says: .png, .svg, .pdf, .dot or .gv. OUT - (or\n"
+    "/dev/stdout) is standard output; a device or FIFO is written into.\n"
     "\n"
     "  -o, --output OUT   write the picture to OUT\n"
+    "  --format FORMAT    png, svg, pdf or dot, whatever OUT's extension says\n"
     "  --layout classic   states in one row, as the window first draws them (default)\n"
     "  --layout layered   states in columns, laid out by Graphviz (at most 2000 states)\n"
     "  -h, --help         show this help and exit\n"
@@ -33,7 +36,8 @@ const char* const kShowHelp =
     "more than 1000 states.\n";
 
 int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
-  const std::vector<COptionRule> options = {{"-o", "--output", true}, {"--layout", nullptr, true}};
+  const std::vector<COptionRule> options = {
+      {"-o", "--output", true}, {"--format", nullptr, true}, {"--layout", nullptr, true}};
   CArguments parsed;
   int status = kExitOk;
   if (!ParseCommandArguments(io, "show", args, options, parsed, status)) return status;
@@ -51,8 +55,16 @@ int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
     return UsageError(io, "show", "unknown layout '" + layout + "': choose classic or layered");
   }
   const CString out = parsed.Value("-o");
-  if (parsed.Has("-o") && PictureFormatOf(out) == EPictureFormat::None) {
-    return UsageError(io, "show", "'" + out + "': choose a name ending in .png, .svg, .pdf, .dot or .gv");
+  EPictureFormat format = PictureFormatOf(out);
+  if (parsed.Has("--format")) {
+    format = PictureFormatNamed(parsed.Value("--format"));
+    if (format == EPictureFormat::None) {
+      return UsageError(io, "show", "unknown format '" + parsed.Value("--format") + "': choose png, svg, pdf or dot");
+    }
+  }
+  if (parsed.Has("-o") && format == EPictureFormat::None) {
+    return UsageError(io, "show",
+                      "'" + out + "': choose a name ending in .png, .svg, .pdf, .dot or .gv, or give --format");
   }
 
   const CString& file = operands[1];
@@ -98,9 +110,10 @@ int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
     return kExitOk;
   }
   CString reason;
-  if (!WriteAutomatonPicture(*automaton, scheme, layout == "layered", out, reason)) {
+  std::string bytes;
+  if (!AutomatonPictureBytes(*automaton, scheme, layout == "layered", format, bytes, reason)) {
     ReportError(io, out, 0, reason);
     return kExitBad;
   }
-  return kExitOk;
+  return WriteOutput(io, out, bytes) ? kExitOk : kExitBad;
 }

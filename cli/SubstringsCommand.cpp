@@ -33,7 +33,8 @@ const char* const kSubstringsHelp =
     "  -h, --help   show this help and exit\n"
     "\n"
     "Exit status: 0 when some substring is accepted, 1 when none is, 2 for bad\n"
-    "input.\n";
+    "input, 3 when none was found among the first 100000 candidates tested\n"
+    "(a string with more substrings than that), so none is not known.\n";
 
 int RunSubstringsCommand(CCliIo& io, const std::vector<CString>& args) {
   const std::vector<COptionRule> options = {{"--json", nullptr, false}};
@@ -85,5 +86,8 @@ int RunSubstringsCommand(CCliIo& io, const std::vector<CString>& args) {
     output += '\n';
   }
   io.m_out << output;
-  return run->m_nAccepted > 0 ? kExitOk : kExitNo;
+  if (run->m_nAccepted > 0) return kExitOk;
+  // Not tested is not refused: an incomplete search that found nothing
+  // has no answer.
+  return run->m_bTruncated ? kExitIncomplete : kExitNo;
 }

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   std::vector<CString> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   CCliIo io{std::cin, std::cout, std::cerr};
+  io.m_nInFd = 0;
   const int status = RunCli(io, args);
   std::cout.flush();
   if (!std::cout) {

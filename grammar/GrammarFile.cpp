@@ -122,7 +122,7 @@ class CGrammarFileReader {
     int line = 1;
     // Invariant: `start` is the offset of line `line`; m_grammar holds
     // exactly what the lines before it declared and added.
-    while (start <= text.size() && m_errors.size() < kMaxErrors) {
+    while (start <= text.size() && !Full()) {
       std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string::npos) end = text.size();
       const CString raw = text.substr(start, end - start);
@@ -130,7 +130,7 @@ class CGrammarFileReader {
       start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
       ++line;
     }
-    if (m_errors.size() >= kMaxErrors) {
+    if (Full()) {
       m_errors.push_back({0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
       return false;
     }
@@ -143,6 +143,9 @@ class CGrammarFileReader {
 
  private:
   void Error(int line, const CString& text) { m_errors.push_back({line, text}); }
+  // Reading stops here, within a line too: a line of a million '|' or
+  // symbols must not make a million errors.
+  bool Full() const { return m_errors.size() >= kMaxErrors; }
 
   void ReadLine(int line, const CString& raw) {
     CString content = raw;
@@ -197,6 +200,7 @@ class CGrammarFileReader {
   void ReadSymbols(int line, const CString& value, bool variables) {
     const char* kind = variables ? "variable" : "terminal";
     for (const CString& token : Tokens(value)) {
+      if (Full()) return;
       const bool oneCharacter = TypedCharacterAt(token, 0) == token;
       if (!oneCharacter) {
         Error(line, "'" + Quote(token) + "' is not one " + kind + "; separate the " + kind + "s by blanks.");
@@ -254,7 +258,7 @@ class CGrammarFileReader {
     const CString right = content.substr(arrow + 2);
     std::size_t start = 0;
     // Invariant: right[start ..] holds the alternatives not yet read.
-    while (true) {
+    while (!Full()) {
       const std::size_t bar = right.find('|', start);
       ReadProduction(line, left + "->" + Trim(right.substr(start, bar == CString::npos ? CString::npos : bar - start)));
       if (bar == CString::npos) break;

@@ -15,8 +15,15 @@
 
 // Writes `bytes` as the whole content of `path`.  False on failure, with
 // `reason` saying why in words a user understands (for example
-// "Permission denied").
+// "Permission denied" or "No space left on device"); the old file is then
+// byte for byte as it was and no temporary file is left.  A device or a
+// FIFO is written into as a stream, never replaced; a link to a file keeps
+// being a link.
 bool WriteFileAtomically(const CString& path, const std::string& bytes, CString& reason);
+// Whether `path` could be written now (its folder takes a new file, or it
+// is a device or FIFO), for a writer that must say so before it starts;
+// false with `reason`.  Nothing is left behind.
+bool CanWriteFile(const CString& path, CString& reason);
 
 // Reads the whole regular file `path` into `bytes`.  False, with `reason`,
 // when it does not exist, cannot be read, is not a regular file, or is

@@ -173,8 +173,13 @@ bool CImageDC::FormatOfPath(const CString& path, Format& format) {
   return true;
 }
 
-bool CImageDC::WritePicture(const std::vector<CDrawOp>& picture, Format format, const CString& path, CString& reason) {
+bool CImageDC::PictureBytes(const std::vector<CDrawOp>& picture, Format format, std::string& bytes, CString& reason) {
   CImageDC image(format, GetPictureBounds(picture));
   image.Play(picture);
-  return image.WriteFile(path, reason);
+  return image.GetBytes(bytes, reason);
+}
+
+bool CImageDC::WritePicture(const std::vector<CDrawOp>& picture, Format format, const CString& path, CString& reason) {
+  std::string bytes;
+  return PictureBytes(picture, format, bytes, reason) && WriteFileAtomically(path, bytes, reason);
 }

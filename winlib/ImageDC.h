@@ -43,6 +43,9 @@ class CImageDC : public CDC {
   // what Save Picture and the command line's pictures share.  False, with
   // the reason, when the surface cannot be made or the file written.
   static bool WritePicture(const std::vector<CDrawOp>& picture, Format format, const CString& path, CString& reason);
+  // The same picture as the file's bytes, for a caller that writes them
+  // itself (the command line's standard output).
+  static bool PictureBytes(const std::vector<CDrawOp>& picture, Format format, std::string& bytes, CString& reason);
 
  protected:
   void OnOp(const CDrawOp& op) override;

@@ -3,18 +3,31 @@
 // the two that fit its width and its height) and a shift that centres it;
 // every call is then painted as a zoomed view paints it, smooth and with
 // lines that scale, since the printer's dots are far finer than a screen's.
+//
+// Printing to a file paints a PDF in memory, on the printer's page layout
+// and resolution, and EndDoc hands it whole to WriteFileAtomically: Qt's
+// own PDF output writes the file as it goes and did not report a full
+// disk, leaving a cut-off file over the old one.
 #include "winlib/PrinterDC.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 
+#include "winlib/FileIO.h"
 #include "winlib/PrintDialog.h"
 #include "winlib/WndImpl.h"
 
 struct CPrinterDC::Impl {
   QPrinter* printer = nullptr;
   CString askedPrinter;  // the printer's name the dialog was answered with, if any
+  // Printing to a file: the document in memory and the file it goes to.
+  QByteArray pdfBytes;
+  std::unique_ptr<QBuffer> pdfBuffer;
+  std::unique_ptr<QPdfWriter> pdf;
+  CString path;
   QPainter painter;
   int pages = 0;        // pages started in this document
   bool onPage = false;  // between StartPage and EndPage: calls are painted
@@ -50,7 +63,27 @@ bool CPrinterDC::StartDoc(const CString& docName, CString& reason) {
   }
   printer.setDocName(ToQString(docName));
   printer.setCreator(QStringLiteral("Orvex"));
-  if (!m_pImpl->painter.begin(&printer)) {
+  QPaintDevice* device = &printer;
+  if (toFile) {
+    m_pImpl->path = FromQString(printer.outputFileName());
+    // Said now, before anything is painted; a failure at the end (a full
+    // disk) is said by EndDoc.
+    CString why;
+    if (!CanWriteFile(m_pImpl->path, why)) {
+      reason = "The file " + m_pImpl->path + " could not be written.\n" + why;
+      return false;
+    }
+    m_pImpl->pdfBytes.clear();
+    m_pImpl->pdfBuffer = std::make_unique<QBuffer>(&m_pImpl->pdfBytes);
+    m_pImpl->pdfBuffer->open(QIODevice::WriteOnly);
+    m_pImpl->pdf = std::make_unique<QPdfWriter>(m_pImpl->pdfBuffer.get());
+    m_pImpl->pdf->setResolution(printer.resolution());
+    m_pImpl->pdf->setPageLayout(printer.pageLayout());
+    m_pImpl->pdf->setTitle(ToQString(docName));
+    m_pImpl->pdf->setCreator(QStringLiteral("Orvex"));
+    device = m_pImpl->pdf.get();
+  }
+  if (!m_pImpl->painter.begin(device)) {
     reason = toFile ? "The file " + FromQString(printer.outputFileName()) + " could not be written."
                     : CString("The printer could not be started.");
     return false;
@@ -71,7 +104,7 @@ bool CPrinterDC::StartPage(const CRect& area, CString& reason) {
   }
   QPrinter& printer = *m_pImpl->printer;
   // The first page comes with the document.
-  if (m_pImpl->pages > 0 && !printer.newPage()) {
+  if (m_pImpl->pages > 0 && !(m_pImpl->pdf ? m_pImpl->pdf->newPage() : printer.newPage())) {
     reason = "The printer could not start a new page.";
     return false;
   }
@@ -99,6 +132,16 @@ bool CPrinterDC::EndDoc(CString& reason) {
   }
   m_pImpl->onPage = false;
   const bool ended = painter.end();
+  if (m_pImpl->pdf) {
+    m_pImpl->pdf.reset();
+    const std::string bytes(m_pImpl->pdfBytes.constData(), static_cast<std::size_t>(m_pImpl->pdfBytes.size()));
+    CString why;
+    if (!ended || !WriteFileAtomically(m_pImpl->path, bytes, why)) {
+      reason = "The file " + m_pImpl->path + " could not be written." + (why.empty() ? CString() : "\n" + why);
+      return false;
+    }
+    return true;
+  }
   if (!ended || m_pImpl->printer->printerState() == QPrinter::Error) {
     reason = "The printer reported an error; the picture may not have been printed.";
     return false;
@@ -109,8 +152,9 @@ bool CPrinterDC::EndDoc(CString& reason) {
 void CPrinterDC::AbortDoc() {
   m_pImpl->onPage = false;
   if (!m_pImpl->painter.isActive()) return;
-  m_pImpl->printer->abort();
+  if (!m_pImpl->pdf) m_pImpl->printer->abort();
   m_pImpl->painter.end();
+  m_pImpl->pdf.reset();
 }
 
 void CPrinterDC::OnOp(const CDrawOp& op) {

@@ -2,6 +2,7 @@
 // window, and carries out the menu commands.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/automata/DfaDlg.h"
@@ -192,6 +193,9 @@ class CMainDlg : public CDialog {
   void OnClearRecent();
   void AddRecentFile(const CString& path);
   void UpdateRecentItems();
+  // Makes `change` to the list, on the list as the settings file has it
+  // now when settings are kept, and writes the result at once.
+  void ChangeRecentFiles(const std::function<void()>& change);
 
   // Settings kept between runs (MainDlgSettings.cpp): the recent files, the
   // last folder of Open and Save As, the main window's place and the
@@ -201,6 +205,7 @@ class CMainDlg : public CDialog {
   bool m_bKeepSettings = false;
   void LoadSettings();
   void SaveSettings();  // what is written only at the end: the window's place, the layout
+  void LoadRecentFiles();
   void SaveRecentFiles();
   // The folder of `path` becomes the folder Open and Save As offer first.
   void NoteLastFolder(const CString& path);

@@ -1,7 +1,8 @@
 // The main window's settings kept between runs, through the window
 // library's profile (CWinApp::GetProfileString and friends):
 //
-//   [RecentFiles] File1 ... File8   newest first
+//   [RecentFiles] File1 ... File8   newest first, written at once (two runs
+//                                   share it: see MainDlgRecentCommands.cpp)
 //   [Files]       LastFolder        where Open and Save As start
 //   [MainWindow]  X, Y              the window's place on the screen
 //   [Diagrams]    Layout            0 classic, 1 layered (Graphviz)
@@ -55,13 +56,17 @@ void LoadDiagramMemory(CDiagramMemory& memory) {
       memory.m_zoom.zoom = factor;
     }
   }
+  // Each number is checked on its own before any sum: X=19999 with
+  // Width=2147483647 is damage, not a place past the end of int.
+  const auto inRange = [](int v) { return v > -kMaxCoordinate && v < kMaxCoordinate; };
   for (const auto& window : kDiagramWindows) {
     const int x = CWinApp::GetProfileInt(window.section, "X", kNoPlace);
     const int y = CWinApp::GetProfileInt(window.section, "Y", kNoPlace);
     const int width = CWinApp::GetProfileInt(window.section, "Width", 0);
     const int height = CWinApp::GetProfileInt(window.section, "Height", 0);
+    if (!inRange(x) || !inRange(y) || !inRange(width) || !inRange(height)) continue;
     const CRect rect{x, y, x + width, y + height};
-    if (x != kNoPlace && y != kNoPlace && CDiagramMemory::IsUsablePlace(rect)) memory.m_places[window.picture] = rect;
+    if (CDiagramMemory::IsUsablePlace(rect)) memory.m_places[window.picture] = rect;
   }
 }
 
@@ -83,12 +88,16 @@ void SaveDiagramMemory(const CDiagramMemory& memory) {
 
 }  // namespace
 
-void CMainDlg::LoadSettings() {
+void CMainDlg::LoadRecentFiles() {
   std::vector<CString> recent;
   for (int i = 0; i < MAX_RECENT_FILES; ++i) {
     recent.push_back(CWinApp::GetProfileString(kRecent, RecentKey(i)));
   }
   m_recentFiles.Load(recent);
+}
+
+void CMainDlg::LoadSettings() {
+  LoadRecentFiles();
   const CString folder = CWinApp::GetProfileString(kFiles, "LastFolder");
   m_strLastFolder = !folder.empty() && folder[0] == '/' ? folder : CString();
   const int layout = CWinApp::GetProfileInt(kDiagrams, "Layout", CAutomatonDlg::Classic);
@@ -123,6 +132,8 @@ void CMainDlg::SaveRecentFiles() {
   for (int i = 0; i < MAX_RECENT_FILES; ++i) {
     CWinApp::WriteProfileString(kRecent, RecentKey(i), i < m_recentFiles.GetSize() ? m_recentFiles.GetPath(i) : "");
   }
+  // At once, not with the batch: another run reads it at its next change.
+  CWinApp::FlushProfile();
 }
 
 void CMainDlg::NoteLastFolder(const CString& path) {

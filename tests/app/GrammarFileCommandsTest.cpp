@@ -11,6 +11,7 @@
 #include "grammar/GrammarFile.h"
 #include "tests/app/GrammarDlgTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ModalHookScope.h"
 #include "winlib/testing/Testing.h"
 
@@ -197,6 +198,32 @@ TEST_F(GrammarFileTest, AFailedSaveOverAFileSaysTheFileIsAsItWas) {
   EXPECT_TRUE(Main().IsModified());
 }
 
+// Ctrl+S over the open file on a full disk: told, the '*' stays, the file
+// is as it was.
+TEST_F(GrammarFileTest, CtrlSOntoAFullDiskKeepsTheFileAndTheChanges) {
+  CFullDisk disk;
+  ASSERT_FALSE(disk.Dir().empty());
+  const CString path = disk.Path("answer.grammar");
+  const CString old = ReadBytes(Example("ends-in-a-or-b.grammar"));
+  WriteBytes(path, old);
+  OpenThroughMenu(path);
+  {
+    MessageBoxRecorder boxes;
+    ChooseEdit();
+    EnterProduction(Edit(), "A->a");
+    Press(Edit(), IDC_EDIT_OK);
+  }
+  disk.Fill();
+  MessageBoxRecorder boxes;
+  EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+S"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text,
+            "Orvex cannot save the grammar to " + path + ":\n" + disk.Reason() + "\nThe file is as it was before.");
+  EXPECT_EQ(Main().GetWindowText(), "*answer.grammar " + kDash + " Orvex");
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"answer.grammar"});
+}
+
 // Refused files, each with the start of its reason: nothing changes.
 struct Refusal {
   const char* name;
@@ -339,6 +366,29 @@ TEST_P(UnsavedChangesTest, YesWithACancelledSaveKeepsEverything) {
   EXPECT_FALSE(GetParam().wentOn(Main()));
   ASSERT_TRUE(Main().IsWindow());
   EXPECT_TRUE(Main().IsModified());
+}
+
+// Yes, then a save onto a full disk: the failure is told, nothing goes on,
+// and the old file is as it was.
+TEST_P(UnsavedChangesTest, YesWithASaveOntoAFullDiskKeepsEverything) {
+  CFullDisk disk;
+  ASSERT_FALSE(disk.Dir().empty());
+  const CString path = disk.Path("kept.grammar");
+  WriteBytes(path, "variables: S\nterminals: a\nstart: S\nS -> a\n");
+  EnterSmallGrammar();
+  disk.Fill();
+  MessageBoxRecorder boxes({IDYES});
+  FileDialogAnswer files({path, Example("ends-in-a-or-b.grammar")});
+  GetParam().act(Main());
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().text,
+            "Orvex cannot save the grammar to " + path + ":\n" + disk.Reason() + "\nThe file is as it was before.");
+  EXPECT_FALSE(GetParam().wentOn(Main()));
+  ASSERT_TRUE(Main().IsWindow());
+  EXPECT_TRUE(Main().IsModified());
+  EXPECT_EQ(Main().GetWindowText().rfind("*", 0), 0u) << Main().GetWindowText();
+  EXPECT_EQ(ReadBytes(path), "variables: S\nterminals: a\nstart: S\nS -> a\n");
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"kept.grammar"});
 }
 
 TEST_P(UnsavedChangesTest, NothingUnsavedGoesOnAtOnce) {

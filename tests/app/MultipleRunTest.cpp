@@ -10,6 +10,7 @@
 #include "app/res/LanguageTemplates.h"
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempCurrentFolder.h"
 #include "winlib/Clipboard.h"
 #include "winlib/testing/Testing.h"
@@ -192,6 +193,32 @@ TEST_F(MultipleRunTest, ADoubleClickShowsTheTreeOrTheRunAndResultsSaveAsCsv) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "No.,String,Result,Expected,As expected,Steps\n1,bab,Accepted,,,3\n2,abba,Rejected,,,4\n");
   EXPECT_EQ(Main().m_grammar.GetProductionCount(), 4);
+}
+
+// Save CSV over an old file on a full disk: told, the old file as it was.
+TEST_F(MultipleRunTest, SavingCsvOntoAFullDiskKeepsTheOldFile) {
+  CFullDisk disk;
+  ASSERT_FALSE(disk.Dir().empty());
+  const std::string path = disk.Path("results.csv");
+  std::ofstream(path) << "No.,String\n1,old\n";
+  disk.Fill();
+  Main().m_grammar = EndsInAb();
+  Main().OnMultipleRun();
+  ASSERT_TRUE(Window().IsWindow());
+  Type(Window(), IDC_MULTI_INPUT, "bab");
+  Press(Window(), IDC_MULTI_ADD);
+  MessageBoxRecorder boxes;
+  FileDialogAnswer files({path});
+  Press(Window(), IDC_MULTI_SAVE);
+  ASSERT_EQ(Boxes(boxes).size(), 1u);
+  EXPECT_EQ(Boxes(boxes)[0].text, "Orvex cannot save the results to " + path + ":\n" + disk.Reason());
+  disk.Empty();
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "No.,String\n1,old\n");
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"results.csv"});
+  EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 1) << "the row stays";
 }
 
 TEST_F(MultipleRunTest, WithoutAGrammarItIsRefused) {

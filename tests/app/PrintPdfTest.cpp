@@ -19,6 +19,7 @@
 #include "tests/app/DiagramTestSupport.h"
 #include "tests/diagrams/DrawOps.h"
 #include "tests/support/FileDialogAnswer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/PrintDialogAnswer.h"
 #include "winlib/Menu.h"
@@ -198,6 +199,38 @@ TEST_F(PrintPdfTest, PathsThatCannotBeWrittenAreRefusedAndNothingIsLost) {
   EXPECT_TRUE(window.IsWindowVisible());
   EXPECT_EQ(window.GetWholePicture().size(), picture.size());
   EXPECT_EQ(Main().m_grammar.m_nProductions, grammar.m_nProductions);
+}
+
+// Save Picture and Print to File over old files on a full disk: told, and
+// each old file is as it was, with nothing else left beside it.
+TEST_F(PrintPdfTest, PicturesAndPrintsOntoAFullDiskKeepTheOldFiles) {
+  CDfaDlg& window = ShowDfa(20);
+  CFullDisk disk;
+  ASSERT_FALSE(disk.Dir().empty());
+  const std::string old = "%PDF-1.4 an old picture\n";
+  const std::vector<std::string> names = {"picture.pdf", "picture.png", "picture.svg", "printed.pdf"};
+  for (const std::string& name : names) std::ofstream(disk.Path(name), std::ios::binary) << old;
+  disk.Fill();
+  for (const char* name : {"picture.pdf", "picture.png", "picture.svg"}) {
+    MessageBoxRecorder boxes;
+    FileDialogAnswer files({disk.Path(name)});
+    EXPECT_FALSE(window.SavePicture()) << name;
+    ASSERT_EQ(boxes.Count(), 1) << name;
+    EXPECT_EQ(boxes.Last().text, "The picture could not be saved to " + disk.Path(name) + ".\n" + disk.Reason());
+  }
+  {
+    MessageBoxRecorder boxes;
+    PrintDialogAnswer print({PrintDialogAnswer::ToFile(disk.Path("printed.pdf"))});
+    EXPECT_FALSE(window.PrintPicture());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, "The picture could not be printed.\nThe file " + disk.Path("printed.pdf") +
+                                     " could not be written.\n" + disk.Reason());
+  }
+  for (const std::string& name : names) EXPECT_EQ(ReadAll(disk.Path(name)), old) << name;
+  std::vector<std::string> left = disk.Names();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, names);
+  EXPECT_TRUE(window.IsWindowVisible());
 }
 
 TEST_F(PrintPdfTest, PrintersThatFailAreToldAndACancelledDialogPrintsNothing) {

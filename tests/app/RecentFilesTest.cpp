@@ -1,10 +1,12 @@
 // Grammar > Open Recent: the list's order and limit, what a kept list may
 // hold when read back, the items' texts, and the menu: opening, a file that
 // has gone, Clear Recent.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/main/RecentFileList.h"
 #include "tests/app/GrammarDlgTestSupport.h"
@@ -173,6 +175,38 @@ TEST_F(RecentMenuTest, AFileThatHasGoneIsRemovedWithAMessageAndNothingChanges) {
   EXPECT_EQ(Main().m_strPathName, Temp("two.grammar"));
   EXPECT_EQ(Main().m_grammar.GetProduction(0), "S->b");
   EXPECT_EQ(Main().m_recentFiles.GetPaths(), (std::vector<CString>{Temp("two.grammar")}));
+}
+
+// A listed path that is something else now says what it is.
+TEST_F(RecentMenuTest, APathThatIsNoLongerAFileSaysWhatItIs) {
+  const struct {
+    const char* name;
+    std::function<void(const CString&)> make;
+    const char* says;
+  } cases[] = {
+      {"folder", [](const CString& p) { fs::create_directory(p); }, " is now a folder, not a grammar file"},
+      {"fifo", [](const CString& p) { ::mkfifo(p.c_str(), 0600); },
+       " is now a FIFO (a named pipe), not a grammar file"},
+      {"link", [](const CString& p) { fs::create_symlink("/dev/null", p.c_str()); },
+       " is now a device, not a grammar file"},
+  };
+  for (const auto& c : cases) {
+    const CString path = Temp(CString(c.name) + ".grammar");
+    Open(Temp("one.grammar"));
+    fs::copy_file(Temp("one.grammar"), path);
+    Open(path);
+    Open(Temp("two.grammar"));
+    fs::remove(path);
+    c.make(path);
+    MessageBoxRecorder boxes;
+    Recent()->Choose(1);
+    EXPECT_EQ(BoxesOf(boxes),
+              (std::vector<Box>{{path + c.says + ", so it was removed from the recent files.\nNothing was changed.",
+                                 "Open Recent", MB_OK | MB_ICONWARNING}}))
+        << c.name;
+    EXPECT_EQ(Main().m_strPathName, Temp("two.grammar"));
+    EXPECT_EQ(Main().m_recentFiles.GetPaths(), (std::vector<CString>{Temp("two.grammar"), Temp("one.grammar")}));
+  }
 }
 
 TEST_F(RecentMenuTest, ClearRecentEmptiesTheList) {

@@ -355,6 +355,54 @@ TEST_F(KeptSettingsTest, ADamagedFileStartsWithDefaultsAndTheWindowInReach) {
   }
 }
 
+// Two runs opening files in turn keep both lists, newest first: each
+// change is made to the list as the file has it then.
+TEST_F(KeptSettingsTest, TwoRunsKeepBothRecentLists) {
+  std::vector<CString> files;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    files.push_back(m_folder->Dir() + "/grammars/" + name + ".grammar");
+    std::ofstream(files.back()) << "variables: S\nterminals: a\nstart: S\nS -> a\n";
+  }
+  std::unique_ptr<CMainDlg> first = KeepingWindow();
+  std::unique_ptr<CMainDlg> second = KeepingWindow();
+  const auto open = [](CMainDlg& dlg, const CString& path) {
+    FileDialogAnswer answer({path});
+    dlg.OnOpen();
+  };
+  open(*first, files[0]);
+  open(*second, files[1]);
+  open(*first, files[2]);
+  open(*second, files[3]);
+  const std::vector<CString> newestFirst = {files[3], files[2], files[1], files[0]};
+  EXPECT_EQ(second->m_recentFiles.GetPaths(), newestFirst);
+  // Another run wrote the file meanwhile (it keeps its own order): the
+  // next change is made on top of it.
+  m_folder->WriteFile("[RecentFiles]\nFile1=" + files[1] + "\nFile2=" + m_file + "\n");
+  open(*first, files[0]);
+  EXPECT_EQ(first->m_recentFiles.GetPaths(), (std::vector<CString>{files[0], files[1], m_file}));
+  std::unique_ptr<CMainDlg> third = KeepingWindow();
+  EXPECT_EQ(third->m_recentFiles.GetPaths(), first->m_recentFiles.GetPaths());
+}
+
+// Numbers that would overflow a sum are damage too: each window opens where
+// a window test that keeps no settings opens it.
+TEST_F(KeptSettingsTest, PlacesOutOfRangeAreIgnoredNotOverflowed) {
+  m_folder->WriteFile(
+      "[NfaWindow]\nX=19999\nY=0\nWidth=2147483647\nHeight=300\n"
+      "[DfaWindow]\nX=0\nY=-19999\nWidth=300\nHeight=-2147483648\n"
+      "[TreeWindow]\nX=2147483647\nY=2147483647\nWidth=2147483647\nHeight=2147483647\n");
+  std::unique_ptr<CMainDlg> dlg = KeepingWindow();
+  EXPECT_TRUE(CDiagramMemory::Session().m_places.empty());
+  dlg->m_grammar = kFiveStates;
+  dlg->OnDfaShow();
+  dlg->OnNfaShow();
+  Main().m_grammar = kFiveStates;
+  Main().OnDfaShow();
+  Main().OnNfaShow();
+  EXPECT_EQ(WindowRect(dlg->m_dlgDfa), WindowRect(Main().m_dlgDfa));
+  EXPECT_EQ(WindowRect(dlg->m_dlgNfa), WindowRect(Main().m_dlgNfa));
+}
+
 TEST_F(KeptSettingsTest, WindowTestsWithoutTheFlagNeitherReadNorWrite) {
   m_folder->WriteFile("[RecentFiles]\nFile1=" + m_file + "\n");
   std::unique_ptr<CMainDlg> dlg = std::make_unique<CMainDlg>();

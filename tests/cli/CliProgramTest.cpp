@@ -2,14 +2,18 @@
 // error of the built program, run as its own process.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../support/FullDisk.h"
 #include "CliProcess.h"
 
 namespace {
@@ -220,6 +224,15 @@ TEST_F(CliProgramTest, SubstringsListsTheBrowsersOrderWithDerivations) {
   const CProcessResult none = Cli({"substrings", "-", "bb"}, "variables: S\nterminals: a b\nstart: S\nS -> aS | a\n");
   EXPECT_EQ(none.m_nStatus, 1);
   EXPECT_EQ(none.m_strOut, "");
+
+  // A search stopped at the candidate limit with nothing found has no
+  // answer: exit 3, not a "no".
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "ab"[(i * 7 + i / 3) % 5 < 2 ? 0 : 1];
+  const CProcessResult unknown = Cli({"substrings", "-", text}, "variables: S\nterminals: a b\nstart: S\nS -> aS\n");
+  EXPECT_EQ(unknown.m_nStatus, 3);
+  EXPECT_EQ(unknown.m_strOut, "");
+  EXPECT_EQ(unknown.m_strErr, "string: only the first 100000 candidate substrings were tested.\n");
 }
 
 TEST_F(CliProgramTest, GrammarRegexAndConvertGoBetweenExpressionsAndGrammars) {
@@ -296,6 +309,110 @@ TEST_F(CliProgramTest, FactsGivesCountsAndFirstStrings) {
   EXPECT_NE(json.m_strOut.find("\"counts\": [0, 0, 0, 0, 0, 16, 32, 64, 128, 256, 512], \"min_dfa_states\": 32}\n"),
             std::string::npos)
       << json.m_strOut;
+}
+
+// -o onto a full disk: exit 2 with the reason, the old file byte for byte,
+// nothing else left in the folder.
+TEST_F(CliProgramTest, AnOutputOnAFullDiskFailsAndKeepsTheOldFile) {
+  CFullDisk disk;
+  ASSERT_FALSE(disk.Dir().empty()) << "no temporary folder could be made";
+  const std::string grammar = Example("ab-b-star-ab");
+  const std::string old(142, '#');
+  const std::vector<std::string> names = {"answer.grammar", "x.dot", "x.pdf"};
+  for (const std::string& name : names) std::ofstream(disk.Path(name), std::ios::binary) << old;
+  disk.Fill();
+  const std::vector<std::vector<std::string>> cases = {
+      {"convert", "--to", "right", "-o", disk.Path("answer.grammar"), grammar},
+      {"grammar", "-o", disk.Path("answer.grammar"), "(a+b)*abb"},
+      {"grammar", "-o", disk.Path("new.grammar"), "(a+b)*abb"},
+      {"show", "dfa", grammar, "-o", disk.Path("x.dot")},
+      {"show", "nfa", grammar, "-o", disk.Path("x.pdf")},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const std::string& out = *(std::find(args.begin(), args.end(), "-o") + 1);
+    const CProcessResult r = Cli(args);
+    EXPECT_EQ(r.m_nStatus, 2) << out;
+    EXPECT_EQ(r.m_strErr, out + ": " + disk.Reason() + "\n");
+    EXPECT_EQ(r.m_strOut, "");
+    std::vector<std::string> left = disk.Names();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"answer.grammar", "x.dot", "x.pdf"})) << out;
+    for (const std::string& name : names) {
+      std::ifstream in(disk.Path(name), std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old) << name;
+    }
+  }
+}
+
+// -o into a device or a FIFO writes into it; "-" and /dev/stdout are
+// standard output, here a pipe.
+TEST_F(CliProgramTest, OutputGoesIntoDevicesFifosAndStandardOutput) {
+  const std::string grammar = Example("ab-b-star-ab");
+  const CProcessResult text = Cli({"grammar", "a*"});
+  ASSERT_EQ(text.m_nStatus, 0);
+  const CProcessResult dotFile = Cli({"show", "dfa", grammar, "-o", m_dir + "/file.dot"});
+  ASSERT_EQ(dotFile.m_nStatus, 0) << dotFile.m_strErr;
+  const std::string dot = Read("file.dot");
+  ASSERT_NE(dot, "");
+
+  for (const char* out : {"-", "/dev/stdout"}) {
+    const CProcessResult r = Cli({"grammar", "-o", out, "a*"});
+    EXPECT_EQ(r.m_nStatus, 0) << out << r.m_strErr;
+    EXPECT_EQ(r.m_strOut, text.m_strOut) << out;
+    const CProcessResult picture = Cli({"show", "dfa", grammar, "-o", out, "--format", "dot"});
+    EXPECT_EQ(picture.m_nStatus, 0) << out << picture.m_strErr;
+    EXPECT_EQ(picture.m_strOut, dot) << out;
+  }
+
+  // A device node of the test's own: it stays a device.
+  const std::string node = m_dir + "/node";
+  if (::mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    const CProcessResult r = Cli({"grammar", "-o", node, "a*"});
+    EXPECT_EQ(r.m_nStatus, 0) << r.m_strErr;
+    struct stat info {};
+    ASSERT_EQ(::stat(node.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+
+  const std::string fifo = m_dir + "/pipe.dot";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const CProcessResult alone = Cli({"show", "dfa", grammar, "-o", fifo});
+  EXPECT_EQ(alone.m_nStatus, 2);
+  EXPECT_EQ(alone.m_strErr, fifo + ": No program is reading from this FIFO.\n");
+  std::string got;
+  std::thread reader([&] { got = Read("pipe.dot"); });
+  CProcessResult r;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    r = Cli({"show", "dfa", grammar, "-o", fifo});
+    if (r.m_nStatus == 0) break;
+    ::usleep(10000);
+  }
+  reader.join();
+  EXPECT_EQ(r.m_nStatus, 0) << r.m_strErr;
+  EXPECT_EQ(got, dot);
+  struct stat info {};
+  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A closed or unreadable standard input is reported by its reason.
+TEST_F(CliProgramTest, AClosedOrUnreadableStandardInputIsReported) {
+  const std::string grammar = Example("ab-b-star-ab");
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"exec \"$0\" facts - <&-", "(standard input): Bad file descriptor\n"},
+      {"exec \"$0\" facts - </", "(standard input): Is a directory\n"},
+      {"exec \"$0\" run \"$1\" <&-", "(standard input): Bad file descriptor\n"},
+      {"exec \"$0\" show dfa - </", "(standard input): Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const CProcessResult r = RunProgram("/bin/sh", {"-c", c.script, kProgram, grammar});
+    EXPECT_EQ(r.m_nStatus, 2) << c.script;
+    EXPECT_EQ(r.m_strErr, c.error) << c.script;
+    EXPECT_EQ(r.m_strOut, "") << c.script;
+  }
 }
 
 // Bad input and usage: a clear message, nothing on standard output, exit 2.

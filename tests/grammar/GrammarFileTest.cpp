@@ -276,6 +276,32 @@ TEST(GrammarFileErrors, ReadingStopsAfterAHundred) {
   EXPECT_EQ(described.find("91"), CString::npos) << described;
 }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// The limit holds within one line: a production line of a million
+// alternatives, or a declaration of a million symbols, stops at 100 too.
+TEST(GrammarFileErrors, ReadingStopsAfterAHundredWithinOneLine) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"alternatives", kHead + "S -> c" + std::string(1000000, '|') + "\n"},
+      {"symbols", "variables:" + Repeated(" 1", 400000) + "\n"},
+  };
+  for (const auto& c : cases) {
+    CGrammar g;
+    CString header;
+    std::vector<CGrammarFileError> errors;
+    ASSERT_FALSE(ReadGrammarText(c.text, g, header, errors)) << c.name;
+    EXPECT_EQ(errors.size(), 101u) << c.name;
+    EXPECT_EQ(errors.back().m_strText, "Reading stopped after 100 errors.") << c.name;
+  }
+}
+
 TEST(GrammarFileErrors, TheUnknownKeyMessageQuotesTheKeys) {
   CGrammar g;
   CString header;
