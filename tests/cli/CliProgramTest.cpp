@@ -216,6 +216,11 @@ TEST_F(CliProgramTest, SubstringsListsTheBrowsersOrderWithDerivations) {
   EXPECT_EQ(r.m_strOut, "@\tS->@\nab\tS->aS S->b\nb\tS->b\na\tS->aS S->@\n");
   EXPECT_EQ(r.m_strErr, "");
 
+  // The empty string is one string: listed once, as in the window.
+  const CProcessResult empty = Cli({"substrings", Example("substrings"), ""});
+  EXPECT_EQ(empty.m_nStatus, 0);
+  EXPECT_EQ(empty.m_strOut, "@\tS->@\n");
+
   // No substring of "ba" ends in a: a "no" answer.
   const CProcessResult none = Cli({"substrings", "-", "bb"}, "variables: S\nterminals: a b\nstart: S\nS -> aS | a\n");
   EXPECT_EQ(none.m_nStatus, 1);
