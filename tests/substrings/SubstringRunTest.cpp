@@ -31,8 +31,8 @@ TEST(FindAcceptedSubstringsTest, ListsAcceptedStringsWithTheirDerivations) {
       {{"S->Sa", "S->b"}, "baa", {{"baa", {"S->Sa", "S->Sa", "S->b"}}, {"ba", {"S->Sa", "S->b"}}, {"b", {"S->b"}}}},
       // A one-character string is listed once, as the whole string.
       {{"S->a"}, "a", {{"a", {"S->a"}}}},
-      // The empty entered string: tested as "@" and as itself, both listed.
-      {{"S->aS", "S->@"}, "", {{"@", {"S->@"}}}},  // the empty string, once
+      // The empty entered string is the empty string: listed once, as "@".
+      {{"S->aS", "S->@"}, "", {{"@", {"S->@"}}}},
       {{"S->aS", "S->a"}, "", {}},
       // Nothing derived.
       {{"S->aS", "S->a"}, "bb", {}},
