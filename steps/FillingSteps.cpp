@@ -393,3 +393,14 @@ void CFillingSteps::Apply(int count, CDfa& dfa) const {
                      trim ? m_trapped : std::vector<int>());
   }
 }
+
+CString CFillingSteps::BuiltText() const { return "the DFA before minimisation; Right or Space marks round 0."; }
+
+void CFillingSteps::BuiltAfter(int count, CAutomaton& built) const { ApplyInto<CDfa>(*this, count, built); }
+
+CString CFillingSteps::Question(int i) const {
+  if (i < 0 || i >= Rounds()) return CString();
+  return "Your turn: which pairs does round " + std::to_string(i) + " mark" +
+         (i == 0 ? CString(" (final against non-final)") : CString(" (a successor pair marked before)")) +
+         "?  Click them in the table, then press Enter (none: just Enter).";
+}

@@ -10,8 +10,9 @@
 
 #include "automata/Dfa.h"
 #include "grammar/Types.h"
+#include "steps/StepRecord.h"
 
-class CFillingSteps {
+class CFillingSteps : public CStepRecord {
  public:
   enum Kind {
     STEP_ROUND,  // a round of marking; the last round marks nothing
@@ -30,7 +31,7 @@ class CFillingSteps {
   // Runs table filling on the DFA (copied) and records its steps.
   static CFillingSteps Record(const CDfa& dfa);
 
-  int Count() const { return Rounds() + static_cast<int>(m_classes.size()) + (m_trapped.empty() ? 0 : 1); }
+  int Count() const override { return Rounds() + static_cast<int>(m_classes.size()) + (m_trapped.empty() ? 0 : 1); }
   Step GetStep(int i) const;
   // The rows of the table: the DFA's states, and for a DFA with a missing
   // move the trap state after them (position Trap()).
@@ -73,12 +74,18 @@ class CFillingSteps {
   CString PairText(int p, int q) const;
   CString ReasonText(int p, int q) const;
   // The panel's text for step i.
-  CString Text(int i) const;
+  CString Text(int i) const override;
   // `dfa` becomes the DFA after the first `count` steps (count clamped to
   // 0 .. Count()): the original, with the classes merged so far (and the
   // trap's class removed after the last step).  All steps give exactly what
   // CDfa::Minimize makes of the DFA.
   void Apply(int count, CDfa& dfa) const;
+
+  CString BuiltText() const override;
+  void BuiltAfter(int count, CAutomaton& built) const override;
+  // A round's question: which pairs it marks, picked in the table.  Merges
+  // ask none.
+  CString Question(int i) const override;
 
  private:
   CDfa m_dfa;
