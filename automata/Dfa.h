@@ -40,10 +40,25 @@ class CDfa : public CAutomaton {
   // `symbol`; -1 when there is none.
   int Successor(int position, char symbol) const;
 
-  // Merges every class of equivalent states (FindEquivalentStates).  A
-  // missing transition leads to an implicit dead state (non-final, looping
-  // on every symbol), which is never drawn and never merged.
+  // Makes the minimal DFA of the language.  A complete DFA (a move on every
+  // symbol from every state) keeps its completeness: every class of
+  // equivalent states (FindEquivalentStates) merges, a dead state included.
+  // A partial one becomes the trimmed minimal DFA: a missing transition leads
+  // to an implicit trap state (non-final, looping on every symbol, never
+  // drawn), so the states that can reach no final state are the trap's class
+  // and are removed with every move into them (the start state stays, without
+  // moves, when it is one of them); the other classes merge.
   void Minimize();
+  // Whether every state has a move on every symbol of the alphabet.
+  bool IsComplete() const;
+  // The positions of the states from which no final state can be reached,
+  // ascending.
+  std::vector<int> DeadStates() const;
+  // MergeClasses(classes), then removes the states at `trapped` (positions
+  // before any merge, in no class) and every transition into or out of them;
+  // the start state stays when it is one of them.  Minimize is this with the
+  // classes of the live states and, for a partial DFA, the dead states.
+  void MergeAndTrim(const std::vector<std::vector<int>>& classes, const std::vector<int>& trapped);
   // Replaces the states at `first` and `second` by one new state named
   // first+second, appended at the end; transitions into and out of either
   // are moved to it, and the start state follows the merge.

@@ -36,7 +36,7 @@ CFillingTableLayout::CFillingTableLayout(const CFillingSteps& steps, const CDC& 
   m_nStates = steps.States();
   int nameWidth = dc.GetTextExtent("9 a").cx;
   for (int p = 0; p < m_nStates; ++p) {
-    nameWidth = std::max(nameWidth, dc.GetTextExtent(steps.Dfa().m_states[static_cast<std::size_t>(p)].m_strName).cx);
+    nameWidth = std::max(nameWidth, dc.GetTextExtent(steps.StateName(p)).cx);
   }
   m_nCell = nameWidth + 12;
   m_nRow = dc.GetTextExtent("Ag").cy + 8;
@@ -88,7 +88,7 @@ void DrawFillingTable(CDC& dc, const CFillingSteps& steps, int rounds, const std
   dc.Rectangle(0, 0, width, height);  // the white background
   dc.TextOut(kMargin, kMargin, title);
 
-  const auto name = [&](int p) { return steps.Dfa().m_states[static_cast<std::size_t>(p)].m_strName; };
+  const auto name = [&](int p) { return steps.StateName(p); };
   for (int row = 1; row < n; ++row) {
     const CRect label{kMargin, layout.m_nTop + (row - 1) * layout.m_nRow, layout.m_nLeft,
                       layout.m_nTop + row * layout.m_nRow};

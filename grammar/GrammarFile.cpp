@@ -267,7 +267,6 @@ class CGrammarFileReader {
   }
 
   void ReadProduction(int line, const CString& text) {
-    ++m_nProductionTexts;
     if (text.size() > static_cast<std::size_t>(MAX_PRODUCTION_TEXT)) {
       Error(line,
             Quote(text) + ": a production may have at most " + std::to_string(MAX_PRODUCTION_TEXT) + " characters.");
@@ -287,14 +286,13 @@ class CGrammarFileReader {
       return;
     }
     if (m_keyLines[kStart] == 0) Error(0, "The file has no 'start:' line.");
-    if (m_nProductionTexts == 0) Error(0, "The file holds no production.");
+    // A start and no production is the grammar of the empty language.
   }
 
   std::vector<CGrammarFileError>& m_errors;
   bool m_bContent = false;         // a line with more than comments and blanks was read
   int m_keyLines[kKeyCount] = {};  // the line of each declaration, 0 while none
   int m_nFirstProductionLine = 0;  // 0 while no production line was read
-  int m_nProductionTexts = 0;      // alternatives judged, accepted or not
 };
 
 }  // namespace

@@ -9,15 +9,17 @@
 // each class of them merges into one state, in the order and under the
 // names CDfa::Minimize uses (q1+q3+q5).
 //
-// Where it departs from the textbook: a missing transition leads to the
-// implicit dead state (non-final, looping on every symbol, never drawn or
-// merged).  A state is told apart from it exactly when the state can reach a
-// final state, which the recording knows from the start (a backward search
-// from the final states); so a pair whose successors are such a state and
-// no state is marked in round 1.  That keeps every round about the pairs
-// the table shows.  Minimize itself finds its classes by partition
-// refinement; the classes are the same (tests compare them), only the way
-// to them is the one a student learns.
+// Missing moves, as the textbook has them: the subset construction draws no
+// trap state, so a DFA may lack a move; every missing move then goes to the
+// trap state ∅ (non-final, looping on every symbol), which the table holds
+// as its last row like any other state.  So (q2, ∅) is marked in the round
+// its own reason allows, and a pair moving to it only after that: one rule
+// for the rounds, the practice judge and the table.  The states that stay
+// unmarked against ∅ can reach no final state; the last step removes them
+// (CDfa::MergeAndTrim), as Minimize does.  A DFA with every move has no trap
+// row, and its rounds and merges are the classic ones.  Minimize itself
+// finds its classes by partition refinement; the classes are the same
+// (tests compare them), only the way to them is the one a student learns.
 //
 // Rounds are not rescans of the whole table: round 1 scans it once; a pair
 // can be marked in a later round r only because its successor pair was
@@ -72,17 +74,12 @@ void SortIndexes(std::vector<int>::iterator begin, std::vector<int>::iterator en
 }
 
 // The lowest symbol on which two states' successors (their rows of the
-// successor table) are told apart: one missing and the other a live state,
-// or two states that `told` says are told apart.  -1 when there is none.
-template <typename Live, typename Told>
-int LowestReason(const int* sp, const int* sq, int symbols, Live live, Told told) {
+// successor table) are two states that `told` says are told apart.  -1
+// when there is none.
+template <typename Told>
+int LowestReason(const int* sp, const int* sq, int symbols, Told told) {
   for (int c = 0; c < symbols; ++c) {
-    if (sp[c] == sq[c]) {
-      continue;
-    }
-    if (sp[c] == CFillingSteps::NO_STATE || sq[c] == CFillingSteps::NO_STATE
-            ? live(sp[c] == CFillingSteps::NO_STATE ? sq[c] : sp[c])
-            : told(sp[c], sq[c])) {
+    if (sp[c] != sq[c] && told(sp[c], sq[c])) {
       return c;
     }
   }
@@ -94,18 +91,26 @@ int LowestReason(const int* sp, const int* sq, int symbols, Live live, Told told
 CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   CFillingSteps steps;
   steps.m_dfa = dfa;
-  const int n = std::clamp(dfa.m_nStates, 0, static_cast<int>(dfa.m_states.size()));
+  const int real = std::clamp(dfa.m_nStates, 0, static_cast<int>(dfa.m_states.size()));
   const int symbols = std::clamp(dfa.m_nSymbols, 0, static_cast<int>(dfa.m_symbols.size()));
-  steps.m_nStates = n;
   steps.m_nSymbols = symbols;
   steps.m_successors = dfa.SuccessorTable();
+  // A missing move adds the trap row: it takes every missing move and
+  // loops on every symbol.
+  const bool partial =
+      std::find(steps.m_successors.begin(), steps.m_successors.end(), NO_STATE) != steps.m_successors.end();
+  const int n = real + (partial ? 1 : 0);
+  steps.m_nStates = n;
+  if (partial) {
+    steps.m_nTrap = real;
+    steps.m_successors.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(symbols), real);
+    std::replace(steps.m_successors.begin(), steps.m_successors.end(), NO_STATE, real);
+  }
   const CPairLists lists(n, symbols, steps.m_successors);
-
-  // The states that reach a final state, found backwards from the finals.
-  std::vector<char> final(static_cast<std::size_t>(n), 0);
-  for (int p = 0; p < n; ++p)
-    final[static_cast<std::size_t>(p)] = dfa.m_states[static_cast<std::size_t>(p)].m_bFinal ? 1 : 0;
-  steps.m_live = lists.ReachFinal(final);
+  steps.m_final.assign(static_cast<std::size_t>(n), 0);
+  for (int p = 0; p < real; ++p)
+    steps.m_final[static_cast<std::size_t>(p)] = dfa.m_states[static_cast<std::size_t>(p)].m_bFinal ? 1 : 0;
+  const std::vector<char>& final = steps.m_final;
 
   const std::size_t pairs = n < 2 ? 0 : static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1) / 2;
   steps.m_round.assign(pairs, -1);
@@ -131,7 +136,7 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   // Round 0, then round 1 over the whole table.
   for (int q = 1; q < n; ++q) {
     for (int p = 0; p < q; ++p) {
-      if (dfa.m_states[static_cast<std::size_t>(p)].m_bFinal != dfa.m_states[static_cast<std::size_t>(q)].m_bFinal) {
+      if (final[static_cast<std::size_t>(p)] != final[static_cast<std::size_t>(q)]) {
         mark(p, q, 0, -1);
       }
     }
@@ -142,9 +147,9 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   // Round 1 asks this of every pair, and the flags stay in cache where the
   // table of rounds would not.
   const auto firstRoundReason = [&](int p, int q) {
-    return LowestReason(
-        steps.Row(p), steps.Row(q), symbols, [&](int x) { return steps.IsLive(x); },
-        [&](int x, int y) { return final[static_cast<std::size_t>(x)] != final[static_cast<std::size_t>(y)]; });
+    return LowestReason(steps.Row(p), steps.Row(q), symbols, [&](int x, int y) {
+      return final[static_cast<std::size_t>(x)] != final[static_cast<std::size_t>(y)];
+    });
   };
   for (int q = 1; q < n; ++q) {
     for (int p = 0; p < q; ++p) {
@@ -176,7 +181,8 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
   }
 
   // Unmarked pairs are equivalent, and equivalence is transitive: each
-  // class is its lowest state and the unmarked states after it.
+  // class is its lowest state and the unmarked states after it.  The
+  // trap's class is not merged but removed.
   std::vector<char> placed(static_cast<std::size_t>(n), 0);
   for (int p = 0; p < n; ++p) {
     if (placed[static_cast<std::size_t>(p)] != 0) {
@@ -189,7 +195,10 @@ CFillingSteps CFillingSteps::Record(const CDfa& dfa) {
         members.push_back(q);
       }
     }
-    if (members.size() > 1) {
+    if (partial && members.back() == steps.m_nTrap) {
+      members.pop_back();
+      steps.m_trapped = std::move(members);
+    } else if (members.size() > 1) {
       steps.m_classes.push_back(std::move(members));
     }
   }
@@ -210,15 +219,16 @@ std::pair<int, int> CFillingSteps::Unindex(std::size_t at) {
 }
 
 int CFillingSteps::ReasonBefore(int p, int q, int round) const {
-  return LowestReason(
-      Row(p), Row(q), m_nSymbols, [&](int x) { return IsLive(x); },
-      [&](int x, int y) { return m_round[Index(x, y)] >= 0 && m_round[Index(x, y)] < round; });
+  return LowestReason(Row(p), Row(q), m_nSymbols,
+                      [&](int x, int y) { return m_round[Index(x, y)] >= 0 && m_round[Index(x, y)] < round; });
 }
 
 CFillingSteps::Step CFillingSteps::GetStep(int i) const {
   Step step;
   if (i < Rounds()) {
     step.index = std::max(i, 0);
+  } else if (!m_trapped.empty() && i >= Count() - 1) {
+    step.kind = STEP_TRIM;
   } else {
     step.kind = STEP_MERGE;
     step.index = std::min(i - Rounds(), static_cast<int>(m_classes.size()) - 1);
@@ -257,16 +267,21 @@ CString CFillingSteps::MergedName(int klass) const {
     return name;
   }
   for (const int p : m_classes[static_cast<std::size_t>(klass)]) {
-    name += (name.empty() ? "" : "+") + Name(p);
+    name += (name.empty() ? "" : "+") + StateName(p);
   }
   return name;
 }
 
-CString CFillingSteps::Name(int p) const {
-  return p == NO_STATE ? CString("no state") : m_dfa.m_states[static_cast<std::size_t>(p)].m_strName;
+CString CFillingSteps::StateName(int p) const {
+  if (p >= 0 && p == m_nTrap) return kTrapName;
+  return p >= 0 && p < m_nStates ? m_dfa.m_states[static_cast<std::size_t>(p)].m_strName : CString("no state");
 }
 
-CString CFillingSteps::PairText(int p, int q) const { return "(" + Name(p) + ", " + Name(q) + ")"; }
+bool CFillingSteps::IsFinal(int p) const {
+  return p >= 0 && p < m_nStates && m_final[static_cast<std::size_t>(p)] != 0;
+}
+
+CString CFillingSteps::PairText(int p, int q) const { return "(" + StateName(p) + ", " + StateName(q) + ")"; }
 
 CString CFillingSteps::ReasonText(int p, int q) const {
   if (!IsPair(p, q)) {
@@ -278,18 +293,15 @@ CString CFillingSteps::ReasonText(int p, int q) const {
     return pair + " is never marked: on every symbol the two go to the same state or to an unmarked pair";
   }
   if (round == 0) {
-    const bool pFinal = m_dfa.m_states[static_cast<std::size_t>(p)].m_bFinal;
-    return pair + " is marked in round 0: " + Name(pFinal ? p : q) + " is final and " + Name(pFinal ? q : p) +
+    const bool pFinal = IsFinal(p);
+    return pair + " is marked in round 0: " + StateName(pFinal ? p : q) + " is final and " + StateName(pFinal ? q : p) +
            " is not";
   }
   const int c = ReasonSymbol(p, q);
   const auto [sp, sq] = ReasonPair(p, q);
-  CString text = pair + " is marked in round " + std::to_string(round) + ": on " +
-                 CString(1, m_dfa.m_symbols[static_cast<std::size_t>(c)]) + " they go to " + PairText(sp, sq);
-  if (sp == NO_STATE || sq == NO_STATE) {
-    return text + ", and " + Name(sp == NO_STATE ? sq : sp) + " can reach a final state, no state cannot";
-  }
-  return text + ", marked in round " + std::to_string(MarkedIn(sp, sq));
+  return pair + " is marked in round " + std::to_string(round) + ": on " +
+         CString(1, m_dfa.m_symbols[static_cast<std::size_t>(c)]) + " they go to " + PairText(sp, sq) +
+         ", marked in round " + std::to_string(MarkedIn(sp, sq));
 }
 
 CString CFillingSteps::Text(int i) const {
@@ -297,13 +309,40 @@ CString CFillingSteps::Text(int i) const {
     return "";
   }
   const Step step = GetStep(i);
-  if (step.kind == STEP_MERGE) {
-    const std::vector<int>& members = m_classes[static_cast<std::size_t>(step.index)];
+  // "q1, q3 and q5".
+  const auto list = [&](const std::vector<int>& members) {
     CString names;
     for (std::size_t k = 0; k < members.size(); ++k) {
-      names += (k == 0 ? "" : k + 1 == members.size() ? " and " : ", ") + Name(members[k]);
+      names += (k == 0 ? "" : k + 1 == members.size() ? " and " : ", ") + StateName(members[k]);
     }
-    return names + " are equivalent: merged into " + MergedName(step.index);
+    return names;
+  };
+  if (step.kind == STEP_MERGE) {
+    return list(m_classes[static_cast<std::size_t>(step.index)]) + " are equivalent: merged into " +
+           MergedName(step.index);
+  }
+  if (step.kind == STEP_TRIM) {
+    std::vector<int> withTrap = m_trapped;
+    withTrap.push_back(m_nTrap);
+    std::vector<int> removed;
+    bool startStays = false;
+    for (const int p : m_trapped) {
+      if (StateName(p) == m_dfa.m_strStart) {
+        startStays = true;
+      } else {
+        removed.push_back(p);
+      }
+    }
+    CString text = list(withTrap) + " are equivalent: no final state can be reached from them. ";
+    if (!removed.empty()) {
+      text += list(removed) + (removed.size() == 1 ? " is" : " are") + " removed with every move into " +
+              (removed.size() == 1 ? "it" : "them") + ", as a missing move leads to " + kTrapName + " just the same";
+    }
+    if (startStays) {
+      text += CString(removed.empty() ? "" : "; ") + "the start state " + m_dfa.m_strStart +
+              " stays, without moves: the language is empty";
+    }
+    return text;
   }
   const std::vector<std::pair<int, int>> pairs = MarkedPairs(step.index);
   const CString round = "Round " + std::to_string(step.index);
@@ -317,14 +356,18 @@ CString CFillingSteps::Text(int i) const {
   }
   if (pairs.empty()) {
     return round + " marks nothing: the table is complete; " +
-           (m_classes.empty() ? CString("no two states are equivalent")
-                              : CString("the unmarked pairs are equivalent states"));
+           (m_classes.empty() && m_trapped.empty() ? CString("no two states are equivalent")
+                                                   : CString("the unmarked pairs are equivalent states"));
   }
   // At most this many pairs are spelled out; a round of thousands is
   // summed up.
   constexpr std::size_t kShown = 12;
   CString text = round + (step.index == 0 ? " marks final against non-final: "
                                           : " marks the pairs whose successors on some symbol are marked: ");
+  if (step.index == 0 && m_nTrap >= 0) {
+    text = round + " marks final against non-final (" + kTrapName +
+           ", the trap state every missing move leads to, is not final): ";
+  }
   for (std::size_t k = 0; k < pairs.size() && k < kShown; ++k) {
     const auto [p, q] = pairs[k];
     text += (k == 0 ? "" : step.index == 0 ? ", " : "; ") + PairText(p, q);
@@ -343,8 +386,21 @@ CString CFillingSteps::Text(int i) const {
 void CFillingSteps::Apply(int count, CDfa& dfa) const {
   count = std::clamp(count, 0, Count());
   dfa = m_dfa;
-  const int merges = std::max(count - Rounds(), 0);
-  if (merges > 0) {
-    dfa.MergeClasses(std::vector<std::vector<int>>(m_classes.begin(), m_classes.begin() + merges));
+  const int merges = std::min(std::max(count - Rounds(), 0), static_cast<int>(m_classes.size()));
+  const bool trim = !m_trapped.empty() && count == Count();
+  if (merges > 0 || trim) {
+    dfa.MergeAndTrim(std::vector<std::vector<int>>(m_classes.begin(), m_classes.begin() + merges),
+                     trim ? m_trapped : std::vector<int>());
   }
+}
+
+CString CFillingSteps::BuiltText() const { return "the DFA before minimisation; Right or Space marks round 0."; }
+
+void CFillingSteps::BuiltAfter(int count, CAutomaton& built) const { ApplyInto<CDfa>(*this, count, built); }
+
+CString CFillingSteps::Question(int i) const {
+  if (i < 0 || i >= Rounds()) return CString();
+  return "Your turn: which pairs does round " + std::to_string(i) + " mark" +
+         (i == 0 ? CString(" (final against non-final)") : CString(" (a successor pair marked before)")) +
+         "?  Click them in the table, then press Enter (none: just Enter).";
 }

@@ -214,3 +214,7 @@ void CNfaSteps::Apply(int count, CNfa& nfa) const {
     }
   }
 }
+
+CString CNfaSteps::BuiltText() const { return "nothing built yet; Right or Space takes the first step."; }
+
+void CNfaSteps::BuiltAfter(int count, CAutomaton& built) const { ApplyInto<CNfa>(*this, count, built); }

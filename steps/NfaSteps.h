@@ -9,8 +9,9 @@
 #include "automata/Nfa.h"
 #include "grammar/Grammar.h"
 #include "grammar/Types.h"
+#include "steps/StepRecord.h"
 
-class CNfaSteps {
+class CNfaSteps : public CStepRecord {
  public:
   enum Kind {
     STEP_VARIABLES,   // the alphabet and one state per variable
@@ -35,17 +36,22 @@ class CNfaSteps {
   // whose linearity has no NFA gives no steps and an empty NFA.
   static CNfaSteps Record(const CGrammar& grammar);
 
-  int Count() const { return static_cast<int>(m_steps.size()); }
+  int Count() const override { return static_cast<int>(m_steps.size()); }
   const Step& GetStep(int i) const { return m_steps[static_cast<std::size_t>(i)]; }
   // The finished NFA: the records CGrammar::BuildNfa makes.
   const CNfa& Nfa() const { return m_nfa; }
 
   // The panel's text for step i, e.g.
   //   "A->abB: new chain state bB; edges A -a-> bB, bB -b-> B".
-  CString Text(int i) const;
+  CString Text(int i) const override;
   // Fills the new, empty `nfa` with what the first `count` steps built
   // (count is clamped to 0 .. Count()); all of them give Nfa() exactly.
   void Apply(int count, CNfa& nfa) const;
+
+  CString BuiltText() const override;
+  void BuiltAfter(int count, CAutomaton& built) const override;
+  // The NFA construction asks no questions.
+  CString Question(int /*i*/) const override { return CString(); }
 
  private:
   std::vector<Step> m_steps;

@@ -48,9 +48,12 @@ CPairAnswer::Verdict CPairAnswer::Judge(const CFillingSteps& steps, int round, c
     if (when >= 0 && when < round) {
       verdict.hint = pair + " was marked in round " + std::to_string(when) + " already.";
     } else if (when > round) {
-      verdict.hint = pair + " is not marked in round " + std::to_string(round) +
-                     ": none of its successor pairs is marked in an earlier round; it is marked in round " +
-                     std::to_string(when) + ".";
+      // Round 0 marks by the final flags alone; later rounds by successors.
+      const CString why = round > 0          ? CString("none of its successor pairs is marked in an earlier round")
+                          : steps.IsFinal(p) ? CString("both states are final")
+                                             : CString("neither state is final");
+      verdict.hint = pair + " is not marked in round " + std::to_string(round) + ": " + why +
+                     "; it is marked in round " + std::to_string(when) + ".";
     } else {
       verdict.hint = steps.ReasonText(p, q) + ".";
     }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "automata/construct/IntegerNfa.h"
 #include "automata/construct/SubsetTable.h"
@@ -184,4 +185,26 @@ void CSubsetSteps::Apply(int count, CDfa& dfa) const {
     }
   }
   dfa.m_bTruncated = m_bTruncated && count == Count();
+}
+
+CString CSubsetSteps::BuiltText() const {
+  return "the start state q0 = " + SetText(0) + "; Right or Space takes the first (state, symbol) pair.";
+}
+
+void CSubsetSteps::BuiltAfter(int count, CAutomaton& built) const { ApplyInto<CDfa>(*this, count, built); }
+
+CString CSubsetSteps::Question(int i) const {
+  if (i < 0 || i >= Count()) return CString();
+  const Step step = GetStep(i);
+  // How to write a set, in the NFA's own names: "S,A or {S, A}".
+  CString bare;
+  CString braced;
+  for (int p = 0; p < m_nfa.m_nStates && p < 2; ++p) {
+    const CString& name = m_nfa.m_states[static_cast<std::size_t>(p)].m_strName;
+    bare += (p == 0 ? "" : ",") + name;
+    braced += (p == 0 ? "" : ", ") + name;
+  }
+  return "Your turn: " + StateName(step.from) + " = " + SetText(step.from) + " on " +
+         CString(1, m_nfa.m_symbols[static_cast<std::size_t>(step.symbol)]) + " reaches which NFA set?  Write it as " +
+         bare + " or {" + braced + "}; {} for none.";
 }

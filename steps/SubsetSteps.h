@@ -8,8 +8,9 @@
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
 #include "grammar/Types.h"
+#include "steps/StepRecord.h"
 
-class CSubsetSteps {
+class CSubsetSteps : public CStepRecord {
  public:
   // One (state, symbol) pair of the construction.
   struct Step {
@@ -31,7 +32,7 @@ class CSubsetSteps {
   // steps; it stops where CNfa::ToDfa stops (MAX_DFA_STATES).
   static CSubsetSteps Record(CNfa nfa);
 
-  int Count() const { return static_cast<int>(m_next.size()); }
+  int Count() const override { return static_cast<int>(m_next.size()); }
   Step GetStep(int i) const;
   // DFA states made by all the steps (q0 and every target made).
   int States() const { return static_cast<int>(m_setStart.size()) - 1; }
@@ -51,7 +52,7 @@ class CSubsetSteps {
 
   // The panel's text for step i, e.g.
   //   "q1 = {A, B} on a → {B, @}: new state q2, final because it holds @".
-  CString Text(int i) const;
+  CString Text(int i) const override;
   // The subset table after the first `count` steps: one row per state made
   // so far, cells of the pairs not yet taken CELL_PENDING.  The current
   // cell of step i is row GetStep(i).from, column GetStep(i).symbol.
@@ -62,6 +63,12 @@ class CSubsetSteps {
   // (the transitions that made a state first).  All steps give the DFA of
   // CNfa::ToDfa and CGrammar::BuildDfa exactly.
   void Apply(int count, CDfa& dfa) const;
+
+  CString BuiltText() const override;
+  void BuiltAfter(int count, CAutomaton& built) const override;
+  // "Your turn: q0 = {S} on a reaches which NFA set?", with how to write
+  // the answer in the NFA's own state names.
+  CString Question(int i) const override;
 
  private:
   CNfa m_nfa;

@@ -2,11 +2,10 @@
 // candidates (collected by CollectCandidates) the grammar derives, each with
 // its first derivation.
 //
-// "@" and the whole string are kept whenever they are derived, without
-// looking at what is kept already, so an empty entered string whose grammar
-// derives the empty string is kept twice, once as "@" and once as itself.  A
-// candidate is kept only when it is not kept already; a one-character string
-// is therefore kept once, as the whole string.  The candidates are collected
+// "@" and the whole string are kept whenever they are derived.  An empty
+// entered string is the empty string, "@" already: it is one string and is
+// kept once.  A candidate is kept only when it is not kept already; a
+// one-character string is therefore kept once, as the whole string.  The candidates are collected
 // first; each test is the search of CGrammar::Derives, run by one
 // CDerivationSearch that remembers, for every string it met, which variables
 // derive it and by which first step, so that the search for a candidate
@@ -47,7 +46,8 @@ CSubstringFinds FindDerivedSubstrings(const CGrammar& grammar, const CString& te
   if (search.DeriveText(empty, start, piece)) {
     all.m_found.push_back({CSubstringFind::kEmpty, piece});
   }
-  const bool wholeFound = search.DeriveText(text, start, piece);
+  // An empty text is the "@" just tested.
+  const bool wholeFound = !text.empty() && search.DeriveText(text, start, piece);
   if (wholeFound) {
     all.m_found.push_back({CSubstringFind::kWhole, piece});
   }

@@ -63,6 +63,9 @@ class CAutomatonDlg : public CDiagramDlg {
   // "Build Step by Step" (practice false) and "Try It Yourself": enters
   // step mode; false (after telling the user why) when it cannot.
   bool StartSteps(bool practice);
+  // The construction step mode plays in this window: the NFA window's by
+  // default; the DFA window says which of its two it shows.
+  virtual CDiagramSteps::Kind GetStepKind() const { return CDiagramSteps::KIND_NFA; }
   // Practice: asks for the answer to the current step (the subset
   // construction) or judges the pairs picked (table filling).
   void AnswerStep();

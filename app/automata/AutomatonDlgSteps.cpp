@@ -10,7 +10,6 @@
 // answer to give: the subset construction's NFA sets and the rounds of
 // table filling.
 #include "app/automata/AutomatonDlg.h"
-#include "app/automata/DfaDlg.h"
 #include "app/automata/DiagramOwner.h"
 #include "app/automata/FillingTableDlg.h"
 #include "app/automata/StepAnswerDlg.h"
@@ -25,11 +24,7 @@ const char* const kCaption = "Build Step by Step";
 bool CAutomatonDlg::StartSteps(bool practice) {
   const CGrammar* grammar = DiagramOwnerGrammar(*this);
   if (!m_pAutomaton || grammar == nullptr || !IsWindow()) return false;
-  CDiagramSteps::Kind kind = CDiagramSteps::KIND_NFA;
-  if (GetTemplateId() == IDD_DFA) {
-    const CDfaDlg* dfa = dynamic_cast<const CDfaDlg*>(this);
-    kind = dfa != nullptr && dfa->m_bMinimized ? CDiagramSteps::KIND_FILLING : CDiagramSteps::KIND_SUBSET;
-  }
+  const CDiagramSteps::Kind kind = GetStepKind();
   m_run.End();
   m_steps.End();
   m_scheme.m_bHighContrastLabels = GetHighContrastLabels();
@@ -55,7 +50,7 @@ void CAutomatonDlg::AnswerStep() {
   const CString question = m_steps.GetQuestion();
   if (question.empty()) return;
   CStepAnswerDlg dialog(this);
-  dialog.m_strQuestion = question + "  Type the set as B,@ or {B, @}; {} for none.";
+  dialog.m_strQuestion = question;
   if (dialog.DoModal() != IDOK) return;
   m_steps.Answer(dialog.m_strAnswer);
 }
@@ -71,7 +66,7 @@ bool CAutomatonDlg::StepEntry(CDiagramMenuEntry& entry) const {
       entry.checked = on && !practice;
       return true;
     case ID_STEPS_PRACTICE:
-      entry.enabled = m_pAutomaton != nullptr && GetTemplateId() == IDD_DFA;
+      entry.enabled = m_pAutomaton != nullptr && GetStepKind() != CDiagramSteps::KIND_NFA;
       entry.checked = practice;
       return true;
     case ID_STEPS_NEXT:
@@ -95,8 +90,9 @@ bool CAutomatonDlg::OnStepCommand(int id) {
     case ID_STEPS_FIRST: m_steps.First(); return true;
     case ID_STEPS_LAST: m_steps.Last(); return true;
     case ID_STEPS_ANSWER: AnswerStep(); return true;
-    case ID_STEPS_SHOW_NEXT: m_steps.ShowNext(); return true;
-    case ID_STEPS_SHOW_ALL: m_steps.ShowAll(); return true;
+    // In practice Show Next and Show All take the steps unscored: Next and Last.
+    case ID_STEPS_SHOW_NEXT: m_steps.Next(); return true;
+    case ID_STEPS_SHOW_ALL: m_steps.Last(); return true;
     case ID_STEPS_CLOSE: m_steps.End(); return true;
     default: return false;
   }
@@ -104,7 +100,7 @@ bool CAutomatonDlg::OnStepCommand(int id) {
 
 bool CAutomatonDlg::OnStepKey(unsigned nChar, unsigned nModifiers) {
   if (nModifiers == MOD_CONTROL && (nChar == 'B' || nChar == 'T')) {
-    if (nChar == 'B' || GetTemplateId() == IDD_DFA) StartSteps(nChar == 'T');
+    if (nChar == 'B' || GetStepKind() != CDiagramSteps::KIND_NFA) StartSteps(nChar == 'T');
     return true;
   }
   if (!m_steps.IsActive() || nModifiers != 0) return false;

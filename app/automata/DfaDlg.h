@@ -24,4 +24,10 @@ class CDfaDlg : public CAutomatonDlg {
   // With m_bDrawOnInit: draws the DFA (not minimised) of the owner's
   // working grammar.
   bool OnInitDialog() override;
+
+  // Minimisation by table filling for the minimised DFA, else the subset
+  // construction.
+  CDiagramSteps::Kind GetStepKind() const override {
+    return m_bMinimized ? CDiagramSteps::KIND_FILLING : CDiagramSteps::KIND_SUBSET;
+  }
 };

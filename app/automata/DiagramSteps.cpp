@@ -4,7 +4,9 @@
 // The construction is recorded once, when step mode starts (the model keeps
 // every step), from the owner's grammar; its finished records must be the
 // window's automaton, or the window was drawn for another grammar and step
-// mode is refused.  Each move draws the window's picture anew from the
+// mode is refused.  Only the construction played back is recorded: table
+// filling starts from the DFA the grammar builds, not from a recorded
+// subset construction.  Each move draws the window's picture anew from the
 // records after k steps: for the NFA and the DFA the finished automaton's
 // picture with only the part built drawn (DrawBuiltPart), for minimisation
 // the DFA with the classes merged so far.  The panel is made anew with it.
@@ -19,6 +21,7 @@
 
 #include "automata/Dfa.h"
 #include "automata/Nfa.h"
+#include "diagrams/FillingTable.h"
 #include "diagrams/StepPicture.h"
 #include "diagrams/classic/AutomatonDrawing.h"
 #include "winlib/ScrollDialog.h"
@@ -56,45 +59,54 @@ bool CDiagramSteps::Start(Kind kind, const CGrammar& grammar, const CAutomaton& 
     reason = "Try It Yourself is offered in the DFA windows: the subset construction and minimisation.";
     return false;
   }
-  std::unique_ptr<CNfaSteps> nfaSteps;
-  std::unique_ptr<CSubsetSteps> subsetSteps;
-  std::unique_ptr<CFillingSteps> fillingSteps;
-  int count = 0;
+  std::unique_ptr<CStepRecord> record;
+  CSubsetSteps* subset = nullptr;
+  CFillingSteps* filling = nullptr;
   bool same = false;
   if (kind == KIND_NFA) {
-    nfaSteps = std::make_unique<CNfaSteps>(CNfaSteps::Record(grammar));
-    count = nfaSteps->Count();
+    auto nfaSteps = std::make_unique<CNfaSteps>(CNfaSteps::Record(grammar));
     same = SameRecords(nfaSteps->Nfa(), shown);
-  } else {
+    record = std::move(nfaSteps);
+  } else if (kind == KIND_SUBSET) {
     CNfa nfa;
     grammar.BuildNfa(nfa);
-    subsetSteps = std::make_unique<CSubsetSteps>(CSubsetSteps::Record(std::move(nfa)));
+    auto subsetSteps = std::make_unique<CSubsetSteps>(CSubsetSteps::Record(std::move(nfa)));
     CDfa dfa;
     subsetSteps->Apply(subsetSteps->Count(), dfa);
-    count = subsetSteps->Count();
-    if (kind == KIND_FILLING) {
-      fillingSteps = std::make_unique<CFillingSteps>(CFillingSteps::Record(dfa));
-      CDfa minimal;
-      fillingSteps->Apply(fillingSteps->Count(), minimal);
-      count = fillingSteps->Count();
-      same = !subsetSteps->IsTruncated() && SameRecords(minimal, shown);
-      subsetSteps.reset();
-    } else {
-      same = !subsetSteps->IsTruncated() && SameRecords(dfa, shown);
-    }
+    same = !subsetSteps->IsTruncated() && SameRecords(dfa, shown);
+    subset = subsetSteps.get();
+    record = std::move(subsetSteps);
+  } else {
+    CDfa dfa;
+    const bool whole = grammar.BuildDfa(dfa) && !dfa.m_bTruncated;
+    auto fillingSteps = std::make_unique<CFillingSteps>(CFillingSteps::Record(dfa));
+    CDfa minimal;
+    fillingSteps->Apply(fillingSteps->Count(), minimal);
+    same = whole && SameRecords(minimal, shown);
+    filling = fillingSteps.get();
+    record = std::move(fillingSteps);
   }
   if (!same) {
     reason = "The window shows the automaton of an earlier grammar; show it again to build it step by step.";
     return false;
   }
+  if (practice && filling != nullptr && filling->States() > kMaxFillingTableStates) {
+    reason =
+        "Try It Yourself on minimisation is answered by clicking pairs in the table, which is drawn for at "
+        "most " +
+        std::to_string(kMaxFillingTableStates) + " states; this table has " + std::to_string(filling->States()) +
+        ".  Build Step by Step (Ctrl+B) shows every round instead.";
+    return false;
+  }
   Forget();
   m_saved = m_window.GetKeptPicture();
   m_pFinished = std::make_unique<CAutomaton>(shown);
-  m_pNfa = std::move(nfaSteps);
-  m_pSubset = std::move(subsetSteps);
-  m_pFilling = std::move(fillingSteps);
+  m_pRecord = std::move(record);
+  m_pSubset = subset;
+  m_pFilling = filling;
   m_kind = kind;
   m_scheme = scheme;
+  const int count = m_pRecord->Count();
   m_nCount = count;
   m_nPosition = 0;
   m_bActive = true;
@@ -112,9 +124,9 @@ void CDiagramSteps::Forget() {
   const bool had = m_bActive;
   m_bActive = false;
   m_bPractice = false;
-  m_pNfa.reset();
-  m_pSubset.reset();
-  m_pFilling.reset();
+  m_pSubset = nullptr;
+  m_pFilling = nullptr;
+  m_pRecord.reset();
   m_pFinished.reset();
   m_nPosition = 0;
   m_nCount = 0;
@@ -158,34 +170,11 @@ void CDiagramSteps::Refresh() {
   if (m_bActive) ShowPanel();
 }
 
-void CDiagramSteps::BuiltAfter(int count, CAutomaton& built) const {
-  if (m_pNfa) {
-    CNfa nfa;
-    m_pNfa->Apply(count, nfa);
-    built = std::move(nfa);
-  } else if (m_pSubset) {
-    CDfa dfa;
-    m_pSubset->Apply(count, dfa);
-    built = std::move(dfa);
-  } else if (m_pFilling) {
-    CDfa dfa;
-    m_pFilling->Apply(count, dfa);
-    built = std::move(dfa);
-  }
-}
-
-CString CDiagramSteps::StepText(int count) const {
-  if (count < 1) return CString();
-  if (m_pNfa) return m_pNfa->Text(count - 1);
-  if (m_pSubset) return m_pSubset->Text(count - 1);
-  if (m_pFilling) return m_pFilling->Text(count - 1);
-  return CString();
-}
-
 void CDiagramSteps::ShowPicture() {
   if (!m_window.IsWindow()) return;
+  if (!m_pRecord) return;
   CAutomaton built;
-  BuiltAfter(m_nPosition, built);
+  m_pRecord->BuiltAfter(m_nPosition, built);
   const CRect shown = m_window.GetVisiblePicture();
   CRect client;
   m_window.GetClientRect(&client);
@@ -203,18 +192,7 @@ void CDiagramSteps::ShowPicture() {
 }
 
 CString CDiagramSteps::GetQuestion() const {
-  if (m_pFilling) {
-    const int round = GetRoundAsked();
-    if (round < 0) return CString();
-    return "Your turn: which pairs does round " + std::to_string(round) + " mark" +
-           (round == 0 ? CString(" (final against non-final)") : CString(" (a successor pair marked before)")) +
-           "?  Click them in the table, then press Enter (none: just Enter).";
-  }
-  if (!m_pSubset || m_nPosition >= m_nCount) return CString();
-  const CSubsetSteps::Step step = m_pSubset->GetStep(m_nPosition);
-  const CNfa& nfa = m_pSubset->Nfa();
-  return "Your turn: " + CSubsetSteps::StateName(step.from) + " = " + m_pSubset->SetText(step.from) + " on " +
-         CString(1, nfa.m_symbols[static_cast<std::size_t>(step.symbol)]) + " reaches which NFA set?";
+  return IsPractising() && m_pRecord ? m_pRecord->Question(m_nPosition) : CString();
 }
 
 CSetAnswer::Verdict CDiagramSteps::Answer(const CString& answer) {
@@ -303,10 +281,6 @@ CPairAnswer::Verdict CDiagramSteps::CheckPairs() {
   return verdict;
 }
 
-void CDiagramSteps::ShowNext() { GoTo(m_nPosition + 1); }
-
-void CDiagramSteps::ShowAll() { GoTo(m_nCount); }
-
 int CDiagramSteps::GetRightFirstTime() const {
   return static_cast<int>(std::count(m_firstTry.begin(), m_firstTry.end(), 1));
 }
@@ -330,7 +304,7 @@ void CDiagramSteps::MakePanel() {
     panel.m_strText = "nothing to build step by step: the picture is the finished automaton.";
   } else if (!question.empty()) {
     panel.m_strText = question;
-    if (m_pSubset) panel.m_strText += "  Press Enter to answer (as B,@ or {B, @}; {} for none).";
+    if (m_pSubset) panel.m_strText += "  Press Enter to answer.";
     if (m_pFilling && !m_picked.empty()) {
       panel.m_strText += "  Picked: ";
       for (std::size_t k = 0; k < m_picked.size(); ++k) {
@@ -338,12 +312,9 @@ void CDiagramSteps::MakePanel() {
       }
     }
   } else if (m_nPosition == 0) {
-    panel.m_strText = m_kind == KIND_FILLING ? "the DFA before minimisation; Right or Space marks round 0."
-                      : m_kind == KIND_NFA   ? "nothing built yet; Right or Space takes the first step."
-                                           : "the start state q0 = " + (m_pSubset ? m_pSubset->SetText(0) : CString()) +
-                                                 "; Right or Space takes the first (state, symbol) pair.";
+    panel.m_strText = m_pRecord->BuiltText();
   } else {
-    panel.m_strText = StepText(m_nPosition);
+    panel.m_strText = m_pRecord->Text(m_nPosition - 1);
     if (m_nPosition == m_nCount) panel.m_strText += "  Done: this is the finished automaton.";
   }
   panel.m_strKeys = IsPractising() ? kPracticeKeys : kStepKeys;

@@ -14,6 +14,11 @@
 // before the first step, n the finished picture, which is the window's own
 // picture call for call.  Leaving puts back exactly the picture the window
 // showed before (whichever layout drew it).
+//
+// The window holds one record (steps/StepRecord.h) and asks it for the
+// texts, the pictures and the questions; only the answers differ in kind (a
+// set typed for the subset construction, pairs picked in the table for
+// table filling), and for them the record is also held by its own type.
 #pragma once
 
 #include <functional>
@@ -29,6 +34,7 @@
 #include "steps/NfaSteps.h"
 #include "steps/PairAnswer.h"
 #include "steps/SetAnswer.h"
+#include "steps/StepRecord.h"
 #include "steps/SubsetSteps.h"
 
 class CScrollDialog;
@@ -44,7 +50,8 @@ class CDiagramSteps {
   // when `practice`), drawing in `scheme`.  False, with the reason and
   // nothing changed, when the records are no construction of `shown` (the
   // grammar has changed since it was drawn) or practice is not offered for
-  // this kind.
+  // this kind (or this size: the table of pairs is drawn for at most
+  // kMaxFillingTableStates states).
   bool Start(Kind kind, const CGrammar& grammar, const CAutomaton& shown, const CDiagramScheme& scheme, bool practice,
              CString& reason);
   // Leaves step mode and puts back the window's picture; nothing when off.
@@ -67,15 +74,13 @@ class CDiagramSteps {
   void Refresh();
 
   // Practice: the question of the current step ("Your turn: q0 = {S} on a
-  // reaches which NFA set?"); empty when the step asks none.
+  // reaches which NFA set?  Write it as S,A or {S, A}; {} for none."); empty
+  // when the step asks none or there is no practice.
   CString GetQuestion() const;
   // Judges `answer` to the current step.  Right: the step is taken.
   // Wrong: the hint is shown and the step stays.  Malformed: the hint is
   // shown and nothing else changes (no score either).
   CSetAnswer::Verdict Answer(const CString& answer);
-  // Takes the current step, or all of them, showing the answers unscored.
-  void ShowNext();
-  void ShowAll();
   // "Right at the first try: 2 of 3 answered".
   CString GetScoreText() const;
   int GetRightFirstTime() const;
@@ -88,7 +93,7 @@ class CDiagramSteps {
   // Table filling: the recorded rounds and merges (null for the other
   // kinds), the rounds shown at the current position, and the round the
   // current step asks for in practice (-1 when it asks for none).
-  const CFillingSteps* GetFilling() const { return m_pFilling.get(); }
+  const CFillingSteps* GetFilling() const { return m_pFilling; }
   int GetRoundsShown() const;
   int GetRoundAsked() const;
   // Practice of table filling: the pairs picked for the round asked, each
@@ -102,11 +107,6 @@ class CDiagramSteps {
 
   // Called after every change of step mode: a move, an answer, the end.
   std::function<void()> m_onChange;
-
-  // The records after `count` steps, for the picture (tests read them too).
-  void BuiltAfter(int count, CAutomaton& built) const;
-  // The text of the step just taken at position `count` (count >= 1).
-  CString StepText(int count) const;
 
  private:
   void GoTo(int position);
@@ -135,9 +135,10 @@ class CDiagramSteps {
   CDiagramScheme m_scheme;
   std::unique_ptr<CAutomaton> m_pFinished;  // the window's automaton, laid out for every step
   std::vector<CDrawOp> m_saved;             // the window's picture before step mode
-  std::unique_ptr<CNfaSteps> m_pNfa;
-  std::unique_ptr<CSubsetSteps> m_pSubset;
-  std::unique_ptr<CFillingSteps> m_pFilling;
+  std::unique_ptr<CStepRecord> m_pRecord;   // the construction played back
+  // The record again by its own type, for the answers; null for the others.
+  CSubsetSteps* m_pSubset = nullptr;
+  CFillingSteps* m_pFilling = nullptr;
   // Practice: per step, -1 not answered yet, 0 wrong at the first try, 1 right.
   std::vector<signed char> m_firstTry;
   std::vector<std::pair<int, int>> m_picked;

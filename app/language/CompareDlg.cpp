@@ -77,12 +77,8 @@ void CCompareDlg::Refuse(const CString& text) {
 bool CCompareDlg::ReadWorkingGrammar(CGrammar& grammar, CLanguageDfa& dfa) {
   CMainDlg* owner = Owner();
   if (owner == nullptr) return false;
-  owner->TakeOverNewGrammar();
+  if (!owner->HaveGrammar(kCaption)) return false;
   grammar = owner->m_grammar;
-  if (grammar.GetProductionCount() == 0 || grammar.GetStart() == EMPTY_SYMBOL) {
-    Refuse("There is no grammar to compare yet: enter one with Grammar > New, or open one.");
-    return false;
-  }
   CString reason;
   if (!CLanguageBuilder::FromGrammar(grammar, dfa, reason)) {
     Refuse("Orvex cannot compare this grammar: " + reason);

@@ -26,6 +26,10 @@
 #include "winlib/Dialog.h"
 #include "winlib/Gdi.h"
 
+// What a command that needs a grammar says when there is none yet.
+inline constexpr const char* kNoGrammarYet =
+    "You should first enter a grammar: with Grammar > New, New from Expression or Open.";
+
 class CMainDlg : public CDialog {
  public:
   explicit CMainDlg(CWnd* pParent = nullptr);
@@ -73,6 +77,11 @@ class CMainDlg : public CDialog {
 
   // Copies the New dialog's grammar in when one is pending.
   void TakeOverNewGrammar();
+  // The language commands, Save and Compare With take the working grammar
+  // once it has a start variable; a start without productions is the
+  // grammar of the empty language.  Otherwise (after TakeOverNewGrammar)
+  // says kNoGrammarYet with `caption` and gives false.
+  bool HaveGrammar(const char* caption);
 
   // Grammar and string commands.
   void OnNew();
@@ -151,7 +160,9 @@ class CMainDlg : public CDialog {
   bool IsModified() const;
   // With unsaved changes asks "Save changes to the grammar?": true to go on
   // (saved, or No), false to stop (Cancel, or the save failed).  Without
-  // unsaved changes true at once.
+  // unsaved changes true at once.  Changes that cannot be saved (a grammar
+  // without a start variable) are offered for discarding instead, so that
+  // no command, Exit above all, waits on a save that cannot happen.
   bool QuerySaveChanges();
   // The caption: "Orvex", or the file name (or Untitled), a leading '*'
   // while there are unsaved changes, and " — Orvex".

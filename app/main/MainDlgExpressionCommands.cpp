@@ -27,7 +27,6 @@
 
 namespace {
 
-const char kNoGrammar[] = "You should first enter a grammar: with Grammar > New, New from Expression or Open.";
 const char kInvalidOperation[] = "Invalid Operation";
 
 // What the working grammar is called above its expression.
@@ -55,11 +54,7 @@ const CConversion kSmallest = {"Reduce Grammar", SmallestGrammar,
                                "Orvex found no smaller right-linear grammar of this language: nothing was changed."};
 
 void RunConversion(CMainDlg& main, const CConversion& conversion) {
-  main.TakeOverNewGrammar();
-  if (main.m_grammar.GetProductionCount() == 0) {
-    main.MessageBox(kNoGrammar, kInvalidOperation, MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!main.HaveGrammar(kInvalidOperation)) return;
   CGrammar result;
   CString reason;
   if (!conversion.convert(main.m_grammar, result, reason)) {
@@ -105,11 +100,7 @@ void CMainDlg::OnNewFromExpression() {
 }
 
 void CMainDlg::OnShowExpression() {
-  TakeOverNewGrammar();
-  if (m_grammar.GetProductionCount() == 0) {
-    MessageBox(kNoGrammar, kInvalidOperation, MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!HaveGrammar(kInvalidOperation)) return;
   CExpression expression;
   CString reason;
   if (!GrammarToExpression(m_grammar, expression, reason)) {

@@ -94,11 +94,7 @@ bool CMainDlg::OpenGrammarFile(const CString& path) {
 }
 
 bool CMainDlg::SaveGrammar(bool bAskName) {
-  TakeOverNewGrammar();
-  if (m_grammar.GetProductionCount() == 0 || m_grammar.GetStart() == EMPTY_SYMBOL) {
-    MessageBox("There is no grammar to save yet: enter one with Grammar > New.", "Save Grammar", MB_OK | MB_ICONERROR);
-    return false;
-  }
+  if (!HaveGrammar("Save Grammar")) return false;
   CString path = m_strPathName;
   if (bAskName || path.empty()) {
     const CString folder = m_strLastFolder.empty() ? CString() : m_strLastFolder + "/";
@@ -131,6 +127,10 @@ bool CMainDlg::IsModified() const {
 
 bool CMainDlg::QuerySaveChanges() {
   if (!IsModified()) return true;
+  if ((m_bNewGrammarPending ? m_dlgNewGrammar.m_grammar : m_grammar).GetStart() == EMPTY_SYMBOL) {
+    return MessageBox("The grammar has no start variable yet, so it cannot be saved.\nDiscard it?", CString(),
+                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+  }
   switch (MessageBox("Save changes to the grammar?", CString(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return SaveGrammar(false);
     case IDNO: return true;

@@ -9,26 +9,20 @@
 #include "app/main/MainDlg.h"
 #include "winlib/Wnd.h"
 
-namespace {
-
-// The working grammar can be asked about: it has productions and a start
-// variable.  Otherwise tells the user, with `caption`.
-bool HaveGrammar(CMainDlg& main, const char* caption) {
-  main.TakeOverNewGrammar();
-  if (main.m_grammar.GetProductionCount() > 0 && main.m_grammar.GetStart() != EMPTY_SYMBOL) return true;
-  main.MessageBox("There is no grammar yet: enter one with Grammar > New, or open one.", caption, MB_OK | MB_ICONERROR);
+bool CMainDlg::HaveGrammar(const char* caption) {
+  TakeOverNewGrammar();
+  if (m_grammar.GetStart() != EMPTY_SYMBOL) return true;
+  MessageBox(kNoGrammarYet, caption, MB_OK | MB_ICONERROR);
   return false;
 }
 
-}  // namespace
-
 void CMainDlg::OnCompareWith() {
-  if (!HaveGrammar(*this, "Compare With")) return;
+  if (!HaveGrammar("Compare With")) return;
   m_dlgCompare.Show(this);
 }
 
 void CMainDlg::OnLanguageFacts() {
-  if (!HaveGrammar(*this, "Language Facts")) return;
+  if (!HaveGrammar("Language Facts")) return;
   CLanguageFactsText facts;
   CString reason;
   bool described = false;
@@ -44,7 +38,7 @@ void CMainDlg::OnLanguageFacts() {
 }
 
 void CMainDlg::OnMultipleRun() {
-  if (!HaveGrammar(*this, "Multiple Run")) return;
+  if (!HaveGrammar("Multiple Run")) return;
   m_dlgMultipleRun.Show(m_grammar, this);
 }
 

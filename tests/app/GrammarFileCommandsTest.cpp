@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "conversion/ExpressionToGrammar.h"
 #include "grammar/GrammarFile.h"
 #include "tests/app/GrammarDlgTestSupport.h"
 #include "tests/support/FileDialogAnswer.h"
@@ -111,8 +112,7 @@ TEST_F(GrammarFileTest, MenuShortcutsRunTheFileCommands) {
   {
     MessageBoxRecorder boxes;
     EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+S"));
-    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{"There is no grammar to save yet: enter one with Grammar > New.",
-                                                 "Save Grammar", kErrorBox}}));
+    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{{kNoGrammarYet, "Save Grammar", kErrorBox}}));
   }
   EnterSmallGrammar();
   {
@@ -400,6 +400,48 @@ TEST_P(UnsavedChangesTest, NothingUnsavedGoesOnAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnsavedChangesTest, testing::ValuesIn(kWaysOut),
                          [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+
+// The empty language (New from Expression of ∅: a start and no
+// productions) is a grammar like any other: saved, opened again, and asked
+// about.
+TEST_F(GrammarFileTest, TheEmptyLanguageIsSavedOpenedAndAskedAbout) {
+  CString reason;
+  ASSERT_TRUE(ExpressionToGrammar(CString("\xE2\x88\x85"), Main().m_grammar, reason)) << reason;
+  ASSERT_EQ(Main().m_grammar.GetProductionCount(), 0);
+  const CString path = Temp("empty.grammar");
+  {
+    FileDialogAnswer files({path});
+    ChooseGrammarCommand(ID_GRAMMAR_SAVE);  // the test main fails on a message box
+  }
+  EXPECT_EQ(ReadBytes(path), "variables: S\nterminals:\nstart: S\n");
+  EXPECT_FALSE(Main().IsModified());
+  OpenThroughMenu(path);
+  EXPECT_EQ(Main().m_strPathName, path);
+  EXPECT_EQ(Main().m_grammar.GetStart(), 'S');
+  ChooseGrammarCommand(ID_GRAMMAR_FACTS);
+  EXPECT_TRUE(Main().m_dlgFacts.IsWindow());
+}
+
+// Changes that cannot be saved (no start variable) never hold a way out
+// back: they are offered for discarding.
+TEST_P(UnsavedChangesTest, ChangesWithoutAStartAreOfferedForDiscarding) {
+  Main().m_grammar = MakeGrammar("S", "a", EMPTY_SYMBOL, {"S->a"});
+  const Box ask{"The grammar has no start variable yet, so it cannot be saved.\nDiscard it?", "Orvex",
+                MB_YESNO | MB_ICONQUESTION};
+  {
+    MessageBoxRecorder boxes({IDNO});
+    GetParam().act(Main());
+    EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{ask}));
+    EXPECT_FALSE(GetParam().wentOn(Main()));
+    ASSERT_TRUE(Main().IsModified());
+  }
+  MessageBoxRecorder boxes({IDYES});
+  FileDialogAnswer files({Example("ends-in-a-or-b.grammar")});  // used by Open only
+  GetParam().act(Main());
+  EXPECT_EQ(BoxesOf(boxes), (std::vector<Box>{ask}));
+  EXPECT_TRUE(GetParam().wentOn(Main()));
+  EXPECT_TRUE(fs::is_empty(m_dir));
+}
 
 TEST_F(GrammarFileTest, TheCaptionFollowsTheFileAndItsChanges) {
   EXPECT_EQ(Main().GetWindowText(), "Orvex");

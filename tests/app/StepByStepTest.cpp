@@ -482,6 +482,29 @@ TEST_F(StepByStepTest, AWindowDrawnForAnEarlierGrammarRefusesStepModeWithAMessag
   ASSERT_EQ(boxes.Count(), 1);
 }
 
+// Practice on minimisation is answered in the table, which is drawn for at
+// most 60 states: a larger DFA is refused with the reason, and Build Step
+// by Step still plays it.  (The seventh letter from the end is a: 128
+// states.)
+TEST_F(StepByStepTest, PracticeOnATableTooLargeToDrawIsRefusedWithTheReason) {
+  Main().m_grammar = MakeGrammar("SABCDEF", "ab", 'S',
+                                 {"S->aS", "S->bS", "S->aA", "A->aB", "A->bB", "B->aC", "B->bC", "C->aD", "C->bD",
+                                  "D->aE", "D->bE", "E->aF", "E->bF", "F->a", "F->b"});
+  CAutomatonDlg& dfa = Open(MINIMISED);
+  {
+    MessageBoxRecorder boxes;
+    SendKeyToWindow(&dfa, 'T', MOD_CONTROL);
+    EXPECT_EQ(Boxes(boxes),
+              (std::vector<Shown>{{"Try It Yourself on minimisation is answered by clicking pairs in the table, which "
+                                   "is drawn for at most 60 states; this table has 128.  Build Step by Step (Ctrl+B) "
+                                   "shows every round instead.",
+                                   "Build Step by Step", kInfoBox}}));
+  }
+  EXPECT_FALSE(dfa.GetDiagramSteps().IsActive());
+  SendKeyToWindow(&dfa, 'B', MOD_CONTROL);
+  EXPECT_TRUE(dfa.GetDiagramSteps().IsActive());
+}
+
 TEST_F(StepByStepTest, AStringRunAndStepModeEndEachOther) {
   Main().m_grammar = Worked();
   CAutomatonDlg& dfa = Open(DFA);
@@ -528,10 +551,14 @@ TEST_F(StepByStepTest, TheTableFillingWindowShowsEachRoundsMarksBesideTheMinimis
     return texts;
   };
   EXPECT_TRUE(labels().empty());
+  // The DFA lacks moves, so the table has the trap row ∅: round 0 marks q0
+  // and q4 against q1, q2, q3 and ∅; round 1 the pairs moving on b to
+  // (q2, q4) or (q4, ∅).
+  EXPECT_EQ(dfa.GetDiagramSteps().GetFilling()->StateName(5), "∅");
   SendKeyToWindow(&dfa, VK_RIGHT);
-  EXPECT_EQ(labels(), (std::vector<CString>(6, "0")));
+  EXPECT_EQ(labels(), (std::vector<CString>(8, "0")));
   SendKeyToWindow(&dfa, VK_RIGHT);
-  EXPECT_EQ(labels(), (std::vector<CString>{"0", "0", "0", "0", "0", "0", "1 a", "1 a", "1 a", "1 b"}));
+  EXPECT_EQ(labels(), (std::vector<CString>{"0", "0", "0", "0", "0", "0", "0", "0", "1 b", "1 b", "1 b"}));
   // The keys work in the table's window too.
   SendKeyToWindow(table, VK_LEFT);
   EXPECT_EQ(dfa.GetDiagramSteps().GetPosition(), 1);
@@ -567,28 +594,32 @@ TEST_F(StepByStepTest, PractiseTableFillingByClickingThePairsOfEachRound) {
   EXPECT_EQ(steps.GetPosition(), 0);
   EXPECT_EQ(steps.GetVerdict().rfind("Not right. ", 0), 0u) << steps.GetVerdict();
   click(1, 2);
+  // The trap row ∅ (position 5) is picked like any other.
   for (const std::pair<int, int>& pair :
-       std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {1, 4}, {2, 4}, {3, 4}}) {
+       std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {0, 5}, {1, 4}, {2, 4}, {3, 4}, {4, 5}}) {
     click(pair.first, pair.second);
   }
   SendKeyToWindow(table, VK_RETURN);
   EXPECT_EQ(steps.GetPosition(), 1);
-  EXPECT_EQ(steps.GetVerdict(), "Right: round 0 marks 6 pairs.");
+  EXPECT_EQ(steps.GetVerdict(), "Right: round 0 marks 8 pairs.");
   // A pair marked in an earlier round cannot be picked again.
   EXPECT_FALSE(steps.TogglePair(0, 1));
   EXPECT_TRUE(steps.GetPicked().empty());
   EXPECT_NE(steps.GetVerdict().find("(q0, q1) was marked in round 0 already"), CString::npos) << steps.GetVerdict();
-  // Round 1, right at the first try.
-  for (const std::pair<int, int>& pair : std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}, {0, 4}}) {
-    click(pair.first, pair.second);
+  // Rounds 1 to 4, right at the first try: a pair moving to (q3, ∅) waits
+  // for the round after it.
+  const std::vector<std::vector<std::pair<int, int>>> rounds = {
+      {{1, 3}, {2, 3}, {3, 5}}, {{1, 2}, {2, 5}}, {{1, 5}}, {{0, 4}}};
+  for (std::size_t r = 0; r < rounds.size(); ++r) {
+    for (const std::pair<int, int>& pair : rounds[r]) click(pair.first, pair.second);
+    SendKeyToWindow(&dfa, VK_RETURN);
+    EXPECT_EQ(steps.GetPosition(), static_cast<int>(r) + 2) << steps.GetVerdict();
   }
+  EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 4 of 5 answered");
+  // Round 5 marks nothing: Enter with nothing picked is right.
   SendKeyToWindow(&dfa, VK_RETURN);
-  EXPECT_EQ(steps.GetPosition(), 2);
-  EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 1 of 2 answered");
-  // Round 2 marks nothing: Enter with nothing picked is right.
-  SendKeyToWindow(&dfa, VK_RETURN);
-  EXPECT_EQ(steps.GetPosition(), 3);
-  EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 2 of 3 answered");
+  EXPECT_EQ(steps.GetPosition(), 6);
+  EXPECT_EQ(steps.GetScoreText(), "Right at the first try: 5 of 6 answered");
   EXPECT_TRUE(steps.GetQuestion().empty());
 }
 

@@ -214,12 +214,13 @@ TEST_F(SubstringsCommandTest, ANewRunLeavesNoWindowWithTheOldOne) {
   EXPECT_EQ(fresh.use_count(), 4) << "the main window, the browser, its list and the tree";
 }
 
-TEST_F(SubstringsCommandTest, TheEmptyStringIsListedAsAtTwice) {
+// The empty entered string is the empty string: one string, listed once.
+TEST_F(SubstringsCommandTest, TheEmptyStringIsListedAsAtOnce) {
   Main().m_grammar = MakeGrammar("S", "a", 'S', {"S->aS", "S->@"});
   AcceptString("");
   Main().OnSubstringsAccepted();
-  EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"@", "@"}));
-  EXPECT_EQ(Run().m_strSteps, (std::vector<std::vector<CString>>{{"S->@"}, {"S->@"}}));
+  EXPECT_EQ(Run().m_strAccepted, (std::vector<CString>{"@"}));
+  EXPECT_EQ(Run().m_strSteps, (std::vector<std::vector<CString>>{{"S->@"}}));
 }
 
 TEST_F(SubstringsCommandTest, TheLastAcceptedStringIsSearchedNotARefusedOne) {

@@ -142,7 +142,14 @@ int MinimalStateCount(const CDfa& dfa, const std::map<std::pair<int, char>, int>
     }
     blocks = static_cast<int>(signatures.size());
   }
+  // A DFA with a missing move minimises to the trimmed DFA: the dead
+  // state's block is not drawn, only the start stays when it is in it.
   std::set<int> real(block.begin(), block.begin() + n);
+  const bool partial = static_cast<int>(moves.size()) < n * static_cast<int>(dfa.m_symbols.size());
+  if (partial && real.count(block[dead]) != 0) {
+    real.erase(block[dead]);
+    return std::max(static_cast<int>(real.size()), 1);
+  }
   return static_cast<int>(real.size());
 }
 

@@ -83,15 +83,29 @@ const Case kCases[] = {
      {"q0 a q1", "q0 b q2", "q2 a q3", "q4 b q5"},
      "symbols a b\nstate q0 start\nstate q2\nstate q4\nstate q1+q3+q5 final\nstart q0\n"
      "finals q1 q3 q5\nq0 -b-> q2\nq0 -a-> q1+q3+q5\nq2 -a-> q1+q3+q5\nq4 -b-> q1+q3+q5\n"},
-    // States that cannot reach a final state are equivalent to the implicit
-    // dead state, and so to each other; they are merged, never removed.
-    {"dead ends are merged with each other",
+    // In a DFA with missing moves, the states that cannot reach a final
+    // state are equivalent to the trap state the missing moves lead to: they
+    // are removed with the moves into them (the trimmed minimal DFA), where
+    // merging them kept a dead end with some of the trap's loops.
+    {"dead ends go with the trap state",
      "q0 q1 q2 q3 q4*",
      "ab",
      {"q0 a q1", "q0 b q4", "q1 a q2", "q2 b q3", "q4 a q4"},
-     "symbols a b\nstate q0 start\nstate q4 final\nstate q1+q2+q3\nstart q0\nfinals q4\n"
-     "q0 -b-> q4\nq4 -a-> q4\nq0 -a-> q1+q2+q3\nq1+q2+q3 -a-> q1+q2+q3\n"
-     "q1+q2+q3 -b-> q1+q2+q3\n"},
+     "symbols a b\nstate q0 start\nstate q4 final\nstart q0\nfinals q4\n"
+     "q0 -b-> q4\nq4 -a-> q4\n"},
+    // The empty language: the dead start state stays, without moves.
+    {"a dead start state stays alone",
+     "q0 q1",
+     "ab",
+     {"q0 a q1", "q1 a q0"},
+     "symbols a b\nstate q0 start\nstart q0\nfinals\n"},
+    // A complete DFA keeps its dead state: it is the complete minimal DFA.
+    {"a complete DFA keeps its dead state",
+     "q0 q1* q2 q3",
+     "ab",
+     {"q0 a q1", "q0 b q2", "q1 a q1", "q1 b q3", "q2 a q2", "q2 b q3", "q3 a q3", "q3 b q3"},
+     "symbols a b\nstate q0 start\nstate q1 final\nstate q2+q3\nstart q0\nfinals q1\n"
+     "q0 -a-> q1\nq1 -a-> q1\nq0 -b-> q2+q3\nq1 -b-> q2+q3\nq2+q3 -a-> q2+q3\nq2+q3 -b-> q2+q3\n"},
     {"a missing transition against a live state",
      "q0 q1 q2*",
      "ab",

@@ -214,6 +214,12 @@ TEST(StringRun, AgreesWithDerivationSearch) {
       }
       if (text.find('x') != std::string::npos && byNfa.GetLastStep() == static_cast<int>(terminals.size())) {
         ASSERT_EQ(byNfa.GetOutcome(), CStringRun::Outcome::UnknownSymbol) << what;
+      }
+      // The minimised DFA is trimmed: it may stop at a missing move before
+      // the NFA does (where only dead states are left), never after; when
+      // it reaches the x it stops there.
+      ASSERT_LE(byMinimal.GetLastStep(), byNfa.GetLastStep()) << what;
+      if (text.find('x') != std::string::npos && byMinimal.GetLastStep() == static_cast<int>(terminals.size())) {
         ASSERT_EQ(byMinimal.GetOutcome(), CStringRun::Outcome::UnknownSymbol) << what;
       }
       accepted += derived ? 1 : 0;

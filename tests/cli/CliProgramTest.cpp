@@ -149,9 +149,11 @@ TEST_F(CliProgramTest, ShowConvertsLeftLinearGrammarsAndKeepsTheOtherRefusals) {
   ASSERT_EQ(right.m_nStatus, 0);
   EXPECT_EQ(left.m_strOut, Cli({"show", "min", m_dir + "/r.grammar"}).m_strOut);
 
+  // A start without productions is read (the empty language), but like DFA
+  // > Show, show draws no automaton of a grammar without productions.
   const CProcessResult empty = Cli({"show", "dfa", "-"}, "variables: S\nterminals: a\nstart: S\n");
   EXPECT_EQ(empty.m_nStatus, 2);
-  EXPECT_EQ(empty.m_strErr, "(standard input): The file holds no production.\n");
+  EXPECT_EQ(empty.m_strErr, "(standard input): the grammar has no productions.\n");
 
   // The eleventh symbol from the end is a: 2048 DFA states.
   std::string text = "variables: S A B C D E F G H I J K\nterminals: a b\nstart: S\nS -> aS | bS | aA\n";
@@ -220,6 +222,11 @@ TEST_F(CliProgramTest, SubstringsListsTheBrowsersOrderWithDerivations) {
   EXPECT_EQ(r.m_strOut, "@\tS->@\nab\tS->aS S->b\nb\tS->b\na\tS->aS S->@\n");
   EXPECT_EQ(r.m_strErr, "");
 
+  // The empty string is one string: listed once, as in the window.
+  const CProcessResult empty = Cli({"substrings", Example("substrings"), ""});
+  EXPECT_EQ(empty.m_nStatus, 0);
+  EXPECT_EQ(empty.m_strOut, "@\tS->@\n");
+
   // No substring of "ba" ends in a: a "no" answer.
   const CProcessResult none = Cli({"substrings", "-", "bb"}, "variables: S\nterminals: a b\nstart: S\nS -> aS | a\n");
   EXPECT_EQ(none.m_nStatus, 1);
@@ -254,6 +261,24 @@ TEST_F(CliProgramTest, GrammarRegexAndConvertGoBetweenExpressionsAndGrammars) {
   const CProcessResult none = Cli({"regex", "-"}, "variables: S\nterminals: a\nstart: S\nS -> aS\n");
   EXPECT_EQ(none.m_nStatus, 0);
   EXPECT_EQ(none.m_strOut, "\xE2\x88\x85\n");  // the empty language
+
+  // The grammar of ∅ (a start, no productions) is written, and every
+  // language command reads it.
+  const CProcessResult empty = Cli({"grammar", "\xE2\x88\x85", "-o", m_dir + "/e.grammar"});
+  EXPECT_EQ(empty.m_nStatus, 0) << empty.m_strErr;
+  EXPECT_EQ(Read("e.grammar"), "variables: S\nterminals:\nstart: S\n");
+  const CProcessResult emptyRegex = Cli({"regex", m_dir + "/e.grammar"});
+  EXPECT_EQ(emptyRegex.m_nStatus, 0) << emptyRegex.m_strErr;
+  EXPECT_EQ(emptyRegex.m_strOut, "\xE2\x88\x85\n");
+  const CProcessResult emptyFacts = Cli({"facts", m_dir + "/e.grammar"});
+  EXPECT_EQ(emptyFacts.m_nStatus, 0) << emptyFacts.m_strErr;
+  EXPECT_NE(emptyFacts.m_strOut.find("empty"), std::string::npos) << emptyFacts.m_strOut;
+  const CProcessResult emptyCompare = Cli({"compare", m_dir + "/e.grammar", "-e", "a\xE2\x88\x85"});
+  EXPECT_EQ(emptyCompare.m_nStatus, 0) << emptyCompare.m_strErr;
+  EXPECT_EQ(emptyCompare.m_strOut, "equivalent\n");
+  const CProcessResult emptyRun = Cli({"run", m_dir + "/e.grammar"}, "a\n@\n");
+  EXPECT_EQ(emptyRun.m_nStatus, 0) << emptyRun.m_strErr;
+  EXPECT_EQ(emptyRun.m_strOut, "rejected\ta\nrejected\t@\n");
 
   // Converted one way and back, the language stays.
   const CProcessResult right = Cli({"convert", "--to", "right", Example("left-linear"), "-o", m_dir + "/r.grammar"});

@@ -242,7 +242,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"StartNotDeclared", "variables: S\nstart: X\nS -> @\n", 2, "the start 'X' is not one of the variables"},
         BadCase{"StartBeforeVariables", "start: S\nvariables: S\nS -> @\n", 1,
                 "the start 'S' is not one of the variables"},
-        BadCase{"NoProduction", kHead, 0, "no production"},
         BadCase{"LinesCountedAsEditorsShowThem", "variables: S\rstart: S\r\rS -> c\r", 4, "Unknown identifier 'c'"},
         BadCase{"NotUtf8AfterCarriageReturns", "variables: S\r# caf\xE9\r", 2, "not UTF-8"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
@@ -254,7 +253,7 @@ TEST(GrammarFileErrors, ListTheFirstTenAndCountTheRest) {
   CString header;
   std::vector<CGrammarFileError> errors;
   ASSERT_FALSE(ReadGrammarText(text, g, header, errors));
-  EXPECT_EQ(errors.size(), 13u);  // no "holds no production": there were production lines
+  EXPECT_EQ(errors.size(), 13u);
   const CString described = DescribeGrammarFileErrors(errors);
   EXPECT_EQ(described.rfind("Line 4: S->c: Unknown identifier 'c'.\nLine 5: ", 0), 0u) << described;
   EXPECT_NE(described.find("\n... and 3 more errors."), CString::npos) << described;
@@ -309,6 +308,18 @@ TEST(GrammarFileErrors, TheUnknownKeyMessageQuotesTheKeys) {
   ASSERT_FALSE(ReadGrammarText(kHead + "colour: blue\nS -> a\n", g, header, errors));
   EXPECT_EQ(errors.front().m_strText,
             "unknown key 'colour'; the keys are 'variables:', 'terminals:', 'start:' and 'linearity:'.");
+}
+
+// A start and no production is the grammar of the empty language (New from
+// Expression makes it of ∅): it is read, and written back the same.
+TEST(GrammarFileRead, AStartWithoutProductionsIsTheEmptyLanguage) {
+  CGrammar g;
+  CString header;
+  std::vector<CGrammarFileError> errors;
+  ASSERT_TRUE(ReadGrammarText(kHead, g, header, errors)) << DescribeGrammarFileErrors(errors);
+  EXPECT_EQ(g.GetProductionCount(), 0);
+  EXPECT_EQ(g.GetStart(), 'S');
+  ExpectRoundTrip(g, "", "the empty language");
 }
 
 TEST(GrammarFileWrite, WritesTheLinearityOnlyWhenNoProductionShowsIt) {

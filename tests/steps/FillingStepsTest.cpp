@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../automata/RandomGrammar.h"
+#include "automata/AutomatonText.h"
 #include "steps/FillingSteps.h"
 #include "tests/automata/TestDfa.h"
 
@@ -54,23 +55,57 @@ TEST(FillingSteps, ChainNeedsThreeRounds) {
   EXPECT_EQ(steps.ReasonSymbol(0, 1), 0);
 }
 
-// A missing transition leads to the dead state: told apart from a state
-// that can reach a final state, not from one that cannot.
+// A missing transition leads to the trap state, a row of the table like
+// any other: (q1, ∅) is marked in round 0, the pairs moving to it in round
+// 1, and the states equivalent to ∅ are removed at the end (the start
+// state would stay).
 TEST(FillingSteps, MissingTransitions) {
   const CDfa dfa = MakeDfa("q0 q1* q2 q3", "ab", {"q0 a q1", "q1 a q1", "q3 b q2"});
   const CFillingSteps steps = CFillingSteps::Record(dfa);
+  EXPECT_EQ(steps.States(), 5);
+  EXPECT_EQ(steps.Trap(), 4);
   EXPECT_EQ(Texts(steps),
             (std::vector<std::string>{
-                "Round 0 marks final against non-final: (q0, q1), (q1, q2), (q1, q3)",
-                "Round 1 marks the pairs whose successors on some symbol are marked: (q0, q2) on a → (q1, no state); "
-                "(q0, q3) on a → (q1, no state)",
+                "Round 0 marks final against non-final (∅, the trap state every missing move leads to, is not final): "
+                "(q0, q1), (q1, q2), (q1, q3), (q1, ∅)",
+                "Round 1 marks the pairs whose successors on some symbol are marked: (q0, q2) on a → (q1, ∅); "
+                "(q0, q3) on a → (q1, ∅); (q0, ∅) on a → (q1, ∅)",
                 "Round 2 marks nothing: the table is complete; the unmarked pairs are equivalent states",
-                "q2 and q3 are equivalent: merged into q2+q3",
+                "q2, q3 and ∅ are equivalent: no final state can be reached from them. q2 and q3 are removed with "
+                "every move into them, as a missing move leads to ∅ just the same",
             }));
-  EXPECT_EQ(steps.ReasonText(0, 2),
-            "(q0, q2) is marked in round 1: on a they go to (q1, no state), and q1 can reach a final state, no state "
-            "cannot");
-  EXPECT_EQ(steps.ReasonPair(2, 0), std::make_pair(CFillingSteps::NO_STATE, 1));
+  EXPECT_EQ(steps.ReasonText(0, 2), "(q0, q2) is marked in round 1: on a they go to (q1, ∅), marked in round 0");
+  EXPECT_EQ(steps.ReasonPair(2, 0), std::make_pair(4, 1));
+  EXPECT_EQ(steps.Trapped(), (std::vector<int>{2, 3}));
+  CDfa minimal;
+  steps.Apply(steps.Count(), minimal);
+  EXPECT_EQ(ToText(minimal),
+            "symbols a b\nstate q0 start\nstate q1 final\nstart q0\nfinals q1\nq0 -a-> q1\nq1 -a-> q1\n");
+}
+
+// The tour's DFA (S->aA|bB, A->b|aU, U->aU, B->b): (q0, q3) moves on b to
+// (q2, ∅), which round 1 marks, so it is marked in round 2, not 1 (on a
+// as well: (q1, q3) is marked in round 1); the dead end q3 goes with the
+// trap, and the minimised DFA is the trimmed one.
+TEST(FillingSteps, PairsMovingToTheTrapWaitForItsRound) {
+  const CDfa dfa = MakeDfa("q0 q1 q2 q3 q4*", "ab", {"q0 a q1", "q0 b q2", "q1 a q3", "q1 b q4", "q2 b q4", "q3 a q3"});
+  const CFillingSteps steps = CFillingSteps::Record(dfa);
+  EXPECT_EQ(steps.MarkedIn(2, 5), 1);
+  EXPECT_EQ(steps.MarkedIn(0, 3), 2);
+  EXPECT_EQ(steps.ReasonText(0, 3), "(q0, q3) is marked in round 2: on a they go to (q1, q3), marked in round 1");
+  EXPECT_EQ(steps.ReasonText(2, 5), "(q2, ∅) is marked in round 1: on b they go to (q4, ∅), marked in round 0");
+  EXPECT_EQ(steps.MarkedIn(3, 5), -1);
+  EXPECT_EQ(steps.Classes(), (std::vector<std::vector<int>>{{1, 2}}));
+  EXPECT_EQ(steps.Trapped(), (std::vector<int>{3}));
+  const std::string expected =
+      "symbols a b\nstate q0 start\nstate q4 final\nstate q1+q2\nstart q0\nfinals q4\n"
+      "q0 -a-> q1+q2\nq0 -b-> q1+q2\nq1+q2 -b-> q4\n";
+  CDfa minimal;
+  steps.Apply(steps.Count(), minimal);
+  EXPECT_EQ(ToText(minimal), expected);
+  CDfa direct = dfa;
+  direct.Minimize();
+  EXPECT_EQ(ToText(direct), expected);
 }
 
 TEST(FillingSteps, ClassOfThreeMergesUnderOneName) {
@@ -182,10 +217,11 @@ bool Distinguishable(const CDfa& dfa, int p, int q) {
   return false;
 }
 
-// On random grammars' DFAs: every pair is marked in the first round its
-// definition allows, for the lowest symbol that allows it; a pair is
-// never marked exactly when nothing tells its states apart; and
-// the classes are Minimize's.
+// On random grammars' DFAs, completed with the trap row where a move is
+// missing: every pair is marked in the first round its definition allows,
+// for the lowest symbol that allows it; a pair is never marked exactly when
+// nothing tells its states apart; the classes are Minimize's, and the
+// trap's class is the dead states.
 TEST(FillingSteps, RoundsFollowTheirDefinition) {
   std::mt19937 random(23);
   for (int trial = 0; trial < 300; ++trial) {
@@ -193,42 +229,50 @@ TEST(FillingSteps, RoundsFollowTheirDefinition) {
     CDfa dfa;
     grammar.BuildDfa(dfa);
     const CFillingSteps steps = CFillingSteps::Record(dfa);
+    const int trap = steps.Trap();
+    ASSERT_EQ(trap < 0, dfa.IsComplete()) << trial;
+    ASSERT_EQ(steps.States(), dfa.m_nStates + (trap < 0 ? 0 : 1));
+    // The oracle knows the trap as -1.
+    const auto oracle = [&](int p) { return p == trap ? -1 : p; };
+    const auto successor = [&](int p, int c) {
+      const int next = p == trap ? -1 : dfa.Successor(p, dfa.m_symbols[static_cast<std::size_t>(c)]);
+      return next < 0 ? trap : next;
+    };
     const auto distinguished = [&](int p, int q, int before) {
-      // Told apart before round `before` (the dead state is told apart
-      // from live states once round 0 is over).
-      if (p == q) {
-        return false;
-      }
-      if (p < 0 || q < 0) {
-        return before >= 1 && steps.IsLive(p < 0 ? q : p);
-      }
-      const int round = steps.MarkedIn(p, q);
+      const int round = p == q ? -1 : steps.MarkedIn(p, q);
       return round >= 0 && round < before;
     };
     for (int q = 1; q < steps.States(); ++q) {
       for (int p = 0; p < q; ++p) {
         const int round = steps.MarkedIn(p, q);
-        ASSERT_EQ(round >= 0, Distinguishable(dfa, p, q)) << trial << " " << p << " " << q;
+        ASSERT_EQ(round >= 0, Distinguishable(dfa, oracle(p), oracle(q))) << trial << " " << p << " " << q;
         if (round <= 0) {
-          EXPECT_EQ(round == 0, dfa.m_states[p].m_bFinal != dfa.m_states[q].m_bFinal);
+          EXPECT_EQ(round == 0, steps.IsFinal(p) != steps.IsFinal(q));
           continue;
         }
         // The lowest symbol whose successors were told apart before this
         // round, and no symbol whose successors were before the last one.
         int lowest = -1;
         for (int c = 0; c < dfa.m_nSymbols && lowest < 0; ++c) {
-          if (distinguished(dfa.Successor(p, dfa.m_symbols[c]), dfa.Successor(q, dfa.m_symbols[c]), round)) {
+          if (distinguished(successor(p, c), successor(q, c), round)) {
             lowest = c;
           }
         }
         EXPECT_EQ(steps.ReasonSymbol(p, q), lowest) << trial;
         for (int c = 0; c < dfa.m_nSymbols; ++c) {
-          EXPECT_FALSE(distinguished(dfa.Successor(p, dfa.m_symbols[c]), dfa.Successor(q, dfa.m_symbols[c]), round - 1))
-              << trial;
+          EXPECT_FALSE(distinguished(successor(p, c), successor(q, c), round - 1)) << trial;
         }
       }
     }
-    EXPECT_EQ(steps.Classes(), dfa.FindEquivalentStates()) << trial;
+    std::vector<std::vector<int>> classes = dfa.FindEquivalentStates();
+    const std::vector<int> dead = trap < 0 ? std::vector<int>() : dfa.DeadStates();
+    classes.erase(std::remove_if(classes.begin(), classes.end(),
+                                 [&](const std::vector<int>& c) {
+                                   return std::find(dead.begin(), dead.end(), c[0]) != dead.end();
+                                 }),
+                  classes.end());
+    EXPECT_EQ(steps.Classes(), classes) << trial;
+    EXPECT_EQ(steps.Trapped(), dead) << trial;
     EXPECT_TRUE(steps.MarkedPairs(steps.Rounds() - 1).empty());
   }
 }

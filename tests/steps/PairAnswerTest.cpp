@@ -50,6 +50,12 @@ TEST(PairAnswer, Wrong) {
        "(q0, q1) is not marked in round 1: none of its successor pairs is marked in an earlier round; it is marked in "
        "round 2."},
       {0, {}, {{0, 3}, {1, 3}, {2, 3}}, {}, "Missing: (q0, q3) is marked in round 0: q3 is final and q0 is not."},
+      // Round 0 goes by the final flags alone, so that is the reason given.
+      {0,
+       {{0, 3}, {1, 3}, {2, 3}, {0, 1}},
+       {},
+       {{0, 1}},
+       "(q0, q1) is not marked in round 0: neither state is final; it is marked in round 2."},
   };
   for (const WrongCase& c : cases) {
     const CPairAnswer::Verdict verdict = CPairAnswer::Judge(steps, c.round, c.marked);
@@ -59,6 +65,25 @@ TEST(PairAnswer, Wrong) {
     EXPECT_EQ(verdict.wrong, c.wrong);
     EXPECT_EQ(verdict.hint, c.hint);
   }
+}
+
+TEST(PairAnswer, RoundZeroSaysBothAreFinal) {
+  // q0 and q1 are final; only q0 moves to another final state.
+  const CFillingSteps steps = CFillingSteps::Record(MakeDfa("q0* q1* q2", "a", {"q0 a q1", "q1 a q2", "q2 a q2"}));
+  EXPECT_EQ(CPairAnswer::Judge(steps, 0, {{0, 2}, {1, 2}, {0, 1}}).hint,
+            "(q0, q1) is not marked in round 0: both states are final; it is marked in round 1.");
+}
+
+// The tour's DFA with missing moves (S->aA|bB, A->b|aU, U->aU, B->b): the
+// textbook's answers, with the trap state ∅ at position 5, are right.
+TEST(PairAnswer, TheTextbookAnswerOnADfaWithMissingMoves) {
+  const CFillingSteps steps = CFillingSteps::Record(
+      MakeDfa("q0 q1 q2 q3 q4*", "ab", {"q0 a q1", "q0 b q2", "q1 a q3", "q1 b q4", "q2 b q4", "q3 a q3"}));
+  EXPECT_TRUE(CPairAnswer::Judge(steps, 0, {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 5}}).right);
+  const CPairAnswer::Verdict first = CPairAnswer::Judge(steps, 1, {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {1, 5}, {2, 5}});
+  EXPECT_TRUE(first.right) << first.hint;
+  EXPECT_TRUE(CPairAnswer::Judge(steps, 2, {{0, 3}, {0, 5}}).right);
+  EXPECT_TRUE(CPairAnswer::Judge(steps, 3, {}).right);
 }
 
 // Equivalent states are never marked.

@@ -13,6 +13,7 @@
 #include "automata/AutomatonText.h"
 #include "steps/FillingSteps.h"
 #include "steps/NfaSteps.h"
+#include "steps/StepRecord.h"
 #include "steps/SubsetSteps.h"
 
 namespace {
@@ -85,6 +86,51 @@ TEST(Replay, WorkedExamples) {
   ExpectReplays(MakeGrammar("SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"}),
                 "minimisation example");
   ExpectReplays(ChainsAlikeAtBothEnds(), "long chains", false);
+}
+
+// The three records answer one interface: what exists before the first
+// step, each step's text, what is built after k steps (all of them: the
+// finished automaton) and the practice question, in the automaton's own
+// names.
+TEST(Replay, TheRecordsAnswerOneInterface) {
+  const CGrammar grammar =
+      MakeGrammar("SAB", "ab", 'S', {"S->aA", "S->bB", "A->aA", "A->bB", "A->@", "B->aA", "B->bB", "B->@"});
+  CNfa nfa;
+  grammar.BuildNfa(nfa);
+  CDfa dfa;
+  grammar.BuildDfa(dfa);
+  CDfa minimal = dfa;
+  minimal.Minimize();
+  const CNfaSteps nfaSteps = CNfaSteps::Record(grammar);
+  const CSubsetSteps subsetSteps = CSubsetSteps::Record(nfa);
+  const CFillingSteps fillingSteps = CFillingSteps::Record(dfa);
+  struct Played {
+    const CStepRecord& record;
+    std::string finished;
+    std::string before;
+    std::string question;  // at position 0
+  };
+  const Played played[] = {
+      {nfaSteps, ToText(nfa), "nothing built yet; Right or Space takes the first step.", ""},
+      {subsetSteps, ToText(dfa), "the start state q0 = {S}; Right or Space takes the first (state, symbol) pair.",
+       "Your turn: q0 = {S} on a reaches which NFA set?  Write it as S,A or {S, A}; {} for none."},
+      {fillingSteps, ToText(minimal), "the DFA before minimisation; Right or Space marks round 0.",
+       "Your turn: which pairs does round 0 mark (final against non-final)?  Click them in the table, then press "
+       "Enter (none: just Enter)."},
+  };
+  for (const Played& p : played) {
+    const CStepRecord& record = p.record;
+    ASSERT_GT(record.Count(), 0);
+    CAutomaton built;
+    record.BuiltAfter(record.Count(), built);
+    EXPECT_EQ(ToText(built), p.finished);
+    EXPECT_EQ(record.BuiltText(), p.before);
+    EXPECT_EQ(record.Question(0), p.question);
+    EXPECT_TRUE(record.Question(record.Count()).empty());
+  }
+  EXPECT_EQ(fillingSteps.Text(0), "Round 0 marks final against non-final: (q0, q1), (q0, q2)");
+  // Merges ask nothing.
+  EXPECT_TRUE(fillingSteps.Question(fillingSteps.Count() - 1).empty());
 }
 
 // Each step of the subset construction adds at most one state and one

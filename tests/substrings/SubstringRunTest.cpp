@@ -31,8 +31,8 @@ TEST(FindAcceptedSubstringsTest, ListsAcceptedStringsWithTheirDerivations) {
       {{"S->Sa", "S->b"}, "baa", {{"baa", {"S->Sa", "S->Sa", "S->b"}}, {"ba", {"S->Sa", "S->b"}}, {"b", {"S->b"}}}},
       // A one-character string is listed once, as the whole string.
       {{"S->a"}, "a", {{"a", {"S->a"}}}},
-      // The empty entered string: tested as "@" and as itself, both listed.
-      {{"S->aS", "S->@"}, "", {{"@", {"S->@"}}, {"", {"S->@"}}}},
+      // The empty entered string is the empty string: listed once, as "@".
+      {{"S->aS", "S->@"}, "", {{"@", {"S->@"}}}},
       {{"S->aS", "S->a"}, "", {}},
       // Nothing derived.
       {{"S->aS", "S->a"}, "bb", {}},
@@ -60,9 +60,8 @@ TEST(FindAcceptedSubstringsTest, ListsAcceptedStringsWithTheirDerivations) {
 
 TEST(FindAcceptedSubstringsTest, TheBrowserShowsTheEmptyStringAsAt) {
   const CSubstringRun run = FindAcceptedSubstrings(MakeGrammar({"S->aS", "S->@"}), "");
-  ASSERT_EQ(run.m_accepted.size(), 2u);
+  ASSERT_EQ(run.m_accepted.size(), 1u);  // the empty string is one string, listed once
   EXPECT_EQ(run.m_accepted[0].GetDisplayText(), "@");
-  EXPECT_EQ(run.m_accepted[1].GetDisplayText(), "@");
   CAcceptedSubstring piece;
   piece.m_strText = "ab";
   EXPECT_EQ(piece.GetDisplayText(), "ab");
