@@ -3,7 +3,8 @@
 //
 // Two DFAs (Compare, CompareMinimal, CompareGrammars) go by ProductSearch:
 // each operand is minimised once, over the united alphabet, and never again
-// (CompareMinimal takes them as they are); union-find settles equivalence
+// (Compare takes a DFA that Minimize made over that alphabet as it is,
+// CompareMinimal takes both as they are); union-find settles equivalence
 // over n1 + n2 states, and only when they differ does the product search
 // look for the least strings of each difference, over the pairs it meets.
 //
@@ -21,10 +22,17 @@
 
 CLanguageComparisonResult CLanguageComparison::Compare(const CLanguageDfa& first, const CLanguageDfa& second) {
   const CString alphabet = CLanguageDfa::UnitedAlphabet(first.m_alphabet, second.m_alphabet);
-  const auto minimal = [&](const CLanguageDfa& dfa) {
-    return CLanguageMinimizer::Minimize(dfa.m_alphabet == alphabet ? dfa : dfa.OverAlphabet(alphabet));
-  };
-  return CompareMinimal(minimal(first), minimal(second));
+  // A minimal DFA over the united alphabet is taken as it is.
+  CLanguageDfa made[2];
+  const CLanguageDfa* operands[2] = {&first, &second};
+  for (int i = 0; i < 2; ++i) {
+    const CLanguageDfa& dfa = *operands[i];
+    if (dfa.m_alphabet != alphabet || !dfa.m_bMinimal) {
+      made[i] = CLanguageMinimizer::Minimize(dfa.m_alphabet == alphabet ? dfa : dfa.OverAlphabet(alphabet));
+      operands[i] = &made[i];
+    }
+  }
+  return CompareMinimal(*operands[0], *operands[1]);
 }
 
 CLanguageComparisonResult CLanguageComparison::CompareMinimal(const CLanguageDfa& first, const CLanguageDfa& second) {
