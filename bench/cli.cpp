@@ -87,6 +87,28 @@ void BM_CompareTwoFiles(benchmark::State& state) {
 }
 void BM_GrammarOfExpression(benchmark::State& state) { Run(state, {"grammar", "(a+b)*abb(a+b)*"}); }
 void BM_Facts(benchmark::State& state) { Run(state, {"facts", Example("fifth-from-last")}); }
+// A key against 300 student answers: "the k-th symbol from the end is a (or
+// b)" for k = 3 ... 7, written right-linear, some equal to the key.
+void BM_CompareKeyWith300Answers(benchmark::State& state) {
+  std::vector<std::string> args{"compare", Example("fifth-from-last")};
+  for (int i = 0; i < 300; ++i) {
+    const int k = 3 + i % 5;
+    const char mark = i % 7 == 0 ? 'b' : 'a';
+    const std::string name = "/tmp/orvex-bench-cli-answer-" + std::to_string(i) + ".grammar";
+    std::ofstream out(name);
+    out << "variables: S";
+    for (int v = 1; v < k; ++v) out << " " << static_cast<char>('A' + v - 1);
+    out << "\nterminals: a b\nstart: S\nS -> aS\nS -> bS\nS -> " << mark << "A\n";
+    for (int v = 1; v + 1 < k; ++v) {
+      for (const char c : {'a', 'b'}) {
+        out << static_cast<char>('A' + v - 1) << " -> " << c << static_cast<char>('A' + v) << "\n";
+      }
+    }
+    for (const char c : {'a', 'b'}) out << static_cast<char>('A' + k - 2) << " -> " << c << "\n";
+    args.push_back(name);
+  }
+  Run(state, args);
+}
 
 }  // namespace
 
@@ -101,3 +123,4 @@ BENCHMARK(BM_Substrings)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompareTwoFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GrammarOfExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Facts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompareKeyWith300Answers)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -17,6 +17,19 @@ CBigCount::CBigCount(std::uint64_t value) {
   }
 }
 
+CBigCount CBigCount::FromWords(const std::uint64_t* words, std::size_t count) {
+  CBigCount number;
+  number.m_limbs.reserve(2 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    number.m_limbs.push_back(static_cast<std::uint32_t>(words[i]));
+    number.m_limbs.push_back(static_cast<std::uint32_t>(words[i] >> 32));
+  }
+  while (!number.m_limbs.empty() && number.m_limbs.back() == 0) {
+    number.m_limbs.pop_back();
+  }
+  return number;
+}
+
 CBigCount& CBigCount::operator+=(const CBigCount& other) {
   if (m_limbs.size() < other.m_limbs.size()) {
     m_limbs.resize(other.m_limbs.size(), 0);

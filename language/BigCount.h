@@ -11,6 +11,9 @@ class CBigCount {
  public:
   CBigCount() = default;
   explicit CBigCount(std::uint64_t value);
+  // The number whose base 2^64 digits are words[0 .. count), least
+  // significant first.
+  static CBigCount FromWords(const std::uint64_t* words, std::size_t count);
 
   CBigCount& operator+=(const CBigCount& other);
   bool operator==(const CBigCount& other) const { return m_limbs == other.m_limbs; }

@@ -81,6 +81,11 @@ bool CLanguageBuilder::FromMoves(int states, const CString& symbols, int start,
 
 bool CLanguageBuilder::FromPositions(const CGlushkovAutomaton& positions, CLanguageDfa& dfa, CString& reason,
                                      const CLanguageLimits& limits) {
+  return FromMoves(positions.Positions() + 1, positions.Alphabet(), 0, PositionMoves(positions), positions.Finals(),
+                   dfa, reason, limits);
+}
+
+std::vector<CIntegerNfa::NumberedMove> CLanguageBuilder::PositionMoves(const CGlushkovAutomaton& positions) {
   const CString& symbols = positions.Alphabet();
   int symbolIndex[256] = {};
   for (std::size_t c = 0; c < symbols.size(); ++c) {
@@ -95,7 +100,7 @@ bool CLanguageBuilder::FromPositions(const CGlushkovAutomaton& positions, CLangu
       moves.push_back({m.from, symbolIndex[static_cast<unsigned char>(c)], m.to});
     }
   }
-  return FromMoves(positions.Positions() + 1, symbols, 0, std::move(moves), positions.Finals(), dfa, reason, limits);
+  return moves;
 }
 
 bool CLanguageBuilder::MinimalFromExpression(const CExpression& expression, CLanguageDfa& dfa, CString& reason,

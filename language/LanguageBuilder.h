@@ -38,6 +38,9 @@ class CLanguageBuilder {
   // parts guarded by the empty language too, make the alphabet).
   static bool FromPositions(const CGlushkovAutomaton& positions, CLanguageDfa& dfa, CString& reason,
                             const CLanguageLimits& limits = CLanguageLimits());
+  // The moves of a position automaton, each reading one symbol (its index
+  // in positions.Alphabet()): state 0 is the initial state, p the position p.
+  static std::vector<CIntegerNfa::NumberedMove> PositionMoves(const CGlushkovAutomaton& positions);
   // FromPositions on the expression's position automaton, followed by
   // minimisation.  False, with the reason, when either is refused.
   static bool MinimalFromExpression(const CExpression& expression, CLanguageDfa& dfa, CString& reason,

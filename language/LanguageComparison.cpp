@@ -1,73 +1,38 @@
-// Equivalence and inclusion by a product of the minimal DFAs.
+// Equivalence and inclusion of two languages, by the route their inputs
+// call for.
 //
-// A pair (p, q) of the product stands for the strings that lead the first
-// DFA to p and the second to q; the string is in the first language only
-// when p is final and q is not, in the second only in the reverse case.
-// The pairs are visited breadth-first from (start, start), each pair's
-// successors taken symbol by symbol in alphabetical order.  The path that
-// first reaches a pair is then the least string reaching it in shortlex
-// order (length first, then alphabetical): pairs are discovered in the
-// shortlex order of those least strings, because a queue taken in order
-// and extended symbol by symbol in order enumerates the strings in that
-// order.  So the first pair found in the first language only gives the
-// least string of L1 \ L2, the first in the second only that of L2 \ L1,
-// and the earlier of the two is the least string of the symmetric
-// difference.  The search stops once both are found.
+// Two DFAs (Compare, CompareMinimal, CompareGrammars) go by ProductSearch:
+// each operand is minimised once, over the united alphabet, and never again
+// (Compare takes a DFA that Minimize made over that alphabet as it is,
+// CompareMinimal takes both as they are); union-find settles equivalence
+// over n1 + n2 states, and only when they differ does the product search
+// look for the least strings of each difference, over the pairs it meets.
 //
-// Cost: at most n1 * n2 pairs, each with `symbols` successors; equivalent
-// minimal automata are isomorphic, so an equivalence is confirmed after
-// n1 = n2 pairs.  Pairs are indexed by a dense table while n1 * n2 is
-// modest, by a hash map beyond.  Memory per visited pair: its parent, its
-// symbol and its two states.
+// Two expressions (CompareExpressions) go by the antichain search over their
+// position automata (LanguageInclusion): their DFAs may be exponentially
+// larger than the expressions, while the search only keeps, per position,
+// the least sets of the other automaton's positions it meets.  Its budget
+// is the one the subset construction has (CLanguageLimits).
 #include "language/LanguageComparison.h"
 
-#include <unordered_map>
-
 #include "language/LanguageBuilder.h"
+#include "language/LanguageInclusion.h"
 #include "language/LanguageMinimizer.h"
-
-namespace {
-
-// The pair index, dense or hashed.
-class CPairIndex {
- public:
-  CPairIndex(int firstStates, int secondStates) : m_nSecond(secondStates) {
-    const long long cells = static_cast<long long>(firstStates) * secondStates;
-    m_bDense = cells <= (1LL << 24);
-    if (m_bDense) {
-      m_dense.assign(static_cast<std::size_t>(cells), -1);
-    }
-  }
-  // The node of (p, q), made `fresh` when it is new; returns the node and
-  // whether it was new.
-  std::pair<int, bool> Find(int p, int q, int fresh) {
-    const long long key = static_cast<long long>(p) * m_nSecond + q;
-    if (m_bDense) {
-      int& node = m_dense[static_cast<std::size_t>(key)];
-      if (node >= 0) {
-        return {node, false};
-      }
-      node = fresh;
-      return {fresh, true};
-    }
-    const auto [at, added] = m_hashed.emplace(key, fresh);
-    return {at->second, added};
-  }
-
- private:
-  int m_nSecond;
-  bool m_bDense;
-  std::vector<int> m_dense;
-  std::unordered_map<long long, int> m_hashed;
-};
-
-}  // namespace
+#include "language/ProductSearch.h"
 
 CLanguageComparisonResult CLanguageComparison::Compare(const CLanguageDfa& first, const CLanguageDfa& second) {
   const CString alphabet = CLanguageDfa::UnitedAlphabet(first.m_alphabet, second.m_alphabet);
-  const CLanguageDfa a = CLanguageMinimizer::Minimize(first.OverAlphabet(alphabet));
-  const CLanguageDfa b = CLanguageMinimizer::Minimize(second.OverAlphabet(alphabet));
-  return CompareMinimal(a, b);
+  // A minimal DFA over the united alphabet is taken as it is.
+  CLanguageDfa made[2];
+  const CLanguageDfa* operands[2] = {&first, &second};
+  for (int i = 0; i < 2; ++i) {
+    const CLanguageDfa& dfa = *operands[i];
+    if (dfa.m_alphabet != alphabet || !dfa.m_bMinimal) {
+      made[i] = CLanguageMinimizer::Minimize(dfa.m_alphabet == alphabet ? dfa : dfa.OverAlphabet(alphabet));
+      operands[i] = &made[i];
+    }
+  }
+  return CompareMinimal(*operands[0], *operands[1]);
 }
 
 CLanguageComparisonResult CLanguageComparison::CompareMinimal(const CLanguageDfa& first, const CLanguageDfa& second) {
@@ -78,70 +43,13 @@ CLanguageComparisonResult CLanguageComparison::CompareMinimal(const CLanguageDfa
   CLanguageComparisonResult result;
   result.m_nFirstStates = first.m_nStates;
   result.m_nSecondStates = second.m_nStates;
-  const int k = first.Symbols();
-  CPairIndex index(first.m_nStates, second.m_nStates);
-  // Per node: its two states, the node it was reached from and on which symbol.
-  std::vector<int> left{first.m_start};
-  std::vector<int> right{second.m_start};
-  std::vector<int> parent{-1};
-  std::vector<int> symbol{-1};
-  index.Find(first.m_start, second.m_start, 0);
-  int firstOnly = -1;
-  int secondOnly = -1;
-  const auto judge = [&](int node) {
-    const bool inFirst = first.IsFinal(left[static_cast<std::size_t>(node)]);
-    const bool inSecond = second.IsFinal(right[static_cast<std::size_t>(node)]);
-    if (inFirst && !inSecond && firstOnly < 0) {
-      firstOnly = node;
-    }
-    if (inSecond && !inFirst && secondOnly < 0) {
-      secondOnly = node;
-    }
-  };
-  judge(0);
-  // Invariant: nodes are numbered in the shortlex order of their least
-  // strings; nodes below `i` have all their successors numbered.
-  for (std::size_t i = 0; i < left.size() && (firstOnly < 0 || secondOnly < 0); ++i) {
-    const int p = left[i];
-    const int q = right[i];
-    for (int c = 0; c < k; ++c) {
-      const int np = first.Next(p, c);
-      const int nq = second.Next(q, c);
-      const auto [node, added] = index.Find(np, nq, static_cast<int>(left.size()));
-      if (added) {
-        left.push_back(np);
-        right.push_back(nq);
-        parent.push_back(static_cast<int>(i));
-        symbol.push_back(c);
-        judge(node);
-      }
-    }
+  int pairs = 0;
+  if (SameLanguageByUnion(first, second, pairs)) {
+    SettleDifferences(result, nullptr, nullptr);
+    result.m_nProductStates = pairs;
+    return result;
   }
-  result.m_nProductStates = static_cast<int>(left.size());
-  const auto spell = [&](int node) {
-    CString text;
-    for (; parent[static_cast<std::size_t>(node)] >= 0; node = parent[static_cast<std::size_t>(node)]) {
-      text += first.m_alphabet[static_cast<std::size_t>(symbol[static_cast<std::size_t>(node)])];
-    }
-    return CString(text.rbegin(), text.rend());
-  };
-  result.m_bFirstInSecond = firstOnly < 0;
-  result.m_bSecondInFirst = secondOnly < 0;
-  result.m_bEquivalent = firstOnly < 0 && secondOnly < 0;
-  if (firstOnly >= 0) {
-    result.m_strFirstOnly = spell(firstOnly);
-  }
-  if (secondOnly >= 0) {
-    result.m_strSecondOnly = spell(secondOnly);
-  }
-  // Node numbers follow shortlex order, so the smaller node is the lesser string.
-  if (firstOnly >= 0 && (secondOnly < 0 || firstOnly < secondOnly)) {
-    result.m_strCounterexample = result.m_strFirstOnly;
-    result.m_nSide = SIDE_FIRST;
-  } else if (secondOnly >= 0) {
-    result.m_strCounterexample = result.m_strSecondOnly;
-    result.m_nSide = SIDE_SECOND;
-  }
+  SearchProduct(first, second, result);
   return result;
 }
 
@@ -161,4 +69,25 @@ bool CLanguageComparison::CompareGrammars(const CGrammar& first, const CGrammar&
   }
   result = Compare(a, b);
   return true;
+}
+
+bool CLanguageComparison::CompareExpressions(const CExpression& first, const CExpression& second,
+                                             CLanguageComparisonResult& result, CString& reason,
+                                             const CLanguageLimits& limits) {
+  CLanguageNfa nfas[2];
+  const CExpression* expressions[2] = {&first, &second};
+  for (int i = 0; i < 2; ++i) {
+    CGlushkovAutomaton positions;
+    if (!positions.Build(*expressions[i], reason)) {
+      reason = (i == 0 ? "First expression: " : "Second expression: ") + reason;
+      return false;
+    }
+    CLanguageNfa& nfa = nfas[i];
+    nfa.m_alphabet = positions.Alphabet();
+    nfa.m_nStates = positions.Positions() + 1;
+    nfa.m_starts = {0};
+    nfa.m_final = positions.Finals();
+    nfa.m_moves = CLanguageBuilder::PositionMoves(positions);
+  }
+  return CLanguageInclusion::Compare(nfas[0], nfas[1], result, reason, limits);
 }

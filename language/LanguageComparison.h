@@ -2,6 +2,7 @@
 // tells them apart.
 #pragma once
 
+#include "expression/Expression.h"
 #include "grammar/Grammar.h"
 #include "language/LanguageDfa.h"
 #include "language/LanguageSubsets.h"
@@ -42,4 +43,11 @@ class CLanguageComparison {
   // (CLanguageBuilder::FromGrammar); the reason then names the operand.
   static bool CompareGrammars(const CGrammar& first, const CGrammar& second, CLanguageComparisonResult& result,
                               CString& reason, const CLanguageLimits& limits = CLanguageLimits());
+  // Compares the languages of two expressions by an antichain search over
+  // their position automata, never building their DFAs.  False, with the
+  // reason, when an expression has too many positions or the search
+  // exceeds `limits` (the reason names the limit met); m_nFirstStates and
+  // m_nSecondStates are then the automata's states.
+  static bool CompareExpressions(const CExpression& first, const CExpression& second, CLanguageComparisonResult& result,
+                                 CString& reason, const CLanguageLimits& limits = CLanguageLimits());
 };

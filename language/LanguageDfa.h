@@ -17,6 +17,9 @@ class CLanguageDfa {
   // The dense transition table: the state that `state` moves to on the
   // symbol at index `symbol` of the alphabet is m_next[state * Symbols() + symbol].
   std::vector<int> m_next;
+  // Set by CLanguageMinimizer::Minimize: no two states accept the same
+  // language, so comparisons take the automaton as it is.
+  bool m_bMinimal = false;
 
   int Symbols() const { return static_cast<int>(m_alphabet.size()); }
   int Next(int state, int symbol) const {

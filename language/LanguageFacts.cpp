@@ -8,10 +8,17 @@
 // path visits each state at most once.  Kahn's algorithm on the live
 // states finds both the cycle and, when there is none, a topological order.
 //
-// Counts by length move a vector of counts, one per state, forward one
+// Counts by length move a vector of counts, one per live state, forward one
 // symbol at a time: after l steps it holds the number of strings of length
-// l leading to each state, and the finals' sum is the count of length l.
-// O(longest * states * symbols) additions of big counts.  The total of a
+// l leading to each live state (strings through a dead state are never
+// accepted, so its moves and sums are left out), and the finals' sum is the
+// count of length l.  O(longest * states * symbols) additions.  No count of
+// length l exceeds symbols^l, the number of all strings of that length, so
+// the width is chosen before the first step: 64-bit integers while
+// symbols^longest fits, 128-bit ones while it fits there, and beyond that
+// fixed-width numbers of as many 64-bit words as symbols^longest needs, all
+// in one flat array; no addition ever allocates or overflows, and only the
+// totals become big counts.  The total of a
 // finite language sums backwards along the topological order: the strings
 // accepted from a state are the empty one (when final) and those accepted
 // from each successor after its symbol, O(states * symbols) additions.
@@ -28,6 +35,7 @@
 #include "language/LanguageFacts.h"
 
 #include <algorithm>
+#include <cmath>
 
 CLanguageFacts::CLanguageFacts(const CLanguageDfa& dfa) : m_dfa(dfa) {
   const int n = dfa.m_nStates;
@@ -91,39 +99,139 @@ CLanguageFacts::CLanguageFacts(const CLanguageDfa& dfa) : m_dfa(dfa) {
   }
 }
 
-std::vector<CBigCount> CLanguageFacts::CountsByLength(int longest) const {
-  std::vector<CBigCount> counts;
-  const int n = m_dfa.m_nStates;
-  const int k = m_dfa.Symbols();
-  if (n <= 0 || longest < 0) {
-    return counts;
+namespace {
+
+// The live states numbered 0 .. m - 1 in order, with their moves into live
+// states (one entry per symbol, so a target may come twice).
+struct CLiveMoves {
+  int m = 0;
+  int start = -1;
+  std::vector<int> first;  // per live state: where its targets begin; one more at the end
+  std::vector<int> targets;
+  std::vector<int> finals;  // the final live states
+};
+
+// Counts in one integer type: `Add` adds a count into another, `Zero`
+// clears one; counts are `words` 64-bit words each, least significant
+// first, in one flat array.
+template <typename Count>
+struct CFixedCounts {
+  using Value = Count;
+  static constexpr int kWords = sizeof(Count) / sizeof(std::uint64_t);
+  explicit CFixedCounts(int /*words*/) {}
+  int Words() const { return kWords; }
+  static void Add(Count* into, const Count* from) { *into += *from; }
+  static bool IsZero(const Count* count) { return *count == 0; }
+  static CBigCount Big(const Count* count) {
+    std::uint64_t words[kWords];
+    for (int i = 0; i < kWords; ++i) {
+      words[i] = static_cast<std::uint64_t>(*count >> (64 * i));
+    }
+    return CBigCount::FromWords(words, kWords);
   }
-  const auto at = [](int i) { return static_cast<std::size_t>(i); };
-  std::vector<CBigCount> current(at(n));
-  std::vector<CBigCount> next(at(n));
-  current[at(m_dfa.m_start)] = CBigCount(1);
+};
+
+struct CWideCounts {
+  using Value = std::uint64_t;  // the first word of a count of m_nWords
+  explicit CWideCounts(int words) : m_nWords(words) {}
+  int Words() const { return m_nWords; }
+  void Add(std::uint64_t* into, const std::uint64_t* from) const {
+    unsigned __int128 carry = 0;
+    for (int i = 0; i < m_nWords; ++i) {
+      carry += static_cast<unsigned __int128>(into[i]) + from[i];
+      into[i] = static_cast<std::uint64_t>(carry);
+      carry >>= 64;
+    }
+  }
+  bool IsZero(const std::uint64_t* count) const {
+    return std::all_of(count, count + m_nWords, [](std::uint64_t w) { return w == 0; });
+  }
+  CBigCount Big(const std::uint64_t* count) const { return CBigCount::FromWords(count, m_nWords); }
+  int m_nWords;
+};
+
+// The counts of lengths 0 .. longest over the live moves, in `Counts`
+// (`words` words each, when the type is wide).
+template <typename Counts>
+std::vector<CBigCount> CountWith(const CLiveMoves& live, int longest, int words) {
+  const Counts counts(words);
+  using Count = typename Counts::Value;
+  const std::size_t width = static_cast<std::size_t>(words) * sizeof(std::uint64_t) / sizeof(Count);
+  const auto at = [&](int q) { return static_cast<std::size_t>(q) * width; };
+  std::vector<Count> current(at(live.m), Count{0});
+  std::vector<Count> next(at(live.m), Count{0});
+  std::vector<Count> total(width);
+  current[at(live.start)] = 1;
+  std::vector<CBigCount> result;
+  result.reserve(static_cast<std::size_t>(longest) + 1);
   for (int length = 0;; ++length) {
-    CBigCount total;
-    for (int q = 0; q < n; ++q) {
-      if (m_dfa.IsFinal(q)) {
-        total += current[at(q)];
-      }
+    std::fill(total.begin(), total.end(), Count{0});
+    for (const int q : live.finals) {
+      counts.Add(total.data(), current.data() + at(q));
     }
-    counts.push_back(total);
+    result.push_back(counts.Big(total.data()));
     if (length == longest) {
-      return counts;
+      return result;
     }
-    std::fill(next.begin(), next.end(), CBigCount());
-    for (int p = 0; p < n; ++p) {
-      if (m_live[at(p)] == 0 || current[at(p)].IsZero()) {
-        continue;  // strings through p are never accepted
+    std::fill(next.begin(), next.end(), Count{0});
+    for (int p = 0; p < live.m; ++p) {
+      const Count* from = current.data() + at(p);
+      if (counts.IsZero(from)) {
+        continue;
       }
-      for (int c = 0; c < k; ++c) {
-        next[at(m_dfa.Next(p, c))] += current[at(p)];
+      for (int i = live.first[static_cast<std::size_t>(p)]; i < live.first[static_cast<std::size_t>(p) + 1]; ++i) {
+        counts.Add(next.data() + at(live.targets[static_cast<std::size_t>(i)]), from);
       }
     }
     current.swap(next);
   }
+}
+
+}  // namespace
+
+std::vector<CBigCount> CLanguageFacts::CountsByLength(int longest) const {
+  const int n = m_dfa.m_nStates;
+  const int k = m_dfa.Symbols();
+  if (n <= 0 || longest < 0) {
+    return {};
+  }
+  if (!m_bStartLive) {
+    return std::vector<CBigCount>(static_cast<std::size_t>(longest) + 1);
+  }
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  CLiveMoves live;
+  std::vector<int> number(at(n), -1);
+  for (int q = 0; q < n; ++q) {
+    if (m_live[at(q)] != 0) {
+      number[at(q)] = live.m++;
+      if (m_dfa.IsFinal(q)) {
+        live.finals.push_back(number[at(q)]);
+      }
+    }
+  }
+  live.start = number[at(m_dfa.m_start)];
+  live.first.push_back(0);
+  for (int p = 0; p < n; ++p) {
+    if (m_live[at(p)] == 0) {
+      continue;
+    }
+    for (int c = 0; c < k; ++c) {
+      const int q = number[at(m_dfa.Next(p, c))];
+      if (q >= 0) {
+        live.targets.push_back(q);
+      }
+    }
+    live.first.push_back(static_cast<int>(live.targets.size()));
+  }
+  // Bits enough for symbols^longest, with one to spare for rounding.
+  const double bits = k <= 1 ? 1.0 : static_cast<double>(longest) * std::log2(static_cast<double>(k)) + 2.0;
+  if (bits <= 64) {
+    return CountWith<CFixedCounts<std::uint64_t>>(live, longest, 1);
+  }
+  if (bits <= 128) {
+    return CountWith<CFixedCounts<unsigned __int128>>(live, longest, 2);
+  }
+  return CountWith<CWideCounts>(live, longest, static_cast<int>(bits / 64) + 1);
 }
 
 bool CLanguageFacts::Count(CBigCount& total) const {

@@ -47,5 +47,6 @@ CLanguageDfa CLanguageMinimizer::Minimize(const CLanguageDfa& dfa) {
   }
   minimal.m_nStates = static_cast<int>(order.size());
   minimal.m_start = 0;
+  minimal.m_bMinimal = true;
   return minimal;
 }

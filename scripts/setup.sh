@@ -6,7 +6,7 @@ set -euo pipefail
 
 ORVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ORVEX_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra
-                libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-14
+                libgtest-dev libgmock-dev libbenchmark-dev libfst-dev xvfb xauth clang-14
                 libclang-rt-14-dev clang-format-14 clang-tidy-14 libgraphviz-dev qt6-svg-dev pkg-config
                 # the user guide, README.md rendered as HTML
                 cmark-gfm

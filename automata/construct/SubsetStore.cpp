@@ -19,7 +19,12 @@
 // once; otherwise, with equal sizes, the candidate's members are marked
 // (once per candidate) and every stored member must carry the mark, which
 // is exact because neither side repeats a member.
+//
+// The codes of all sets lie one after another in one arena, with an offset
+// per set: one allocation that grows by doubling, rather than one per set.
 #include "automata/construct/SubsetStore.h"
+
+#include <algorithm>
 
 #include "base/Hash.h"
 
@@ -69,11 +74,11 @@ void CSubsetStore::Take(const int* members, std::size_t size) {
   m_bFinal = final;
 }
 
-bool CSubsetStore::Equal(const Set& set) {
-  if (set.size != m_nMembers) {
+bool CSubsetStore::Equal(int set) {
+  if (m_sizes[static_cast<std::size_t>(set)] != m_nMembers) {
     return false;
   }
-  if (set.code == m_code) {
+  if (std::equal(CodeBegin(set), CodeEnd(set), m_code.begin(), m_code.end())) {
     return true;
   }
   if (m_token == 0) {  // mark the candidate's members once
@@ -82,9 +87,8 @@ bool CSubsetStore::Equal(const Set& set) {
       m_mark[static_cast<std::size_t>(m_members[k])] = m_token;
     }
   }
-  const int setNumber = static_cast<int>(&set - m_sets.data());
   bool equal = true;
-  ForEachRun(setNumber, [&](int low, int high) {
+  ForEachRun(set, [&](int low, int high) {
     for (int id = low; id < high && equal; ++id) {
       equal = m_mark[static_cast<std::size_t>(id)] == m_token;
     }
@@ -93,13 +97,14 @@ bool CSubsetStore::Equal(const Set& set) {
 }
 
 int CSubsetStore::Find() {
-  const CHashedPosition* found = m_index.Find(m_hash, [&](const CHashedPosition& slot) {
-    return slot.hash == m_hash && Equal(m_sets[static_cast<std::size_t>(slot.position)]);
-  });
+  const CHashedPosition* found =
+      m_index.Find(m_hash, [&](const CHashedPosition& slot) { return slot.hash == m_hash && Equal(slot.position); });
   return found == nullptr ? -1 : found->position;
 }
 
 void CSubsetStore::Add() {
   m_index.Insert({m_hash, Count()});
-  m_sets.push_back({m_code, m_nMembers});
+  m_codes.insert(m_codes.end(), m_code.begin(), m_code.end());
+  m_codeStart.push_back(m_codes.size());
+  m_sizes.push_back(m_nMembers);
 }

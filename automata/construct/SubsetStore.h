@@ -13,7 +13,7 @@ class CSubsetStore {
   // `finals` holds, per id, whether the state is final.
   explicit CSubsetStore(const std::vector<char>& finals);
 
-  int Count() const { return static_cast<int>(m_sets.size()); }
+  int Count() const { return static_cast<int>(m_sizes.size()); }
 
   // Takes members[0 .. size) (distinct ids, in any order) as the candidate
   // that Final, Find and Add then speak of.
@@ -29,25 +29,27 @@ class CSubsetStore {
   // of the set, in the order its members were taken.
   template <typename Visit>
   void ForEachRun(int set, Visit visit) const {
-    const std::vector<int>& code = m_sets[static_cast<std::size_t>(set)].code;
-    for (std::size_t k = 0; k < code.size();) {
-      const int low = code[k++];
+    const int* code = CodeBegin(set);
+    const int* end = CodeEnd(set);
+    while (code != end) {
+      const int low = *code++;
       int high = low + 1;
-      if (k < code.size() && code[k] < 0) {
-        high -= code[k++];
+      if (code != end && *code < 0) {
+        high -= *code++;
       }
       visit(low, high);
     }
   }
 
  private:
-  // A set as its runs in order: an id, followed by -n when the n ids after
-  // it are members too.
-  struct Set {
-    std::vector<int> code;
-    std::size_t size = 0;
-  };
-  std::vector<Set> m_sets;
+  // Every set as its runs in order (an id, followed by -n when the n ids
+  // after it are members too), one after another in one arena: set s is
+  // m_codes[m_codeStart[s] .. m_codeStart[s + 1]).
+  std::vector<int> m_codes;
+  std::vector<std::size_t> m_codeStart{0};
+  std::vector<std::size_t> m_sizes;  // per set, its number of members
+  const int* CodeBegin(int set) const { return m_codes.data() + m_codeStart[static_cast<std::size_t>(set)]; }
+  const int* CodeEnd(int set) const { return m_codes.data() + m_codeStart[static_cast<std::size_t>(set) + 1]; }
   CPositionTable m_index;              // hash -> the stored sets with that hash
   std::vector<std::uint64_t> m_share;  // per id + 1: the sum of the shares of the ids below
   std::vector<int> m_finalsBelow;      // per id + 1: the number of final ids below
@@ -64,5 +66,5 @@ class CSubsetStore {
   int m_token = 0;
   int m_nextToken = 0;
 
-  bool Equal(const Set& set);
+  bool Equal(int set);
 };

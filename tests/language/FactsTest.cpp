@@ -1,8 +1,10 @@
 // The facts of a language: emptiness and finiteness, exact counts (beyond
 // 64 bits too), the first strings in shortlex order, and the automata they
-// are read from (minimal forms, DFA records, more than 1000 states).
+// are read from (minimal forms, DFA records, more than 1000 states); the
+// machine-width counts against big-number sums on random automata.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,62 @@ TEST(LanguageFacts, OddDfaRecordsAreReadSafely) {
   twoTargets.SetStartState("p");
   ASSERT_TRUE(CLanguageBuilder::FromDfa(twoTargets, dfa, reason));
   EXPECT_EQ(Describe(CLanguageMinimizer::Minimize(dfa)), "start 0: 0 a1 | 1* a1");
+}
+
+}  // namespace
+
+namespace {
+
+// The counts by length summed in big numbers over every state, dead ones
+// included: what the counts must equal whatever width they are kept in.
+std::vector<CBigCount> BigNumberCounts(const CLanguageDfa& dfa, int longest) {
+  std::vector<CBigCount> current(static_cast<std::size_t>(dfa.m_nStates));
+  current[static_cast<std::size_t>(dfa.m_start)] = CBigCount(1);
+  std::vector<CBigCount> counts;
+  for (int length = 0; length <= longest; ++length) {
+    CBigCount total;
+    std::vector<CBigCount> next(current.size());
+    for (int p = 0; p < dfa.m_nStates; ++p) {
+      if (dfa.IsFinal(p)) {
+        total += current[static_cast<std::size_t>(p)];
+      }
+      for (int c = 0; c < dfa.Symbols(); ++c) {
+        next[static_cast<std::size_t>(dfa.Next(p, c))] += current[static_cast<std::size_t>(p)];
+      }
+    }
+    counts.push_back(total);
+    current.swap(next);
+  }
+  return counts;
+}
+
+TEST(LanguageFacts, CountsOfEveryWidthEqualBigNumberSums) {
+  // 64-bit (2 symbols up to 40), 128-bit (2 up to 100, 3 up to 60) and wider
+  // (26 symbols up to 60: 26^60 needs 283 bits).
+  struct WidthCase {
+    const char* alphabet;
+    int longest;
+  };
+  const WidthCase cases[] = {{"a", 30}, {"ab", 40}, {"ab", 100}, {"abc", 60}, {"abcdefghijklmnopqrstuvwxyz", 60}};
+  for (const WidthCase& c : cases) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(std::string(c.alphabet) + " up to " + std::to_string(c.longest) + ", seed " + std::to_string(seed));
+      std::mt19937 random(seed);
+      CLanguageDfa dfa;
+      dfa.m_alphabet = c.alphabet;
+      dfa.m_nStates = 1 + static_cast<int>(random() % 12);
+      dfa.m_start = static_cast<int>(random() % static_cast<unsigned>(dfa.m_nStates));
+      for (int p = 0; p < dfa.m_nStates; ++p) {
+        dfa.m_final.push_back(random() % 3 == 0 ? 1 : 0);
+        for (std::size_t s = 0; s < dfa.m_alphabet.size(); ++s) {
+          // Mostly a loop back, so some states fill up with the dead strings.
+          dfa.m_next.push_back(random() % 4 == 0 ? p
+                                                 : static_cast<int>(random() % static_cast<unsigned>(dfa.m_nStates)));
+        }
+      }
+      EXPECT_EQ(Texts(CLanguageFacts(dfa).CountsByLength(c.longest)), Texts(BigNumberCounts(dfa, c.longest)));
+    }
+  }
 }
 
 }  // namespace
