@@ -96,7 +96,7 @@ TEST(ManualsTest, OrvexCliPageHoldsEverySubcommandsHelpTextAsItIs) {
   ASSERT_GE(CliCommands().size(), 8u);
   for (const CCliCommand& command : CliCommands()) {
     EXPECT_NE(page.find(Squeezed(command.m_pHelp)), std::string::npos) << command.m_pName << "'s help:\n"
-                                                                          << command.m_pHelp;
+                                                                       << command.m_pHelp;
     EXPECT_NE(page.find(Squeezed(command.m_pSummary)), std::string::npos) << command.m_pName;
   }
   EXPECT_NE(page.find(Squeezed(kSubstringsExample)), std::string::npos);
