@@ -64,9 +64,7 @@ std::string RoffText(const std::string& text) {
       case '`': out += "\\(ga"; break;
       case '~': out += "\\(ti"; break;
       case '^': out += "\\(ha"; break;
-      case '.':
-        out += (out.empty() || out.back() == '\n') ? "\\&." : ".";
-        break;
+      case '.': out += (out.empty() || out.back() == '\n') ? "\\&." : "."; break;
       default: out += c;
     }
   }
