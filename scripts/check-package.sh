@@ -45,7 +45,7 @@ for page in orvex orvex-cli; do
 done
 # The user guide that Help > User Guide opens, with its pictures.
 guide="$root/usr/share/orvex/help/README.html"
-grep -q '<h2>Menu commands and keys</h2>' "$guide" 2>/dev/null || { echo "FAIL: no user guide at ${guide#"$root"}"; exit 1; }
+grep -q '<h2 id="menu-commands-and-keys">Menu commands and keys</h2>' "$guide" 2>/dev/null || { echo "FAIL: no user guide at ${guide#"$root"}"; exit 1; }
 for picture in $(grep -o 'src="docs/[^"]*"' "$guide" | cut -d'"' -f2); do
   [ -f "$root/usr/share/orvex/help/$picture" ] || { echo "FAIL: the user guide's $picture is missing"; exit 1; }
 done

@@ -10,6 +10,8 @@ ORVEX_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fo
                 libclang-rt-14-dev clang-format-14 clang-tidy-14 libgraphviz-dev qt6-svg-dev pkg-config
                 # the user guide, README.md rendered as HTML
                 cmark-gfm
+                # the manual pages' test renders them as man shows them
+                man-db groff-base
                 # the tests read printed and saved PDF files back (pdftotext, pdfinfo, pdftoppm)
                 poppler-utils
                 # the Debian package and its checks, and the screenshots

@@ -96,6 +96,17 @@ CRect GetPictureBounds(const std::vector<CDrawOp>& ops) {
   return bounds;
 }
 
+CRect GetDrawnBounds(const std::vector<CDrawOp>& ops) {
+  const CRect whole = GetPictureBounds(ops);
+  std::vector<CDrawOp> drawn;
+  for (const CDrawOp& op : ops) {
+    if (op.kind == CDrawOp::Rectangle && GetDrawOpBounds(op) == whole) continue;  // a background
+    drawn.push_back(op);
+  }
+  const CRect bounds = GetPictureBounds(drawn);
+  return bounds.Width() > 0 && bounds.Height() > 0 ? bounds : whole;
+}
+
 CDC::CDC() = default;
 CDC::~CDC() = default;
 

@@ -115,6 +115,11 @@ using CClientDC = CPaintDC;
 CRect GetDrawOpBounds(const CDrawOp& op);
 // The smallest box holding every call of `ops`; empty when none draws.
 CRect GetPictureBounds(const std::vector<CDrawOp>& ops);
+// The bounding box of what is drawn on the picture's background: as
+// GetPictureBounds, leaving out every rectangle that covers the whole
+// picture (a window's background, with its empty margins).  The whole
+// picture's bounds when nothing else is drawn.
+CRect GetDrawnBounds(const std::vector<CDrawOp>& ops);
 
 // Runs the window's OnPaint with a recording surface instead of the screen
 // and returns what it drew (the kept picture too, when OnPaint shows it).

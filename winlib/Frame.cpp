@@ -262,6 +262,8 @@ class CFrameWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     ArrangeChildren();
+    CWnd* pWnd = *m_pTarget;
+    if (pWnd != nullptr && m_pClient) pWnd->OnSize(m_pClient->width(), m_pClient->height());
   }
 
   // Focus frames are drawn from the moment the window appears, so the

@@ -116,6 +116,23 @@ QWidget* MakeListView(QWidget* client, const std::shared_ptr<CWnd*>& target, int
   return view;
 }
 
+int CListCtrl::GetColumnWidth(int col) const {
+  QTreeView* view = ViewOf(this);
+  if (view == nullptr || col < 0 || col >= view->header()->count()) return -1;
+  return view->header()->sectionSize(col);
+}
+
+void CListCtrl::SetStretchColumn(int col) {
+  QTreeView* view = ViewOf(this);
+  if (view == nullptr || col < 0 || col >= view->header()->count()) return;
+  view->header()->setSectionResizeMode(col, QHeaderView::Stretch);
+}
+
+int CListCtrl::GetViewWidth() const {
+  QTreeView* view = ViewOf(this);
+  return view == nullptr ? 0 : view->viewport()->width();
+}
+
 int CListCtrl::InsertColumn(int col, const CString& heading, int format, int width) {
   CListModel* model = ModelOf(this);
   if (model == nullptr) return -1;

@@ -23,6 +23,14 @@ class CListCtrl : public CWnd {
   // without a window.
   int InsertColumn(int col, const CString& heading, int format = LVCFMT_LEFT, int width = 80);
   int GetColumnCount() const;
+  // A column's width in pixels; -1 without that column.
+  int GetColumnWidth(int col) const;
+  // Makes column `col` take whatever width the others leave in the list,
+  // now and as the list is resized, so the last column is never cut while
+  // the others fit.
+  void SetStretchColumn(int col);
+  // The width (pixels) of the part of the list that shows the rows.
+  int GetViewWidth() const;
   CString GetColumnHeading(int col) const;
 
   void SetTextSource(TextSource source);

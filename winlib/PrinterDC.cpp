@@ -118,6 +118,8 @@ bool CPrinterDC::StartPage(const CRect& area, CString& reason) {
   // Smooth painting puts pixel x's centre at x, so its cell is [x - 0.5,
   // x + 0.5): the area's cells start half a unit before its left and top.
   painter.translate(0.5 - area.left, 0.5 - area.top);
+  // Nothing of the picture outside the area reaches the page.
+  painter.setClipRect(QRectF(area.left - 0.5, area.top - 0.5, area.Width(), area.Height()));
   m_pImpl->onPage = true;
   return true;
 }

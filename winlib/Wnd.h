@@ -103,6 +103,12 @@ class CWnd : public CObject {
   // A click of the left button on the client area (pressed and released
   // without dragging), at `point` in client coordinates.
   virtual void OnClick(CPoint point) { (void)point; }
+  // The window's client area has this new size (pixels): a resizable
+  // window moves and sizes its controls here.
+  virtual void OnSize(int cx, int cy) {
+    (void)cx;
+    (void)cy;
+  }
 
   // The picture drawn on this window outside a repaint (see CPaintDC).
   const std::vector<CDrawOp>& GetKeptPicture() const { return m_keptPicture; }

@@ -18,6 +18,7 @@
 // the owner ends any run.
 #include "app/automata/AutomatonDlg.h"
 
+#include "app/automata/DiagramMemory.h"
 #include "app/automata/DiagramOwner.h"
 #include "app/automata/FillingTableDlg.h"
 #include "app/main/MainDlg.h"
@@ -343,8 +344,11 @@ std::vector<CDiagramMenuEntry> CAutomatonDlg::GetMenuEntries() {
 bool CAutomatonDlg::OnCommand(int id) {
   switch (id) {
     case ID_AUTOMATON_SAVE_DOT: SaveDot(); return true;
-    case ID_LAYOUT_CLASSIC: SetLayout(Classic); return true;
-    case ID_LAYOUT_LAYERED: SetLayout(Layered); return true;
+    case ID_LAYOUT_CLASSIC:
+    case ID_LAYOUT_LAYERED:
+      SetLayout(id == ID_LAYOUT_CLASSIC ? Classic : Layered);
+      if (Remembers()) CDiagramMemory::Session().Changed();  // the settings keep the choice
+      return true;
     case ID_VIEW_HIGH_CONTRAST: SetHighContrast(!GetHighContrastLabels()); return true;
     case ID_RUN_STRING: OnRunString(); return true;
     case ID_RUN_STEP: m_run.Step(); return true;

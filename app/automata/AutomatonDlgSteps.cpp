@@ -129,16 +129,11 @@ void CAutomatonDlg::SyncFillingTable() {
   }
   if (!m_pFillingTable) m_pFillingTable = std::make_unique<CFillingTableDlg>();
   CFillingTableDlg& table = *m_pFillingTable;
-  if (!table.IsWindow()) {
+  const bool opening = !table.IsWindow();
+  if (opening) {
     table.Create(this);
     table.m_onPair = [this](int p, int q) { m_steps.TogglePair(p, q); };
     table.m_onKey = [this](unsigned nChar, unsigned nModifiers) { return OnStepKey(nChar, nModifiers); };
-    // Beside this window, on its right.
-    CRect frame;
-    GetWindowRect(&frame);
-    CRect own;
-    table.GetWindowRect(&own);
-    table.MoveWindow(frame.right + 8, frame.top, own.Width(), own.Height());
   }
   if (!table.IsWindowVisible()) table.ShowWindow(SW_SHOW);
   const int rounds = m_steps.GetRoundsShown();
@@ -147,4 +142,5 @@ void CAutomatonDlg::SyncFillingTable() {
                             ? CString("After every round: = marks the pairs of equivalent states")
                             : "After round " + std::to_string(rounds - 1) + ": pink marks its pairs";
   table.ShowTable(*filling, rounds, m_steps.GetPicked(), title);
+  if (opening) table.FitBeside(*this);  // its size follows the table drawn
 }

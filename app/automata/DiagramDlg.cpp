@@ -3,6 +3,8 @@
 // entries, so the keys, the menu and the commands cannot drift apart.
 #include "app/automata/DiagramDlg.h"
 
+#include <algorithm>
+
 #include "app/automata/DiagramMemory.h"
 #include "app/automata/DiagramOwner.h"
 #include "app/main/MainDlg.h"
@@ -14,6 +16,13 @@
 #include "winlib/Placement.h"
 #include "winlib/PrintDialog.h"
 #include "winlib/PrinterDC.h"
+
+namespace {
+
+// The background left around what is drawn on a printed page (picture pixels).
+constexpr int kPrintEdge = 10;
+
+}  // namespace
 
 CString CDiagramDlg::LowerExtension(const CString& path) { return LowerFileExtension(path); }
 
@@ -135,16 +144,27 @@ bool CDiagramDlg::DestroyWindow() {
 void CDiagramDlg::NoteZoomChoice(bool fit) {
   m_notedZoom = GetZoom();
   CDiagramMemory& memory = CDiagramMemory::Session();
-  if (Remembers()) memory.m_zoom = CDiagramZoomChoice{fit, GetZoom()};
+  if (!Remembers()) return;
+  memory.m_zooms[GetPictureName()] = CDiagramZoomChoice{fit, GetZoom()};
+  memory.Changed();
 }
 
 void CDiagramDlg::ApplyRememberedZoom() {
   const CDiagramMemory& memory = CDiagramMemory::Session();
-  if (!Remembers() || !IsWindow()) return;
-  if (memory.m_zoom.fit) {
-    ZoomToFit();
-  } else if (memory.m_zoom.zoom != GetZoom()) {
-    SetZoom(memory.m_zoom.zoom, CPoint{0, 0});
+  const auto choice = memory.m_zooms.find(GetPictureName());
+  if (!Remembers() || !IsWindow() || choice == memory.m_zooms.end()) return;
+  // Fitting tells the zoom at which the whole picture fits; a remembered
+  // zoom below it (and below 100 %) would open the picture smaller than it
+  // needs to be, so the window opens fitted instead.
+  const double opened = GetZoom();
+  const CPoint origin = GetScrollPosition();
+  ZoomToFit();
+  const double fit = GetZoom();
+  const double zoom = std::max(choice->second.zoom, std::min(fit, 1.0));
+  if (!choice->second.fit && zoom != fit) {
+    SetZoom(opened, CPoint{0, 0});
+    ScrollTo(origin);
+    SetZoom(zoom, CPoint{0, 0});
   }
   m_notedZoom = GetZoom();
 }
@@ -154,7 +174,8 @@ void CDiagramDlg::RememberView() {
   if (!Remembers() || !IsWindow()) return;
   memory.m_places[GetPictureName()] = GetWindowPlace(*this);
   // A zoom changed since the last choice (by the wheel) is the choice now.
-  if (GetZoom() != m_notedZoom) memory.m_zoom = CDiagramZoomChoice{false, GetZoom()};
+  if (GetZoom() != m_notedZoom) memory.m_zooms[GetPictureName()] = CDiagramZoomChoice{false, GetZoom()};
+  memory.Changed();
 }
 
 bool CDiagramDlg::CopyPicture() {
@@ -195,10 +216,16 @@ bool CDiagramDlg::PrintPicture() {
   return true;
 }
 
+CRect CDiagramDlg::GetPrintArea(const std::vector<CDrawOp>& picture) {
+  const CRect whole = GetPictureBounds(picture), drawn = GetDrawnBounds(picture);
+  return CRect{std::max(whole.left, drawn.left - kPrintEdge), std::max(whole.top, drawn.top - kPrintEdge),
+               std::min(whole.right, drawn.right + kPrintEdge), std::min(whole.bottom, drawn.bottom + kPrintEdge)};
+}
+
 bool CDiagramDlg::PrintPictureOn(CPrintDialog& dialog, CString& reason) {
   const std::vector<CDrawOp> picture = GetWholePicture();
   CPrinterDC printer(dialog);
-  if (!printer.StartDoc(GetPictureName(), reason) || !printer.StartPage(GetPictureBounds(picture), reason)) {
+  if (!printer.StartDoc(GetPictureName(), reason) || !printer.StartPage(GetPrintArea(picture), reason)) {
     return false;
   }
   printer.Play(picture);

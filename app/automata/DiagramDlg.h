@@ -45,11 +45,13 @@ class CDiagramDlg : public CScrollDialog {
   bool OnKeyDown(unsigned nChar, unsigned nModifiers) override;
   void OnContextMenu(CPoint point) override;
 
-  // The view handed on from window to window (CDiagramMemory), when the
-  // owner keeps its settings.  A window opens where the last window of its kind was left, with
-  // its size (Create); once its picture is drawn, its owner calls
-  // ApplyRememberedZoom, which sets the last zoom choice: Fit to Window, or
-  // the zoom last chosen, the picture's top-left corner staying in place.
+  // The view handed on from window to window of one kind (CDiagramMemory),
+  // when the owner keeps its settings.  A window opens where the last window
+  // of its kind was left, with its size (Create); once its picture is drawn,
+  // its owner calls ApplyRememberedZoom, which sets its kind's last zoom
+  // choice: Fit to Window, or the zoom last chosen, the picture's top-left
+  // corner staying in place; never a zoom at which the picture would be
+  // smaller than fits the window (below 100 %): that opens fitted.
   void ApplyRememberedZoom();
   // Hands this window's place, size and zoom to the next window of its
   // kind; done as it closes, and by the main window for the windows still
@@ -68,8 +70,13 @@ class CDiagramDlg : public CScrollDialog {
   // Saves the whole picture to `path` without asking; false, with the
   // reason, on failure.
   bool SavePictureAs(const CString& path, CString& reason);
+  // The part of `picture` (the whole picture) that goes on a printed page:
+  // what is drawn, with a narrow edge of the background, without the
+  // window's empty margins, which would only make the drawing smaller.
+  static CRect GetPrintArea(const std::vector<CDrawOp>& picture);
   // Asks for a printer in the print dialog and prints the whole picture on
-  // one page, as large as the page allows with its aspect kept.  False when
+  // one page (its print area), as large as the page allows with its aspect
+  // kept.  False when
   // cancelled or failed (a failure is told to the user; the window and its
   // picture stay as they were).
   bool PrintPicture();
@@ -92,9 +99,10 @@ class CDiagramDlg : public CScrollDialog {
   bool AskAndSave(const CString& title, const CString& defExt, const CString& fileName, const CString& filter,
                   const CString& what, const std::function<bool(const CString&, CString&)>& save);
 
- private:
   // Whether this window hands its view on: its owner keeps its settings.
   bool Remembers() const;
+
+ private:
   // Notes a zoom command as the session's choice.
   void NoteZoomChoice(bool fit);
   // The zoom right after the last zoom choice made or applied here: a

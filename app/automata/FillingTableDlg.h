@@ -22,6 +22,16 @@ class CFillingTableDlg : public CDiagramDlg {
   void ShowTable(const CFillingSteps& steps, int rounds, const std::vector<std::pair<int, int>>& picked,
                  const CString& title);
 
+  // Sizes the window to show the whole table, as far as the screen's work
+  // area allows, and puts it beside `anchor` (on its right, else its left),
+  // within the work area: shrunk to the room on the wider side when that
+  // leaves a usable window, else over the anchor's edge rather than off the
+  // screen.  Done once, when the window opens.
+  void FitBeside(const CWnd& anchor);
+  // Grows the window (never shrinks it) to show the whole table as drawn
+  // now, within the work area; ShowTable does it, for a title that grew.
+  void GrowToFit();
+
   // The pair whose cell is at `client` (client coordinates), lower first;
   // false for none.
   bool PairAtClient(const CPoint& client, int& p, int& q) const;
@@ -38,5 +48,8 @@ class CFillingTableDlg : public CDiagramDlg {
   CString GetPictureName() const override { return "table"; }
 
  private:
+  CSize FittingSize();
+  void KeepInWorkArea();
+
   const CFillingSteps* m_pSteps = nullptr;
 };

@@ -68,12 +68,18 @@ bool CLanguageFactsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (CWnd* w = GetDlgItem(IDC_FACTS_KIND)) w->SetWindowText(m_facts.m_strKind);
   if (CWnd* w = GetDlgItem(IDC_FACTS_STATES)) w->SetWindowText(m_facts.m_strStates);
-  if (CWnd* w = GetDlgItem(IDC_FACTS_FIRST)) w->SetWindowText(m_facts.m_strFirst);
+  if (CEdit* w = dynamic_cast<CEdit*>(GetDlgItem(IDC_FACTS_FIRST))) {
+    w->SetWindowText(m_facts.m_strFirst);
+    w->SetSel(0, 0);  // shows the first strings, not the end of the line
+  }
   m_lstCounts.InsertColumn(0, "Length", LVCFMT_RIGHT, 60);
   m_lstCounts.InsertColumn(1, "Strings", LVCFMT_RIGHT, 250);
   m_lstCounts.SetTextSource([this](int row, int col) {
     return col == 0 ? std::to_string(row) : m_facts.m_counts[static_cast<std::size_t>(row)];
   });
   m_lstCounts.SetItemCount(static_cast<int>(m_facts.m_counts.size()));
-  return true;
+  // The keyboard starts on Close: focus in the line of first strings would
+  // select it all and show its end.
+  if (CWnd* close = GetDlgItem(IDC_FACTS_CLOSE)) close->SetFocus();
+  return false;
 }

@@ -4,6 +4,7 @@
 // (ReadStringsText), so a line means the same in both.
 #include "app/language/MultipleRunDlg.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,46 @@ bool CMultipleRunDlg::OnInitDialog() {
   for (int col = 0; col < CMultipleRunTable::COLUMN_COUNT; ++col) {
     m_lstRuns.InsertColumn(col, kColumns[col].heading, kColumns[col].format, kColumns[col].width);
   }
+  m_lstRuns.SetStretchColumn(CMultipleRunTable::COL_STRING);
   m_lstRuns.SetTextSource([this](int row, int col) { return m_table.GetText(row, col); });
+  // The controls as the template places them, and how each follows a
+  // larger window: the field and the summary widen, the table takes the
+  // room, the buttons keep to their edges.
+  CRect client;
+  GetClientRect(&client);
+  m_templateClient = CSize{client.Width(), client.Height()};
+  m_anchored.clear();
+  const struct {
+    int id;
+    bool moveX, moveY, growX, growY;
+  } anchors[] = {
+      {IDC_MULTI_INPUT, false, false, true, false}, {IDC_MULTI_ADD, true, false, false, false},
+      {IDC_MULTI_CLEAR, true, false, false, false}, {IDC_MULTI_SUMMARY, false, false, true, false},
+      {IDC_MULTI_TABLE, false, false, true, true},  {IDC_MULTI_LOAD, false, true, false, false},
+      {IDC_MULTI_SAVE, false, true, false, false},  {IDC_MULTI_PASTE, false, true, false, false},
+      {IDC_MULTI_SHOW, true, true, false, false},   {IDC_MULTI_CLOSE, true, true, false, false},
+  };
+  for (const auto& anchor : anchors) {
+    CWnd* control = GetDlgItem(anchor.id);
+    if (control == nullptr) continue;
+    CRect rect;
+    control->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    m_anchored.push_back({anchor.id, rect, anchor.moveX, anchor.moveY, anchor.growX, anchor.growY});
+  }
   Refresh();
   return true;
+}
+
+void CMultipleRunDlg::OnSize(int cx, int cy) {
+  // Never smaller than the template: the controls keep their places then.
+  const int dx = std::max(0, cx - m_templateClient.cx), dy = std::max(0, cy - m_templateClient.cy);
+  for (const CAnchoredControl& c : m_anchored) {
+    CWnd* control = GetDlgItem(c.id);
+    if (control == nullptr) continue;
+    control->MoveWindow(c.rect.left + (c.moveX ? dx : 0), c.rect.top + (c.moveY ? dy : 0),
+                        c.rect.Width() + (c.growX ? dx : 0), c.rect.Height() + (c.growY ? dy : 0));
+  }
 }
 
 void CMultipleRunDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_MULTI_TABLE, m_lstRuns); }
@@ -184,6 +222,11 @@ bool CMultipleRunDlg::SaveCsv(const CString& path) {
 }
 
 void CMultipleRunDlg::OnClear() {
+  const int rows = m_table.GetRowCount();
+  if (rows == 0) return;
+  const CString question = rows == 1 ? CString("Remove the 1 string of the table?")
+                                     : "Remove all " + std::to_string(rows) + " strings of the table?";
+  if (MessageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   m_table.Clear();
   Refresh();
 }

@@ -5,8 +5,11 @@
 // a double-click (or Show) on a row draws its derivation tree when it is
 // accepted and runs it on the DFA window when it is rejected.  The table
 // saves as CSV.  Refused input (a file that is not a strings file, too
-// many strings) leaves the table as it was.
+// many strings) leaves the table as it was.  Clear asks first.  The window
+// can be resized: the table takes the room, its String column the width.
 #pragma once
+
+#include <vector>
 
 #include "app/language/MultipleRunTable.h"
 #include "grammar/Grammar.h"
@@ -36,6 +39,7 @@ class CMultipleRunDlg : public CDialog {
   void OnEnterKey() override { OnAdd(); }
   int GetEnterButtonId() const override;
   void OnCancel() override { DestroyWindow(); }
+  void OnSize(int cx, int cy) override;
 
   void OnAdd();    // the field's lines
   void OnLoad();   // a strings file from the file dialog
@@ -44,6 +48,7 @@ class CMultipleRunDlg : public CDialog {
   // saying why, with nothing added.
   bool AddText(const CString& text);
   void OnSave();  // the table as CSV, to a name from the file dialog
+  // Empties the table once the user agrees (when it holds rows).
   void OnClear();
   void OnShowRow();  // the selected row (the first when none is)
   // Adds the strings of the file at `path`; false (after telling why, the
@@ -59,4 +64,14 @@ class CMultipleRunDlg : public CDialog {
   CMainDlg* Owner() const;
 
   CGrammar m_grammar;  // the grammar the rows are judged by
+
+  // Each control's place in the client area at the template's size, and
+  // which way it follows a larger window.
+  struct CAnchoredControl {
+    int id;
+    CRect rect;
+    bool moveX, moveY, growX, growY;
+  };
+  std::vector<CAnchoredControl> m_anchored;
+  CSize m_templateClient;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #ifndef ORVEX_VERSION
 #define ORVEX_VERSION "unknown"
@@ -76,15 +77,52 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
+const std::vector<CCommandLineOption>& CommandLineOptions() {
+  static const std::vector<CCommandLineOption> options = {
+      {"-h, --help", "show this help and exit"},
+      {"-v, --version", "show the version and exit"},
+      {"--reset-settings",
+       "forget the settings kept between runs (recent files, last folder, window places and sizes, zooms, "
+       "layout), then start"},
+  };
+  return options;
+}
+
 CString CommandLineHelp() {
-  return "Usage: orvex [OPTION] [FILE.grammar]\n"
-         "Orvex, a teaching tool for regular grammars and finite automata.\n"
-         "Opens FILE.grammar as the working grammar when one is given.\n"
-         "\n"
-         "  -h, --help     show this help and exit\n"
-         "  -v, --version  show the version and exit\n"
-         "  --reset-settings  forget the settings kept between runs (recent files,\n"
-         "                 last folder, window place, layout), then start\n";
+  CString text = CString(kCommandLineUsage) + "\n" + kCommandLineAbout + "\n\n";
+  std::size_t width = 0;
+  for (const CCommandLineOption& option : CommandLineOptions()) width = std::max(width, std::strlen(option.m_pNames));
+  // The descriptions start in one column and wrap within 79 characters.
+  const std::size_t column = 2 + width + 2;
+  for (const CCommandLineOption& option : CommandLineOptions()) {
+    CString line = CString("  ") + option.m_pNames;
+    line.resize(column, ' ');
+    std::size_t used = column;
+    const std::string words = option.m_pText;
+    std::size_t at = 0;
+    bool first = true;
+    while (at < words.size()) {
+      std::size_t end = words.find(' ', at);
+      if (end == std::string::npos) end = words.size();
+      const std::string word = words.substr(at, end - at);
+      if (!first && used + 1 + word.size() > 79) {
+        text += line + "\n";
+        line.assign(column, ' ');
+        used = column;
+        first = true;
+      }
+      if (!first) {
+        line += ' ';
+        ++used;
+      }
+      line += word;
+      used += word.size();
+      first = false;
+      at = end + 1;
+    }
+    text += line + "\n";
+  }
+  return text;
 }
 
 CString VersionText() { return CString("orvex ") + ORVEX_VERSION; }

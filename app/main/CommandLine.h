@@ -6,6 +6,8 @@
 // an error, which main() answers with the usage on stderr and status 2.
 #pragma once
 
+#include <vector>
+
 #include "grammar/Types.h"
 
 struct CCommandLine {
@@ -18,7 +20,20 @@ struct CCommandLine {
 
 CCommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// What --help prints.
+// The first lines of --help, also the manual page's synopsis and summary.
+inline constexpr const char* kCommandLineUsage = "Usage: orvex [OPTION] [FILE.grammar]";
+inline constexpr const char* kCommandLineAbout =
+    "Orvex, a teaching tool for regular grammars and finite automata.\n"
+    "Opens FILE.grammar as the working grammar when one is given.";
+
+// One option of the program's own, as --help and the manual page list it.
+struct CCommandLineOption {
+  const char* m_pNames;  // "-h, --help"
+  const char* m_pText;   // what it does, one sentence without a full stop
+};
+const std::vector<CCommandLineOption>& CommandLineOptions();
+
+// What --help prints: the usage, then the options in aligned columns.
 CString CommandLineHelp();
 // What --version prints: "orvex " and the version.
 CString VersionText();

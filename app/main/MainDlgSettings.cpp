@@ -6,9 +6,13 @@
 //   [Files]       LastFolder        where Open and Save As start
 //   [MainWindow]  X, Y              the window's place on the screen
 //   [Diagrams]    Layout            0 classic, 1 layered (Graphviz)
-//                 Zoom              the last zoom choice: "fit", or a factor (1 is 100 %)
 //   [NfaWindow], [DfaWindow], [TreeWindow]
 //                 X, Y, Width, Height   where the window was last left
+//                 Zoom              the kind's last zoom choice: "fit", or a factor (1 is 100 %)
+//
+// The diagram windows' memory and the layout are handed to the profile as
+// they change, so they reach the file with the profile's next write, two
+// seconds later, not only when the program ends.
 //
 // Whatever is read is checked before it is used: a path that is not
 // absolute, a number out of range or a missing entry gives the default, so
@@ -44,22 +48,20 @@ const struct {
 // The remembered zoom choice and window places, those that make sense.
 void LoadDiagramMemory(CDiagramMemory& memory) {
   memory = CDiagramMemory{};
-  const CString zoom = CWinApp::GetProfileString(kDiagrams, "Zoom");
-  if (zoom == "fit") {
-    memory.m_zoom.fit = true;
-  } else {
+  for (const auto& window : kDiagramWindows) {
+    const CString zoom = CWinApp::GetProfileString(window.section, "Zoom");
     // Numbers are written and read in the C locale, whatever the user's.
     std::istringstream in(zoom);
     in.imbue(std::locale::classic());
     double factor = 0;
-    if (in >> factor && in.eof() && factor >= CScrollDialog::kMinZoom && factor <= CScrollDialog::kMaxZoom) {
-      memory.m_zoom.zoom = factor;
+    if (zoom == "fit") {
+      memory.m_zooms[window.picture] = CDiagramZoomChoice{true, 1.0};
+    } else if (in >> factor && in.eof() && factor >= CScrollDialog::kMinZoom && factor <= CScrollDialog::kMaxZoom) {
+      memory.m_zooms[window.picture] = CDiagramZoomChoice{false, factor};
     }
-  }
-  // Each number is checked on its own before any sum: X=19999 with
-  // Width=2147483647 is damage, not a place past the end of int.
-  const auto inRange = [](int v) { return v > -kMaxCoordinate && v < kMaxCoordinate; };
-  for (const auto& window : kDiagramWindows) {
+    // Each number is checked on its own before any sum: X=19999 with
+    // Width=2147483647 is damage, not a place past the end of int.
+    const auto inRange = [](int v) { return v > -kMaxCoordinate && v < kMaxCoordinate; };
     const int x = CWinApp::GetProfileInt(window.section, "X", kNoPlace);
     const int y = CWinApp::GetProfileInt(window.section, "Y", kNoPlace);
     const int width = CWinApp::GetProfileInt(window.section, "Width", 0);
@@ -71,12 +73,16 @@ void LoadDiagramMemory(CDiagramMemory& memory) {
 }
 
 void SaveDiagramMemory(const CDiagramMemory& memory) {
-  std::ostringstream zoom;
-  zoom.imbue(std::locale::classic());
-  zoom.precision(9);
-  zoom << memory.m_zoom.zoom;
-  CWinApp::WriteProfileString(kDiagrams, "Zoom", memory.m_zoom.fit ? CString("fit") : zoom.str());
+  CWinApp::WriteProfileInt(kDiagrams, "Layout", CAutomatonDlg::GetSessionLayout());
   for (const auto& window : kDiagramWindows) {
+    const auto zoom = memory.m_zooms.find(window.picture);
+    if (zoom != memory.m_zooms.end()) {
+      std::ostringstream factor;
+      factor.imbue(std::locale::classic());
+      factor.precision(9);
+      factor << zoom->second.zoom;
+      CWinApp::WriteProfileString(window.section, "Zoom", zoom->second.fit ? CString("fit") : factor.str());
+    }
     const auto place = memory.m_places.find(window.picture);
     if (place == memory.m_places.end()) continue;
     CWinApp::WriteProfileInt(window.section, "X", place->second.left);
@@ -103,6 +109,7 @@ void CMainDlg::LoadSettings() {
   const int layout = CWinApp::GetProfileInt(kDiagrams, "Layout", CAutomatonDlg::Classic);
   CAutomatonDlg::SetSessionLayout(layout == CAutomatonDlg::Layered ? CAutomatonDlg::Layered : CAutomatonDlg::Classic);
   LoadDiagramMemory(CDiagramMemory::Session());
+  CDiagramMemory::Session().m_onChange = [] { SaveDiagramMemory(CDiagramMemory::Session()); };
   const int x = CWinApp::GetProfileInt(kMainWindow, "X", kNoPlace);
   const int y = CWinApp::GetProfileInt(kMainWindow, "Y", kNoPlace);
   if (x > -kMaxCoordinate && x < kMaxCoordinate && y > -kMaxCoordinate && y < kMaxCoordinate) {
@@ -117,7 +124,6 @@ void CMainDlg::SaveSettings() {
   GetWindowRect(&rect);
   CWinApp::WriteProfileInt(kMainWindow, "X", rect.left);
   CWinApp::WriteProfileInt(kMainWindow, "Y", rect.top);
-  CWinApp::WriteProfileInt(kDiagrams, "Layout", CAutomatonDlg::GetSessionLayout());
   // The diagram windows still open are left where they are now.
   for (CDiagramDlg* window : {static_cast<CDiagramDlg*>(&m_dlgNfa), static_cast<CDiagramDlg*>(&m_dlgDfa),
                               static_cast<CDiagramDlg*>(&m_dlgDerivationTree)}) {

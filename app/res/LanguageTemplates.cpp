@@ -48,7 +48,7 @@ CDialogTemplate LanguageFactsTemplate() {
 }
 
 CDialogTemplate MultipleRunTemplate() {
-  CDialogTemplate t{IDD_MULTIPLE_RUN, "Multiple Run", 0, 0, 330, 230, kWindow, 0, {}};
+  CDialogTemplate t{IDD_MULTIPLE_RUN, "Multiple Run", 0, 0, 330, 230, kWindow | WS::THICKFRAME, 0, {}};
   t.controls = {
       {-1, K::Static, "String:", 5, 8, 28, 8, 0, {}},
       {IDC_MULTI_INPUT, K::Edit, "", 34, 6, 176, 12, kEdit, {}},

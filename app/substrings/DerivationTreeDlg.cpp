@@ -33,6 +33,7 @@ void CDerivationTreeDlg::Show(std::shared_ptr<const CSubstringRunResult> run, in
   m_nOwnLinearity = -1;
   if (Create(owner)) ShowWindow(SW_SHOW);
   ApplyRememberedZoom();
+  FrameTree();
 }
 
 void CDerivationTreeDlg::ShowWithLinearity(std::shared_ptr<const CSubstringRunResult> run, int index, CWnd* owner,
@@ -43,6 +44,29 @@ void CDerivationTreeDlg::ShowWithLinearity(std::shared_ptr<const CSubstringRunRe
   m_nOwnLinearity = linearity;
   if (Create(owner)) ShowWindow(SW_SHOW);
   ApplyRememberedZoom();
+  FrameTree();
+}
+
+void CDerivationTreeDlg::FrameTree() {
+  if (!IsWindow()) return;
+  const CRect drawn = GetDrawnBounds(GetWholePicture()), visible = GetVisiblePicture();
+  if (drawn.Width() <= 0 || drawn.Height() <= 0) return;
+  // Leaves and labels reach a few pixels past their lines.
+  constexpr int kEdge = 12;
+  CPoint at = GetScrollPosition();
+  if (drawn.left < visible.left || drawn.right > visible.right) {
+    if (drawn.Width() + 2 * kEdge <= visible.Width()) {
+      at.x = drawn.left - (visible.Width() - drawn.Width()) / 2;  // all of it, in the middle
+    } else {
+      // From the root's side: a left-linear tree grows to the left.
+      at.x = GetLinearity() == LIN_LEFT ? drawn.right + kEdge - visible.Width() : drawn.left - kEdge;
+    }
+  }
+  if (drawn.top < visible.top || drawn.bottom > visible.bottom) {
+    at.y = drawn.Height() + 2 * kEdge <= visible.Height() ? drawn.top - (visible.Height() - drawn.Height()) / 2
+                                                          : drawn.top - kEdge;
+  }
+  ScrollTo(at);
 }
 
 bool CDerivationTreeDlg::DestroyWindow() {

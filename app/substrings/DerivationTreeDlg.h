@@ -34,6 +34,9 @@ class CDerivationTreeDlg : public CDiagramDlg {
   // Closes the window and lets its run go; once the browser is closed too,
   // the owner lets go of the run as well.
   bool DestroyWindow() override;
+  // Esc closes the window, as its close box does (the automaton windows
+  // keep Esc for their steps and runs).
+  void OnEscapeKey() override { OnClose(); }
 
   // The productions of the selected derivation that are drawn: entries 0 to
   // its last step; none when nothing is stored for the selection.
@@ -43,6 +46,9 @@ class CDerivationTreeDlg : public CDiagramDlg {
   CString GetPictureName() const override { return "tree"; }
 
  private:
+  // Scrolls so the whole tree is in view when it fits the window (in the
+  // middle), else from the root's side; a tree already in view stays put.
+  void FrameTree();
   int GetLinearity() const;  // the owner's working grammar's, read at every repaint
 
   std::shared_ptr<const CSubstringRunResult> m_run;  // the derivations drawn from, while the window is open

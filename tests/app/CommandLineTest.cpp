@@ -80,6 +80,24 @@ TEST(CommandLineTest, VersionAndHelpTexts) {
   EXPECT_NE(CommandLineHelp().find("FILE.grammar"), CString::npos);
 }
 
+TEST(CommandLineTest, HelpListsEveryOptionWithItsTextStartingInOneColumn) {
+  std::istringstream help(CommandLineHelp());
+  std::size_t column = 0;
+  std::size_t options = 0;
+  for (CString line; std::getline(help, line);) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (line.rfind("  -", 0) == 0) {
+      ++options;
+      const std::size_t text = line.find_first_not_of(' ', line.find("  ", 2));
+      if (column == 0) column = text;
+      EXPECT_EQ(text, column) << line;
+    } else if (column != 0 && !line.empty()) {
+      EXPECT_EQ(line.find_first_not_of(' '), column) << "a wrapped line: " << line;
+    }
+  }
+  EXPECT_EQ(options, CommandLineOptions().size());
+}
+
 namespace {
 
 struct Outcome {

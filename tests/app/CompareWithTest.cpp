@@ -217,6 +217,20 @@ TEST_F(CompareWithTest, LanguageFactsInWords) {
   EXPECT_EQ(window.m_lstCounts.GetItemText(1, 1), "2");
 }
 
+TEST_F(CompareWithTest, LanguageFactsOpensWithTheFirstStringsShownFromTheirStart) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->bS", "S->a"});  // a long line of first strings
+  ChooseGrammarCommand(ID_GRAMMAR_FACTS);
+  CLanguageFactsDlg& window = Main().m_dlgFacts;
+  ASSERT_TRUE(window.IsWindow());
+  CEdit* first = dynamic_cast<CEdit*>(window.GetDlgItem(IDC_FACTS_FIRST));
+  ASSERT_NE(first, nullptr);
+  ASSERT_GT(first->GetWindowText().size(), 40u);
+  int start = -1, end = -1;
+  first->GetSel(start, end);
+  EXPECT_EQ(start, 0) << "the line shows its start, not its end";
+  EXPECT_EQ(end, 0);
+}
+
 TEST_F(CompareWithTest, LanguageFactsWithoutAGrammarIsRefused) {
   MessageBoxRecorder boxes;
   ChooseGrammarCommand(ID_GRAMMAR_FACTS);

@@ -288,8 +288,9 @@ TEST_F(DiagramViewTest, FailedSavesSayWhyAndLeaveNoFile) {
   EXPECT_FALSE(reason.empty());
 }
 
-// The tree of "abbab" runs right, one level per step; its last terminal lies
-// beyond the window's right edge and is reached by scrolling.
+// The tree of "abbab" runs right, one level per step, from the root at 400;
+// its last terminal would lie beyond the window's right edge at the origin,
+// so the window opens with the whole tree in view, and scrolls to it too.
 TEST_F(DiagramViewTest, AWideDerivationTreeScrollsToItsLastTerminal) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->bS", "S->a", "S->b"});
   CDerivationTreeDlg& tree = Main().m_dlgDerivationTree;
@@ -304,7 +305,9 @@ TEST_F(DiagramViewTest, AWideDerivationTreeScrollsToItsLastTerminal) {
   // The last step hangs b at (560 - 20, 4 * 50 + 100).
   const int x = 540, y = 300;
   ASSERT_GT(x + 5, client.right);
-  EXPECT_EQ(tree.GetScrollPosition(), (CPoint{0, 0}));
+  const CRect opened = tree.GetVisiblePicture();
+  EXPECT_TRUE(opened.left <= 360 && x + 5 < opened.right) << "opened with every level's terminal in view";
+  tree.ScrollTo(CPoint{0, 0});
   tree.ScrollToCentre(CPoint{x, y});
   EXPECT_TRUE(Contains(tree.GetVisiblePicture(), x, y));
   const CPixelImage image = GrabClientArea(&tree);
@@ -313,6 +316,21 @@ TEST_F(DiagramViewTest, AWideDerivationTreeScrollsToItsLastTerminal) {
   for (int dx = 0; dx < 8; ++dx)
     for (int dy = 0; dy < 13; ++dy) red = red || image.GetPixel(x + dx - at.x, y + dy - at.y) == kRed;
   EXPECT_TRUE(red) << "the red b is on the screen";
+}
+
+TEST_F(DiagramViewTest, EscClosesTheDerivationTreeAsItsCloseBoxDoesButNotAnAutomatonWindow) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->b"});
+  CDerivationTreeDlg& tree = Main().m_dlgDerivationTree;
+  CDerivationList steps;
+  steps.push_back({"S->aS", "S->b"});
+  tree.Show(std::make_shared<const CSubstringRunResult>("ab", CTextList(), false, CTextList{"ab"}, std::move(steps)), 0,
+            &Main());
+  ASSERT_TRUE(tree.IsWindowVisible());
+  SendKeyToWindow(&tree, VK_ESCAPE);
+  EXPECT_FALSE(tree.IsWindow() && tree.IsWindowVisible());
+  CDfaDlg& dfa = ShowDfa(2);
+  SendKeyToWindow(&dfa, VK_ESCAPE);
+  EXPECT_TRUE(dfa.IsWindowVisible()) << "Esc belongs to the automaton window's steps and runs";
 }
 
 }  // namespace

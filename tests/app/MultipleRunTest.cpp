@@ -143,6 +143,63 @@ TEST_F(MultipleRunTest, TypedAndLoadedStringsFillTheTableAndBadFilesChangeNothin
   EXPECT_EQ(FieldText(Window(), IDC_MULTI_INPUT), "ab sure") << "the typed text stays";
 }
 
+TEST_F(MultipleRunTest, EveryColumnFitsTheTableWhichWidensWithTheWindow) {
+  Main().m_grammar = EndsInAb();
+  EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+M"));
+  ASSERT_TRUE(Window().IsWindow());
+  CListCtrl& list = Window().m_lstRuns;
+  const auto columnsWidth = [&list] {
+    int sum = 0;
+    for (int c = 0; c < CMultipleRunTable::COLUMN_COUNT; ++c) sum += list.GetColumnWidth(c);
+    return sum;
+  };
+  PumpEventsUntil([&] { return columnsWidth() <= list.GetViewWidth(); }, 1000);
+  EXPECT_LE(columnsWidth(), list.GetViewWidth()) << "the Steps column is cut";
+  EXPECT_GE(list.GetColumnWidth(CMultipleRunTable::COL_STEPS), 50);
+  const int string = list.GetColumnWidth(CMultipleRunTable::COL_STRING);
+  CRect frame, client, clientBefore, close, closeBefore;
+  Window().GetWindowRect(&frame);
+  Window().GetClientRect(&clientBefore);
+  Window().GetDlgItem(IDC_MULTI_CLOSE)->GetWindowRect(&closeBefore);
+  Window().MoveWindow(frame.left, frame.top, frame.Width() + 200, frame.Height() + 100);
+  Window().GetClientRect(&client);
+  ASSERT_GE(client.Width(), clientBefore.Width() + 200);
+  PumpEventsUntil([&] { return list.GetColumnWidth(CMultipleRunTable::COL_STRING) > string; }, 1000);
+  EXPECT_GE(list.GetColumnWidth(CMultipleRunTable::COL_STRING), string + 150) << "the String column takes the room";
+  EXPECT_LE(columnsWidth(), list.GetViewWidth());
+  Window().GetDlgItem(IDC_MULTI_CLOSE)->GetWindowRect(&close);
+  EXPECT_EQ(close.left - closeBefore.left, client.Width() - clientBefore.Width()) << "Close keeps to the right edge";
+  EXPECT_EQ(close.top - closeBefore.top, client.Height() - clientBefore.Height()) << "and to the bottom";
+}
+
+TEST_F(MultipleRunTest, ClearAsksBeforeItRemovesTheRows) {
+  Main().m_grammar = EndsInAb();
+  EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+M"));
+  ASSERT_TRUE(Window().IsWindow());
+  for (const char* line : {"aab accept", "ba reject"}) {
+    Type(Window(), IDC_MULTI_INPUT, line);
+    Press(Window(), IDC_MULTI_ADD);
+  }
+  ASSERT_EQ(Window().m_lstRuns.GetItemCount(), 2);
+  {
+    MessageBoxRecorder boxes({IDNO});
+    Press(Window(), IDC_MULTI_CLEAR);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, "Remove all 2 strings of the table?");
+    EXPECT_EQ(boxes.Last().caption, "Multiple Run");
+    EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 2) << "No keeps the rows";
+  }
+  {
+    MessageBoxRecorder boxes({IDYES});
+    Press(Window(), IDC_MULTI_CLEAR);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 0);
+  }
+  MessageBoxRecorder none;
+  Press(Window(), IDC_MULTI_CLEAR);
+  EXPECT_EQ(none.Count(), 0) << "an empty table has nothing to ask about";
+}
+
 TEST_F(MultipleRunTest, PastedLinesBecomeRowsAndBadOnesChangeNothing) {
   Main().m_grammar = EndsInAb();
   EXPECT_TRUE(PressMenuShortcut(&Main(), "Ctrl+M"));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -131,7 +132,7 @@ TEST_F(PrintPdfTest, APictureSavedDuringARunLeavesTheRunPanelOut) {
 TEST_F(PrintPdfTest, PrintFromTheKeyOrTheMenuFitsTheWholePictureOnThePrintersPage) {
   CDfaDlg& window = ShowDfa(20);
   window.SetZoom(3.0);  // the view's zoom is not the print's
-  const CRect extent = window.GetPictureExtent();
+  const CRect extent = CDiagramDlg::GetPrintArea(window.GetWholePicture());
   const CString byKey = Temp("key.pdf"), byMenu = Temp("menu.pdf");
   {
     PrintDialogAnswer print({PrintDialogAnswer::ToFile(byKey)});
@@ -167,6 +168,46 @@ TEST_F(PrintPdfTest, PrintFromTheKeyOrTheMenuFitsTheWholePictureOnThePrintersPag
     EXPECT_NEAR(bottom - top, (right - left) / aspect, 3.0);
   }
   EXPECT_EQ(window.GetZoom(), 3.0);
+}
+
+// The box of the page's pixels that are neither the paper nor the picture's
+// background (its most common colour other than white): the drawing itself.
+CRect DrawingOnPage(const CPixelImage& page) {
+  std::map<COLORREF, int> colours;
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x) ++colours[page.GetPixel(x, y)];
+  colours.erase(RGB(255, 255, 255));
+  COLORREF background = RGB(255, 255, 255);
+  int most = 0;
+  for (const auto& [colour, count] : colours) {
+    if (count > most) most = count, background = colour;
+  }
+  CRect box{page.width, page.height, -1, -1};
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x) {
+      const COLORREF c = page.GetPixel(x, y);
+      if (c == RGB(255, 255, 255) || c == background) continue;
+      box.left = std::min(box.left, x), box.right = std::max(box.right, x + 1);
+      box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y + 1);
+    }
+  return box;
+}
+
+TEST_F(PrintPdfTest, APrintedSmallAutomatonFillsThePageNotTheWindowsEmptyMargin) {
+  CDfaDlg& window = ShowDfa(2);
+  const CString path = Temp("small.pdf");
+  {
+    PrintDialogAnswer print({PrintDialogAnswer::ToFile(path)});
+    SendKeyToWindow(&window, 'P', MOD_CONTROL);
+    ASSERT_EQ(print.Count(), 1);
+  }
+  ExpectEveryStateName(path, 2);
+  const CPixelImage page = RenderPdfPage(path, 36);
+  const CRect drawing = DrawingOnPage(page);
+  ASSERT_GT(drawing.Width(), 0);
+  EXPECT_TRUE(drawing.Width() > page.width * 0.75 || drawing.Height() > page.height * 0.75)
+      << "the automaton is " << drawing.Width() << " x " << drawing.Height() << " on a page of " << page.width << " x "
+      << page.height;
 }
 
 TEST_F(PrintPdfTest, PathsThatCannotBeWrittenAreRefusedAndNothingIsLost) {

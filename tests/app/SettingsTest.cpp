@@ -295,40 +295,91 @@ TEST_F(KeptSettingsTest, TheZoomChoiceAndTheDiagramWindowsPlacesComeBackInTheNex
   EXPECT_GE(visible.right, extent.right);
 }
 
-TEST_F(KeptSettingsTest, AZoomChosenInOneWindowOpensTheNextAndTheWheelsZoomCountsAsWell) {
+TEST_F(KeptSettingsTest, EachKindOfWindowOpensWithItsOwnZoomChoiceAndTheWheelsZoomCountsAsWell) {
   std::unique_ptr<CMainDlg> dlg = KeepingWindow();
   dlg->m_grammar = kFiveStates;
   dlg->OnDfaShow();
   dlg->m_dlgDfa.OnCommand(ID_VIEW_ZOOM_IN);
   dlg->m_dlgDfa.OnCommand(ID_VIEW_ZOOM_IN);
-  dlg->OnNfaShow();  // opened after the choice
-  EXPECT_DOUBLE_EQ(dlg->m_dlgNfa.GetZoom(), CScrollDialog::kZoomStep * CScrollDialog::kZoomStep);
-  EXPECT_EQ(dlg->m_dlgNfa.GetScrollPosition(), (CPoint{0, 0})) << "the picture's top-left corner stays in place";
-  // A zoom set by the wheel, not by a command, is taken as the window closes.
-  dlg->m_dlgNfa.SetZoom(0.5);
-  dlg->m_dlgNfa.DestroyWindow();
-  dlg->m_dlgDfa.DestroyWindow();  // its own choice was made before the NFA's: it does not undo it
+  dlg->OnNfaShow();  // another kind: the DFA's choice is not its own
+  EXPECT_EQ(dlg->m_dlgNfa.GetZoom(), 1.0);
+  dlg->m_dlgDfa.DestroyWindow();
   dlg->OnDfaShow();
-  EXPECT_DOUBLE_EQ(dlg->m_dlgDfa.GetZoom(), 0.5);
+  EXPECT_DOUBLE_EQ(dlg->m_dlgDfa.GetZoom(), CScrollDialog::kZoomStep * CScrollDialog::kZoomStep);
+  EXPECT_EQ(dlg->m_dlgDfa.GetScrollPosition(), (CPoint{0, 0})) << "the picture's top-left corner stays in place";
+  // A zoom set by the wheel, not by a command, is taken as the window closes.
+  dlg->m_dlgNfa.SetZoom(1.5);
+  dlg->m_dlgNfa.DestroyWindow();
+  dlg->OnNfaShow();
+  EXPECT_DOUBLE_EQ(dlg->m_dlgNfa.GetZoom(), 1.5);
   // Actual Size is a choice too: the classic picture again.
   dlg->m_dlgDfa.OnCommand(ID_VIEW_ACTUAL_SIZE);
-  dlg->OnNfaShow();
-  EXPECT_EQ(dlg->m_dlgNfa.GetZoom(), 1.0);
-  // The derivation tree follows the same choice.
-  dlg->m_dlgNfa.OnCommand(ID_VIEW_ZOOM_OUT);
+  dlg->m_dlgDfa.DestroyWindow();
+  dlg->OnDfaShow();
+  EXPECT_EQ(dlg->m_dlgDfa.GetZoom(), 1.0);
+  // The derivation tree keeps a choice of its own, whatever the automata's.
   CDerivationList steps;
   steps.push_back({"S->aA", "A->aB", "B->aC", "C->b"});
-  dlg->m_dlgDerivationTree.Show(
-      std::make_shared<const CSubstringRunResult>("aaab", CTextList(), false, CTextList{"aaab"}, std::move(steps)), 0,
-      dlg.get());
-  EXPECT_DOUBLE_EQ(dlg->m_dlgDerivationTree.GetZoom(), 1.0 / CScrollDialog::kZoomStep);
+  const auto run =
+      std::make_shared<const CSubstringRunResult>("aaab", CTextList(), false, CTextList{"aaab"}, std::move(steps));
+  dlg->m_dlgDerivationTree.Show(run, 0, dlg.get());
+  EXPECT_EQ(dlg->m_dlgDerivationTree.GetZoom(), 1.0);
+  dlg->m_dlgDerivationTree.OnCommand(ID_VIEW_ZOOM_IN);
+  dlg->m_dlgDerivationTree.DestroyWindow();
+  dlg->m_dlgDerivationTree.Show(run, 0, dlg.get());
+  EXPECT_DOUBLE_EQ(dlg->m_dlgDerivationTree.GetZoom(), CScrollDialog::kZoomStep);
+  EXPECT_DOUBLE_EQ(dlg->m_dlgNfa.GetZoom(), 1.5);
+}
+
+TEST_F(KeptSettingsTest, ARememberedZoomNeverOpensAPictureSmallerThanFitsEvenAfterARestart) {
+  {
+    std::unique_ptr<CMainDlg> first = KeepingWindow();
+    first->m_grammar = kFiveStates;
+    first->OnDfaShow();
+    while (first->m_dlgDfa.GetZoom() > CScrollDialog::kMinZoom) first->m_dlgDfa.OnCommand(ID_VIEW_ZOOM_OUT);
+    first->m_dlgDfa.DestroyWindow();
+    first->OnDfaShow();
+    const double opened = first->m_dlgDfa.GetZoom();
+    EXPECT_GT(opened, CScrollDialog::kMinZoom);
+    first->m_dlgDfa.ZoomToFit();
+    EXPECT_DOUBLE_EQ(first->m_dlgDfa.GetZoom(), opened) << "opened fitted";
+    first->SaveSettings();
+  }
+  EXPECT_NE(m_folder->ReadFile().find("Zoom=0.05"), std::string::npos) << m_folder->ReadFile();
+  CDiagramMemory::Session() = CDiagramMemory{};  // a new run
+  std::unique_ptr<CMainDlg> second = KeepingWindow();
+  second->m_grammar = kFiveStates;
+  second->OnDfaShow();
+  const double opened = second->m_dlgDfa.GetZoom();
+  EXPECT_GT(opened, CScrollDialog::kMinZoom);
+  second->m_dlgDfa.ZoomToFit();
+  EXPECT_DOUBLE_EQ(second->m_dlgDfa.GetZoom(), opened);
+  second->OnNfaShow();
+  EXPECT_EQ(second->m_dlgNfa.GetZoom(), 1.0);
+}
+
+TEST_F(KeptSettingsTest, AZoomChoiceAndALayoutReachTheProfileAsTheyAreMadeNotAtTheEnd) {
+  std::unique_ptr<CMainDlg> dlg = KeepingWindow();
+  dlg->m_grammar = kFiveStates;
+  dlg->OnDfaShow();
+  dlg->m_dlgDfa.OnCommand(ID_VIEW_ZOOM_IN);
+  dlg->m_dlgDfa.OnCommand(ID_LAYOUT_LAYERED);
+  // Waiting for the profile's next write (its two-second timer), not for
+  // the program's end.
+  EXPECT_EQ(CWinApp::GetProfileString("DfaWindow", "Zoom"), "1.25");
+  EXPECT_EQ(CWinApp::GetProfileString("Diagrams", "Layout"), "1");
+  ASSERT_TRUE(CWinApp::FlushProfile());
+  const std::string file = m_folder->ReadFile();
+  EXPECT_NE(file.find("Zoom=1.25"), std::string::npos) << file;
+  EXPECT_NE(file.find("Layout=1"), std::string::npos) << file;
 }
 
 TEST_F(KeptSettingsTest, ADamagedFileStartsWithDefaultsAndTheWindowInReach) {
   m_folder->WriteFile(
       "[MainWindow]\nX=900000\nY=-5\n[RecentFiles]\nFile1=relative.grammar\nFile2=\n"
-      "[Files]\nLastFolder=not/absolute\n[Diagrams]\nLayout=7\nZoom=1e9\n"
-      "[DfaWindow]\nX=10\nY=10\nWidth=-400\nHeight=abc\n[NfaWindow]\nX=-900000\nY=0\nWidth=300\nHeight=300\n");
+      "[Files]\nLastFolder=not/absolute\n[Diagrams]\nLayout=7\n"
+      "[DfaWindow]\nX=10\nY=10\nWidth=-400\nHeight=abc\nZoom=1e9\n[NfaWindow]\nX=-900000\nY=0\nWidth=300\nHeight="
+      "300\n");
   std::unique_ptr<CMainDlg> dlg = KeepingWindow();
   EXPECT_EQ(dlg->m_recentFiles.GetSize(), 0);
   EXPECT_EQ(dlg->m_strLastFolder, "");
@@ -348,10 +399,9 @@ TEST_F(KeptSettingsTest, ADamagedFileStartsWithDefaultsAndTheWindowInReach) {
   EXPECT_EQ(WindowRect(dlg->m_dlgDfa).Width(), WindowRect(Main().m_dlgDfa).Width());
   EXPECT_EQ(WindowRect(dlg->m_dlgNfa), WindowRect(Main().m_dlgNfa));
   for (const char* damaged : {"Zoom=-2", "Zoom=abc", "Zoom=0.5x", "Zoom="}) {
-    m_folder->WriteFile(CString("[Diagrams]\n") + damaged + "\n");
+    m_folder->WriteFile(CString("[DfaWindow]\n") + damaged + "\n");
     std::unique_ptr<CMainDlg> again = KeepingWindow();
-    EXPECT_FALSE(CDiagramMemory::Session().m_zoom.fit) << damaged;
-    EXPECT_EQ(CDiagramMemory::Session().m_zoom.zoom, 1.0) << damaged;
+    EXPECT_EQ(CDiagramMemory::Session().m_zooms.count("dfa"), 0u) << damaged;
   }
 }
 

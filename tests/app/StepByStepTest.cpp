@@ -531,6 +531,31 @@ TEST_F(StepByStepTest, LeavingPutsBackTheLayeredPicture) {
   EXPECT_EQ(dfa.GetShownLayout(), CAutomatonDlg::Layered);
 }
 
+TEST_F(StepByStepTest, TheTableFillingWindowOpensOnTheScreenAndShowsItsWholeTable) {
+  Main().m_grammar = Worked();
+  CAutomatonDlg& dfa = Open(MINIMISED);
+  const CRect work = GetWorkArea(&dfa);
+  CRect frame;
+  dfa.GetWindowRect(&frame);
+  // The DFA window against the screen's right edge: no room on its right.
+  dfa.MoveWindow(work.right - frame.Width() - 4, work.top + 10, frame.Width(), frame.Height());
+  SendKeyToWindow(&dfa, 'B', MOD_CONTROL);
+  CFillingTableDlg* table = dfa.GetFillingTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(table->IsWindowVisible());
+  SendKeyToWindow(&dfa, VK_END);  // every round: the longest title
+  CRect rect;
+  table->GetWindowRect(&rect);
+  EXPECT_GE(rect.left, work.left);
+  EXPECT_GE(rect.top, work.top);
+  EXPECT_LE(rect.right, work.right);
+  EXPECT_LE(rect.bottom, work.bottom);
+  const CRect extent = table->GetPictureExtent(), visible = table->GetVisiblePicture();
+  EXPECT_LE(visible.left, extent.left);
+  EXPECT_GE(visible.right, extent.right) << "the table and its title are whole";
+  EXPECT_GE(visible.bottom, extent.bottom);
+}
+
 TEST_F(StepByStepTest, TheTableFillingWindowShowsEachRoundsMarksBesideTheMinimisedDfa) {
   Main().m_grammar = Worked();
   CAutomatonDlg& dfa = Open(MINIMISED);

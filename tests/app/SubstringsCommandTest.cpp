@@ -117,6 +117,25 @@ TEST_F(SubstringsCommandTest, WorkedExampleListsPagesAndDrawsTheTreeOfA) {
   EXPECT_EQ(boxes.Count(), 2);
 }
 
+TEST_F(SubstringsCommandTest, ADerivationTreeOpensWholeWhenItFitsElseOnItsRootAndFirstLeaves) {
+  Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->aS", "S->bS", "S->a", "S->b"});
+  for (const CString string : {"abbbbbaabab", "abbbbbaababbbabababa"}) {
+    AcceptString(string);
+    ChooseSubstringsAccepted();
+    ASSERT_TRUE(Browser().IsWindowVisible());
+    ASSERT_EQ(Run().m_strAccepted[0], string);  // the browser starts on the whole string
+    Press(Browser(), IDC_SUBSTRINGS_DERIVATION_TREE);
+    ASSERT_TRUE(Tree().IsWindowVisible());
+    const CRect drawn = GetDrawnBounds(Tree().GetWholePicture()), visible = Tree().GetVisiblePicture();
+    EXPECT_LE(visible.left, drawn.left) << string << ": the first leaf is in view";
+    EXPECT_LE(visible.top, drawn.top) << string << ": the root is in view";
+    if (drawn.Width() < visible.Width()) {
+      EXPECT_GE(visible.right, drawn.right) << string << ": the last leaf is in view, not on the edge";
+    }
+    Press(Browser(), IDC_SUBSTRINGS_OK);
+  }
+}
+
 TEST_F(SubstringsCommandTest, NothingDerivedSaysSoAndOpensNoBrowser) {
   Main().m_grammar = MakeGrammar("S", "ab", 'S', {"S->b"});
   AcceptString("aa");
