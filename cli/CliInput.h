@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "base/InputError.h"
 #include "grammar/Grammar.h"
 #include "grammar/Types.h"
+#include "language/OperandLoader.h"
 
 // The program's standard streams, for the subcommands and for the tests that
 // run them in the same process.
@@ -28,9 +31,15 @@ CString InputName(const CString& operand);
 // `maxBytes`.  False with `reason` (no name in it) on failure.
 bool ReadInput(CCliIo& io, const CString& operand, std::size_t maxBytes, std::string& bytes, CString& reason);
 
+// The model's operand loader, reading standard input through ReadInput.
+COperandLoader CliLoader(CCliIo& io);
+
 // Reads the grammar file `operand` (or standard input).  On failure writes
 // every error as "NAME:LINE: reason" to standard error and returns false.
 bool LoadGrammar(CCliIo& io, const CString& operand, CGrammar& grammar);
+
+// Writes each error as "SOURCE:LINE:COLUMN: TEXT" to standard error.
+void ReportErrors(CCliIo& io, const std::vector<CInputError>& errors);
 
 // Writes "NAME: reason" or, for a line above 0, "NAME:LINE: reason" to
 // standard error.

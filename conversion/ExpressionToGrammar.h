@@ -9,8 +9,8 @@
 // its terminals in the order they first appear in the expression.  False
 // with a reason, `grammar` unchanged, when it does not fit a grammar.
 bool ExpressionToGrammar(const CExpression& expression, CGrammar& grammar, CString& reason);
-// The same for a text, read by CExpressionParser (its reasons name the
-// column).
+// The same for a text, read by CExpressionParser (a refusal names the
+// column as a window does).
 bool ExpressionToGrammar(const CString& text, CGrammar& grammar, CString& reason);
 
 // The smallest right-linear grammar of the language of `source` (right- or

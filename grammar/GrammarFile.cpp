@@ -131,7 +131,7 @@ class CGrammarFileReader {
       ++line;
     }
     if (m_errors.size() >= kMaxErrors) {
-      m_errors.push_back({0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
+      m_errors.push_back({CString(), 0, 0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
       return false;
     }
     Finish();
@@ -142,7 +142,7 @@ class CGrammarFileReader {
   CString m_strHeader;
 
  private:
-  void Error(int line, const CString& text) { m_errors.push_back({line, text}); }
+  void Error(int line, const CString& text) { m_errors.push_back({CString(), line, 0, text}); }
 
   void ReadLine(int line, const CString& raw) {
     CString content = raw;
@@ -299,18 +299,19 @@ bool ReadGrammarText(const std::string& text, CGrammar& grammar, CString& header
                      std::vector<CGrammarFileError>& errors) {
   errors.clear();
   if (text.size() > MAX_GRAMMAR_FILE_BYTES) {
-    errors.push_back({0, "The file is too large for a grammar (" + std::to_string(text.size()) + " bytes; at most " +
-                             std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
+    errors.push_back({CString(), 0, 0,
+                      "The file is too large for a grammar (" + std::to_string(text.size()) + " bytes; at most " +
+                          std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
     return false;
   }
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos) {
-    errors.push_back({LineOf(text, nul), "the file holds a NUL byte: it is not a text file."});
+    errors.push_back({CString(), LineOf(text, nul), 0, "the file holds a NUL byte: it is not a text file."});
     return false;
   }
   const std::size_t invalid = FindInvalidUtf8(text);
   if (invalid != CString::npos) {
-    errors.push_back({LineOf(text, invalid), "the file is not UTF-8 text."});
+    errors.push_back({CString(), LineOf(text, invalid), 0, "the file is not UTF-8 text."});
     return false;
   }
   CGrammarFileReader reader(errors);
@@ -350,7 +351,7 @@ CString DescribeGrammarFileErrors(const std::vector<CGrammarFileError>& errors, 
   for (int i = 0; i < shown; ++i) {
     const CGrammarFileError& e = errors[static_cast<std::size_t>(i)];
     if (!text.empty()) text += "\n";
-    text += e.m_nLine > 0 ? "Line " + std::to_string(e.m_nLine) + ": " + e.m_strText : e.m_strText;
+    text += e.WindowText();
   }
   // When reading stopped early, its note comes last and the errors beyond
   // it were never counted: the count is a lower bound then.

@@ -51,6 +51,9 @@ class CliProgramTest : public ::testing::Test {
   std::string m_dir;
 };
 
+// Why "S -> aX" is refused when X is no variable.
+const std::string kBrokenReason = "S->aX: Unknown identifier 'X'.";
+
 // The language ab b* ab, or the empty string.
 const char* const kAbStarAbDfa =
     "symbols a b\n"
@@ -295,6 +298,86 @@ TEST_F(CliProgramTest, FactsGivesCountsAndFirstStrings) {
   EXPECT_NE(json.m_strOut.find("\"counts\": [0, 0, 0, 0, 0, 16, 32, 64, 128, 256, 512], \"min_dfa_states\": 32}\n"),
             std::string::npos)
       << json.m_strOut;
+}
+
+// A teacher's batch: one answer that cannot be read costs its own line, the
+// others are still compared, and the exit status says so at the end.  A key
+// that cannot be read stops the command at once.
+TEST_F(CliProgramTest, ABatchGoesOnPastAnswersThatCannotBeRead) {
+  const std::string key = Example("ab-b-star-ab");
+  const std::string broken = Write("broken.grammar", "variables: S\nterminals: a\nstart: S\nS -> aX\n");
+  const std::string missing = m_dir + "/missing.grammar";
+  const CProcessResult batch = Cli({"compare", key, "-e", "@+abb*ab", broken, missing, "-e", "ab)", "-e", "abab"});
+  EXPECT_EQ(batch.m_nStatus, 2);
+  EXPECT_EQ(batch.m_strOut, "@+abb*ab: equivalent\n" + broken + ": error: Line 4: " + kBrokenReason + "\n" + missing +
+                                ": error: No such file or directory\n"
+                                "ab): error: unbalanced ')' at column 3\n"
+                                "abab: not equivalent: \"@\" is in " +
+                                key + " only\n");
+  EXPECT_EQ(batch.m_strErr, broken + ":4: " + kBrokenReason + "\n" + missing +
+                                ": No such file or directory\n"
+                                "expression:3: unbalanced ')'\n");
+
+  const CProcessResult json = Cli({"compare", "--json", key, missing, "-e", "@+abb*ab"});
+  EXPECT_EQ(json.m_nStatus, 2);
+  EXPECT_EQ(json.m_strOut,
+            "{\"file\": \"" + missing +
+                "\", \"equivalent\": null, \"counterexample\": null, \"in\": null, \"error\": \"No such "
+                "file or directory\"}\n"
+                "{\"file\": \"@+abb*ab\", \"equivalent\": true, \"counterexample\": null, \"in\": null}\n");
+
+  const CProcessResult noKey = Cli({"compare", broken, "-e", "@+abb*ab", key});
+  EXPECT_EQ(noKey.m_nStatus, 2);
+  EXPECT_EQ(noKey.m_strOut, "");
+  EXPECT_EQ(noKey.m_strErr, broken + ":4: " + kBrokenReason + "\n");
+}
+
+TEST_F(CliProgramTest, RunGoesOnPastStringsFilesThatCannotBeRead) {
+  const std::string grammar = Example("ab-b-star-ab");
+  const std::string first = Write("first.txt", "abab +\nab -\n");
+  const std::string bad = Write("bad.txt", "ab\nab maybe\n");
+  const std::string second = Write("second.txt", "@\n");
+  const CProcessResult text = Cli({"run", grammar, first, bad, second});
+  EXPECT_EQ(text.m_nStatus, 2);
+  EXPECT_EQ(text.m_strOut, first + ": accepted\tabab\tas expected\n" + first + ": rejected\tab\tas expected\n" + bad +
+                               ": error: Line 2: 'maybe' is no expectation: write accept, reject, + or -.\n" + second +
+                               ": accepted\t@\n");
+  EXPECT_EQ(text.m_strErr, bad + ":2: 'maybe' is no expectation: write accept, reject, + or -.\n");
+  const CProcessResult json = Cli({"run", "--json", grammar, bad, second});
+  EXPECT_EQ(json.m_nStatus, 2);
+  EXPECT_EQ(json.m_strOut,
+            "{\"file\": \"" + bad +
+                "\", \"error\": \"Line 2: 'maybe' is no expectation: write accept, reject, + or -.\"}\n{\"file\": \"" +
+                second + "\", \"string\": \"\", \"accepted\": true, \"expected\": null}\n");
+}
+
+// Each error is one line, its place given once: SOURCE:LINE:COLUMN: TEXT.
+TEST_F(CliProgramTest, ErrorsNameTheirPlaceOnce) {
+  const std::string broken = Write("broken.grammar", "variables: S\nterminals: a\nstart: S\nS -> aX\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string error;  // the whole of standard error
+  } cases[] = {
+      {{"grammar", "(a+b"}, "expression:1: unbalanced '('\n"},
+      {{"grammar", "a)"}, "expression:2: unbalanced ')'\n"},
+      {{"grammar", "a+"}, "expression:3: expected a symbol or '(' after '+'\n"},
+      {{"compare", broken, "-e", "ab)"}, broken + ":4: " + kBrokenReason + "\n"},
+      {{"show", "dfa", broken}, broken + ":4: " + kBrokenReason + "\n"},
+      {{"facts", broken}, broken + ":4: " + kBrokenReason + "\n"},
+  };
+  for (const auto& c : cases) {
+    const CProcessResult r = Cli(c.args);
+    EXPECT_EQ(r.m_nStatus, 2) << c.args[1];
+    EXPECT_EQ(r.m_strErr, c.error) << c.args[1];
+  }
+}
+
+TEST_F(CliProgramTest, FactsCountOneStringInTheSingular) {
+  const CProcessResult one = Cli({"facts", "-"}, "variables: S\nterminals: a\nstart: S\nS -> a\n");
+  EXPECT_EQ(one.m_nStatus, 0) << one.m_strErr;
+  EXPECT_EQ(one.m_strOut,
+            "empty: no\nfinite: yes, 1 string\nminimal DFA states: 3\nfirst strings: a\n"
+            "counts by length 0-10: 0 1 0 0 0 0 0 0 0 0 0\n");
 }
 
 // Bad input and usage: a clear message, nothing on standard output, exit 2.

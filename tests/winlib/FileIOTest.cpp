@@ -9,6 +9,7 @@
 
 #include "../support/FileDialogAnswer.h"
 #include "TestDialogs.h"
+#include "base/FileRead.h"
 #include "winlib/FileIO.h"
 #include "winlib/testing/Testing.h"
 
