@@ -37,6 +37,7 @@
 #include "grammar/GrammarFile.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "grammar/ProductionEntry.h"
 #include "grammar/TypedCharacter.h"
@@ -125,6 +126,7 @@ class CGrammarFileReader {
     while (start <= text.size() && m_errors.size() < kMaxErrors) {
       std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string::npos) end = text.size();
+      assert(start == 0 || start == 3 || text[start - 1] == '\n' || text[start - 1] == '\r');
       const CString raw = text.substr(start, end - start);
       if (!(end == text.size() && raw.empty())) ReadLine(line, raw);
       start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);

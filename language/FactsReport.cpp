@@ -2,6 +2,8 @@
 // strings" is known without counting an infinite language.
 #include "language/FactsReport.h"
 
+#include <cassert>
+
 #include "language/LanguageFacts.h"
 
 CFactsReport ReportFacts(const CLanguageDfa& minimal) {
@@ -18,5 +20,7 @@ CFactsReport ReportFacts(const CLanguageDfa& minimal) {
     report.m_bMoreStrings = true;
   }
   report.m_counts = facts.CountsByLength(FACTS_LONGEST);
+  assert(report.m_first.size() <= static_cast<std::size_t>(FACTS_FIRST_STRINGS));
+  assert(report.m_counts.size() == static_cast<std::size_t>(FACTS_LONGEST) + 1);
   return report;
 }
