@@ -41,7 +41,7 @@ bool COperandLoader::LoadGrammar(const CString& path, COperand& operand, std::ve
   }
   operand.m_kind = EOperandKind::GrammarFile;
   operand.m_strName = SourceName(path);
-  operand.m_grammar = std::move(grammar);
+  operand.m_grammar = grammar;  // a record of fixed arrays: copied
   operand.m_strHeader = std::move(header);
   return true;
 }
