@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "grammar/GrammarFile.h"
+#include "base/FileRead.h"
 #include "winlib/FileIO.h"
 
 namespace {
@@ -84,18 +84,23 @@ void ReportError(CCliIo& io, const CString& name, int line, const CString& reaso
   io.m_err << ": " << reason << '\n';
 }
 
+COperandLoader CliLoader(CCliIo& io) {
+  return COperandLoader([&io](std::size_t maxBytes, std::string& bytes, CString& reason) {
+    return ReadInput(io, "-", maxBytes, bytes, reason);
+  });
+}
+
+void ReportErrors(CCliIo& io, const std::vector<CInputError>& errors) {
+  for (const CInputError& error : errors) io.m_err << error.CommandLineText() << '\n';
+}
+
 bool LoadGrammar(CCliIo& io, const CString& operand, CGrammar& grammar) {
-  std::string text;
-  CString reason;
-  if (!ReadInput(io, operand, MAX_GRAMMAR_FILE_BYTES, text, reason)) {
-    ReportError(io, InputName(operand), 0, reason);
+  COperand loaded;
+  std::vector<CInputError> errors;
+  if (!CliLoader(io).LoadGrammar(operand, loaded, errors)) {
+    ReportErrors(io, errors);
     return false;
   }
-  CString header;
-  std::vector<CGrammarFileError> errors;
-  if (!ReadGrammarText(text, grammar, header, errors)) {
-    for (const CGrammarFileError& error : errors) ReportError(io, InputName(operand), error.m_nLine, error.m_strText);
-    return false;
-  }
+  grammar = loaded.m_grammar;
   return true;
 }

@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "base/InputError.h"
 #include "grammar/Grammar.h"
 #include "grammar/Types.h"
+#include "language/OperandLoader.h"
 
 // The program's standard streams, for the subcommands and for the tests that
 // run them in the same process.
@@ -37,10 +40,15 @@ bool ReadInput(CCliIo& io, const CString& operand, std::size_t maxBytes, std::st
 // "/dev/stdout", a device or FIFO as a stream, a file complete or not at
 // all.  On failure reports "OUT: reason" and returns false.
 bool WriteOutput(CCliIo& io, const CString& out, const std::string& bytes);
+// The model's operand loader, reading standard input through ReadInput.
+COperandLoader CliLoader(CCliIo& io);
 
 // Reads the grammar file `operand` (or standard input).  On failure writes
 // every error as "NAME:LINE: reason" to standard error and returns false.
 bool LoadGrammar(CCliIo& io, const CString& operand, CGrammar& grammar);
+
+// Writes each error as "SOURCE:LINE:COLUMN: TEXT" to standard error.
+void ReportErrors(CCliIo& io, const std::vector<CInputError>& errors);
 
 // Writes "NAME: reason" or, for a line above 0, "NAME:LINE: reason" to
 // standard error.

@@ -7,27 +7,25 @@
 // "FILE: reason", both with exit status 2.
 #include <ostream>
 
+#include "base/ShownString.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
 #include "conversion/ExpressionToGrammar.h"
 #include "conversion/LinearityConversion.h"
 #include "conversion/StateElimination.h"
-#include "expression/ExpressionParser.h"
 #include "expression/ExpressionPrinter.h"
 #include "grammar/GrammarFile.h"
-#include "language/LanguageBuilder.h"
-#include "language/LanguageComparison.h"
-#include "language/LanguageFacts.h"
+#include "language/FactsReport.h"
+#include "language/OperandComparison.h"
 
 namespace {
 
 // Reads an expression; false after reporting "expression:COLUMN: reason".
 bool ParseExpression(CCliIo& io, const CString& text, CExpression& expression) {
-  CExpressionParser parser;
-  CString reason;
-  if (parser.Parse(text, expression, reason)) return true;
-  io.m_err << "expression:" << parser.m_nErrorColumn << ": " << reason << "\n";
+  CInputError error;
+  if (CliLoader(io).LoadExpression(text, expression, error)) return true;
+  ReportErrors(io, {error});
   return false;
 }
 
@@ -37,37 +35,10 @@ int WriteGrammar(CCliIo& io, const CArguments& parsed, const CGrammar& grammar) 
   return WriteOutput(io, parsed.Value("-o", "-"), WriteGrammarText(grammar)) ? kExitOk : kExitBad;
 }
 
-// One operand of compare: its name as given and its language's DFA.
-struct COperand {
-  CString m_strName;
-  CLanguageDfa m_dfa;
-};
-
-// A grammar file, or an expression after -e; false after reporting why not.
-bool LoadOperand(CCliIo& io, const CArgument& item, COperand& operand) {
-  operand.m_strName = item.m_strValue;
-  CString reason;
-  if (item.m_strOption == "-e") {
-    CExpression expression;
-    if (!ParseExpression(io, item.m_strValue, expression)) return false;
-    if (!CLanguageBuilder::MinimalFromExpression(expression, operand.m_dfa, reason)) {
-      io.m_err << "expression: " << reason << "\n";
-      return false;
-    }
-    return true;
-  }
-  operand.m_strName = InputName(item.m_strValue);
-  CGrammar grammar;
-  if (!LoadGrammar(io, item.m_strValue, grammar)) return false;
-  if (!CLanguageBuilder::FromGrammar(grammar, operand.m_dfa, reason)) {
-    ReportError(io, operand.m_strName, 0, reason);
-    return false;
-  }
-  return true;
+// "1 string", "3 strings".
+CString Counted(const CString& count, const char* one, const char* many) {
+  return count + " " + (count == "1" ? one : many);
 }
-
-// A string as the text answers write it: the empty string as "@".
-CString Written(const CString& text) { return text.empty() ? CString("@") : text; }
 
 }  // namespace
 
@@ -115,12 +86,16 @@ const char* const kCompareHelp =
     "naming the operand as given, the shortest such string (the first in\n"
     "alphabetical order among the shortest; @ for the empty string). With\n"
     "several B, one line per B: NAME: equivalent, or NAME: not equivalent: ...\n"
-    "and exit 1 when any differs.\n"
+    "and exit 1 when any differs. A B that cannot be read gets its own line,\n"
+    "NAME: error: reason (the reasons in full on standard error), the others\n"
+    "are still compared, and the exit status is 2; an A that cannot be read\n"
+    "stops the command at once (exit 2).\n"
     "\n"
     "  -e EXPR      an expression as an operand, in its place among the files\n"
     "  --json       one JSON object per B instead:\n"
     "               {\"file\": \"B\", \"equivalent\": false, \"counterexample\": \"abb\"|null,\n"
-    "                \"in\": \"first\"|\"second\"|null}\n"
+    "                \"in\": \"first\"|\"second\"|null}, or for a B that cannot be read\n"
+    "               {\"file\": \"B\", \"equivalent\": null, ..., \"error\": \"reason\"}\n"
     "  -h, --help   show this help and exit\n";
 
 const char* const kFactsHelp =
@@ -133,6 +108,8 @@ const char* const kFactsHelp =
     "  --json       one JSON object instead:\n"
     "               {\"empty\": false, \"finite\": true, \"count\": 3|null,\n"
     "                \"shortest\": [...], \"counts\": [...], \"min_dfa_states\": 4}\n"
+    "               with \"shortest_note\": \"...\" after \"shortest\" when the first\n"
+    "               strings lie beyond the search budget (those found are listed)\n"
     "  -h, --help   show this help and exit\n";
 
 int RunGrammarCommand(CCliIo& io, const std::vector<CString>& args) {
@@ -149,7 +126,7 @@ int RunGrammarCommand(CCliIo& io, const std::vector<CString>& args) {
   CGrammar grammar;
   CString reason;
   if (!ExpressionToGrammar(expression, grammar, reason)) {
-    io.m_err << "expression: " << reason << "\n";
+    ReportErrors(io, {{"expression", 0, 0, reason}});
     return kExitBad;
   }
   return WriteGrammar(io, parsed, grammar);
@@ -214,25 +191,50 @@ int RunCompareCommand(CCliIo& io, const std::vector<CString>& args) {
   int status = kExitOk;
   if (!ParseCommandArguments(io, "compare", args, options, parsed, status)) return status;
   // The operands in order, expressions among them.
-  int count = 0;
+  std::vector<COperandSource> sources;
   for (const CArgument& item : parsed.Items()) {
-    if (item.m_strOption.empty() || item.m_strOption == "-e") ++count;
+    if (item.m_strOption.empty()) sources.push_back({EOperandKind::GrammarFile, item.m_strValue});
+    if (item.m_strOption == "-e") sources.push_back({EOperandKind::Expression, item.m_strValue});
   }
-  if (count < 2) return UsageError(io, "compare", "expected A and at least one B (files or -e EXPR)");
-  std::vector<COperand> operands;
-  for (const CArgument& item : parsed.Items()) {
-    if (!item.m_strOption.empty() && item.m_strOption != "-e") continue;
-    operands.emplace_back();
-    if (!LoadOperand(io, item, operands.back())) return kExitBad;
+  if (sources.size() < 2) return UsageError(io, "compare", "expected A and at least one B (files or -e EXPR)");
+  // The key first: without it nothing can be compared.  Then each answer on
+  // its own, so one that cannot be read costs its own line only.
+  const COperandLoader loader = CliLoader(io);
+  std::vector<CInputError> errors;
+  COperand key;
+  if (!loader.LoadLanguage(sources[0], key, errors)) {
+    ReportErrors(io, errors);
+    return kExitBad;
   }
   const bool json = parsed.Has("--json");
-  const bool several = operands.size() > 2;
+  const bool several = sources.size() > 2;
   CString output;
   bool allEquivalent = true;
-  for (std::size_t i = 1; i < operands.size(); ++i) {
-    const CLanguageComparisonResult result = CLanguageComparison::Compare(operands[0].m_dfa, operands[i].m_dfa);
+  bool anyUnread = false;
+  for (std::size_t i = 1; i < sources.size(); ++i) {
+    COperand answer;
+    if (!loader.LoadLanguage(sources[i], answer, errors)) {
+      anyUnread = true;
+      ReportErrors(io, errors);
+      const CString name = sources[i].m_kind == EOperandKind::Expression ? sources[i].m_strText
+                                                                         : loader.SourceName(sources[i].m_strText);
+      if (json) {
+        output += CJsonObject()
+                      .Add("file", name)
+                      .AddNull("equivalent")
+                      .AddNull("counterexample")
+                      .AddNull("in")
+                      .Add("error", errors.front().WindowText())
+                      .Text() +
+                  "\n";
+      } else if (several) {
+        output += name + ": error: " + errors.front().WindowText() + "\n";
+      }
+      continue;
+    }
+    const CLanguageComparisonResult result = CompareMinimalLanguages(key.m_dfa, answer.m_dfa);
     allEquivalent = allEquivalent && result.m_bEquivalent;
-    const CString& name = operands[i].m_strName;
+    const CString& name = answer.m_strName;
     if (json) {
       CJsonObject object;
       object.Add("file", name).Add("equivalent", result.m_bEquivalent);
@@ -249,12 +251,12 @@ int RunCompareCommand(CCliIo& io, const std::vector<CString>& args) {
     if (result.m_bEquivalent) {
       output += "equivalent\n";
     } else {
-      const CString& holder = result.m_nSide == SIDE_FIRST ? operands[0].m_strName : name;
-      output += "not equivalent: \"" + Written(result.m_strCounterexample) + "\" is in " + holder + " only\n";
+      const CString& holder = result.m_nSide == SIDE_FIRST ? key.m_strName : name;
+      output += "not equivalent: \"" + ShownString(result.m_strCounterexample) + "\" is in " + holder + " only\n";
     }
   }
   io.m_out << output;
-  return allEquivalent ? kExitOk : kExitNo;
+  return anyUnread ? kExitBad : allEquivalent ? kExitOk : kExitNo;
 }
 
 int RunFactsCommand(CCliIo& io, const std::vector<CString>& args) {
@@ -266,50 +268,41 @@ int RunFactsCommand(CCliIo& io, const std::vector<CString>& args) {
   if (operands.size() != 1) {
     return UsageError(io, "facts", operands.empty() ? "expected a grammar FILE" : "too many arguments");
   }
-  CGrammar grammar;
-  if (!LoadGrammar(io, operands[0], grammar)) return kExitBad;
-  CLanguageDfa dfa;
-  CString reason;
-  if (!CLanguageBuilder::MinimalFromGrammar(grammar, dfa, reason)) {
-    ReportError(io, InputName(operands[0]), 0, reason);
+  COperand operand;
+  std::vector<CInputError> errors;
+  if (!CliLoader(io).LoadLanguage({EOperandKind::GrammarFile, operands[0]}, operand, errors)) {
+    ReportErrors(io, errors);
     return kExitBad;
   }
-  const CLanguageFacts facts(dfa);
-  constexpr int kFirstStrings = 20;
-  constexpr int kLongestCounted = 10;
-  std::vector<CString> first;
-  if (!facts.FirstStrings(kFirstStrings, first, reason)) {
-    ReportError(io, InputName(operands[0]), 0, reason);
-    return kExitBad;
-  }
+  const CFactsReport facts = ReportFacts(operand.m_dfa);
   std::vector<CString> counts;
-  for (const CBigCount& count : facts.CountsByLength(kLongestCounted)) counts.push_back(count.ToString());
-  CBigCount total;
-  const bool finite = facts.Count(total);
+  for (const CBigCount& count : facts.m_counts) counts.push_back(count.ToString());
   if (parsed.Has("--json")) {
     // Counts may need more than 64 bits: they are written as JSON numbers of
     // any length.
     CString countsJson = "[";
     for (std::size_t i = 0; i < counts.size(); ++i) countsJson += (i == 0 ? "" : ", ") + counts[i];
     countsJson += "]";
-    io.m_out << CJsonObject()
-                    .Add("empty", facts.IsEmpty())
-                    .Add("finite", finite)
-                    .AddRaw("count", finite ? total.ToString() : CString("null"))
-                    .Add("shortest", first)
-                    .AddRaw("counts", countsJson)
-                    .Add("min_dfa_states", dfa.m_nStates)
-                    .Text()
-             << "\n";
+    CJsonObject object;
+    object.Add("empty", facts.m_bEmpty)
+        .Add("finite", facts.m_bFinite)
+        .AddRaw("count", facts.m_bFinite ? facts.m_count.ToString() : CString("null"))
+        .Add("shortest", facts.m_first);
+    // Only when the first strings lie beyond the search budget: why the
+    // list stops short.
+    if (!facts.m_strFirstNote.empty()) object.Add("shortest_note", facts.m_strFirstNote);
+    io.m_out << object.AddRaw("counts", countsJson).Add("min_dfa_states", facts.m_nMinimalStates).Text() << "\n";
     return kExitOk;
   }
   CString text;
-  text += CString("empty: ") + (facts.IsEmpty() ? "yes" : "no") + "\n";
-  text += finite ? "finite: yes, " + total.ToString() + " strings\n" : CString("finite: no\n");
-  text += "minimal DFA states: " + std::to_string(dfa.m_nStates) + "\n";
+  text += CString("empty: ") + (facts.m_bEmpty ? "yes" : "no") + "\n";
+  text += facts.m_bFinite ? "finite: yes, " + Counted(facts.m_count.ToString(), "string", "strings") + "\n"
+                          : CString("finite: no\n");
+  text += "minimal DFA states: " + std::to_string(facts.m_nMinimalStates) + "\n";
   text += "first strings:";
-  for (const CString& s : first) text += " " + Written(s);
-  text += "\ncounts by length 0-" + std::to_string(kLongestCounted) + ":";
+  for (const CString& s : facts.m_first) text += " " + ShownString(s);
+  if (!facts.m_strFirstNote.empty()) text += " (" + facts.m_strFirstNote + ")";
+  text += "\ncounts by length 0-" + std::to_string(FACTS_LONGEST) + ":";
   for (const CString& count : counts) text += " " + count;
   io.m_out << text << "\n";
   return kExitOk;

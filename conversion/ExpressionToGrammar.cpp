@@ -101,8 +101,9 @@ bool ExpressionToGrammar(const CExpression& expression, CGrammar& grammar, CStri
 
 bool ExpressionToGrammar(const CString& text, CGrammar& grammar, CString& reason) {
   CExpression expression;
-  CExpressionParser parser;
-  if (!parser.Parse(text, expression, reason)) {
+  CInputError error;
+  if (!CExpressionParser().Parse(text, expression, error)) {
+    reason = error.WindowText();
     return false;
   }
   return ExpressionToGrammar(expression, grammar, reason);

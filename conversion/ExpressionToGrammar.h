@@ -12,8 +12,8 @@
 // False with a reason naming both sizes, `grammar` unchanged, when neither
 // fits.
 bool ExpressionToGrammar(const CExpression& expression, CGrammar& grammar, CString& reason);
-// The same for a text, read by CExpressionParser (its reasons name the
-// column).
+// The same for a text, read by CExpressionParser (a refusal names the
+// column as a window does).
 bool ExpressionToGrammar(const CString& text, CGrammar& grammar, CString& reason);
 
 // The smallest right-linear grammar found for the language of `source`

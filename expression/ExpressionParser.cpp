@@ -24,6 +24,7 @@
 // operator.  A refused text leaves the caller's expression untouched.
 #include "expression/ExpressionParser.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -35,8 +36,6 @@ struct CToken {
   char32_t code;  // the code point
   int column;     // 1-based, in characters
 };
-
-CString ColumnText(int column) { return " at column " + std::to_string(column); }
 
 // How a refused character is named in a message.
 CString Describe(char32_t code) {
@@ -126,10 +125,13 @@ int Flattened(CExpression& pool, EExpressionKind kind, const std::vector<int>& p
 }  // namespace
 
 bool CExpressionParser::Parse(const CString& text, CExpression& expression, CString& reason) {
+  // One left-to-right pass with a stack of open groups (operator precedence), O(n).
   m_nErrorColumn = 0;
+  m_bErrorPlaced = false;
   const auto fail = [&](const CString& what, int column) {
     m_nErrorColumn = column;
-    reason = what + ColumnText(column);
+    m_bErrorPlaced = true;
+    reason = what;
     return false;
   };
 
@@ -238,9 +240,18 @@ bool CExpressionParser::Parse(const CString& text, CExpression& expression, CStr
   if (groups.size() > 1) {
     return fail("unbalanced '('", groups.back().column);
   }
+  assert(groups.size() == 1);
   CGroup& whole = groups.back();
   whole.alternatives.push_back(Flattened(pool, EExpressionKind::Concat, whole.factors));
   pool.SetRoot(Flattened(pool, EExpressionKind::Union, whole.alternatives));
   expression = std::move(pool);
   return true;
+}
+
+bool CExpressionParser::Parse(const CString& text, CExpression& expression, CInputError& error) {
+  CString reason;
+  if (Parse(text, expression, reason)) return true;
+  // A text refused for its length is wrong as a whole, at no column.
+  error = {"expression", 0, m_bErrorPlaced ? m_nErrorColumn : 0, reason};
+  return false;
 }

@@ -1,6 +1,7 @@
 // Reads a regular expression in the textbooks' notation.
 #pragma once
 
+#include "base/InputError.h"
 #include "expression/Expression.h"
 #include "grammar/Types.h"
 
@@ -17,7 +18,13 @@ class CExpressionParser {
 
   // Reads `text` (UTF-8).  On success `expression` is replaced by the tree
   // and true is returned; otherwise false, `reason` says what was expected
-  // where ("expected a symbol or '(' after '+' at column 4"), and
-  // `expression` is left as it was.
+  // ("expected a symbol or '(' after '+"), m_nErrorColumn where (the reason
+  // does not repeat it), and `expression` is left as it was.
   bool Parse(const CString& text, CExpression& expression, CString& reason);
+  // The same, with the refusal as an error record of source "expression"
+  // (no line, the column of the reason).
+  bool Parse(const CString& text, CExpression& expression, CInputError& error);
+
+ private:
+  bool m_bErrorPlaced = false;  // the refusal names a column (not the length)
 };

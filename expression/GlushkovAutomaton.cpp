@@ -67,6 +67,7 @@ struct CFrame {
 }  // namespace
 
 bool CGlushkovAutomaton::Build(const CExpression& expression, CString& reason, int id, int maxPositions) {
+  // Glushkov 1961 position automaton, O(n + m) for m moves (at most n^2).
   if (id < 0) {
     id = expression.Root();
   }

@@ -1,9 +1,10 @@
 // Fuzzer for the expression parser: arbitrary bytes (any length, any
 // encoding) are read as an expression.  Besides the sanitizers' own
 // findings, the promises of the parser are checked and a broken one aborts:
-//   - a refusal has a reason ending in " at column N", with N between 1 and
-//     one past the text's last character (or the length limit's column for
-//     a long text), and leaves the expression as it was;
+//   - a refusal names its column N apart from the reason (which does not
+//     repeat it), N between 1 and one past the text's last character (or the
+//     length limit's column for a long text), and leaves the expression as
+//     it was;
 //   - an accepted text prints without blanks, and the printed text reads
 //     back as the same tree and prints the same again;
 //   - the position automaton of an accepted text builds, with one position
@@ -20,10 +21,6 @@ namespace {
 
 using fuzz_oracle::Require;
 
-bool EndsWith(const CString& text, const CString& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parser.Parse(text, e, reason)) {
     Require(parser.m_nErrorColumn >= 1);
     Require(parser.m_nErrorColumn <= static_cast<int>(size) + 1 || parser.m_nErrorColumn == MAX_EXPRESSION_LENGTH + 1);
-    Require(EndsWith(reason, " at column " + std::to_string(parser.m_nErrorColumn)) ||
-            reason.find("at most") != CString::npos);
+    Require(reason.find(" at column ") == CString::npos);
     Require(CExpressionPrinter().Print(e) == "a*");
     return 0;
   }

@@ -16,6 +16,7 @@
 #include "grammar/Grammar.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -121,6 +122,7 @@ void CGrammar::ResetLinearity() {
       ++kept;
     }
   }
+  assert(kept <= used);
   m_nProductions = kept;
   m_nLinearity = LIN_NONE;
 }

@@ -37,6 +37,7 @@
 #include "grammar/GrammarFile.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "grammar/ProductionEntry.h"
 #include "grammar/TypedCharacter.h"
@@ -125,13 +126,14 @@ class CGrammarFileReader {
     while (start <= text.size() && !Full()) {
       std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string::npos) end = text.size();
+      assert(start == 0 || start == 3 || text[start - 1] == '\n' || text[start - 1] == '\r');
       const CString raw = text.substr(start, end - start);
       if (!(end == text.size() && raw.empty())) ReadLine(line, raw);
       start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
       ++line;
     }
     if (Full()) {
-      m_errors.push_back({0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
+      m_errors.push_back({CString(), 0, 0, kStoppedNote + (" " + std::to_string(kMaxErrors) + " errors.")});
       return false;
     }
     Finish();
@@ -142,7 +144,7 @@ class CGrammarFileReader {
   CString m_strHeader;
 
  private:
-  void Error(int line, const CString& text) { m_errors.push_back({line, text}); }
+  void Error(int line, const CString& text) { m_errors.push_back({CString(), line, 0, text}); }
   // Reading stops here, within a line too: a line of a million '|' or
   // symbols must not make a million errors.
   bool Full() const { return m_errors.size() >= kMaxErrors; }
@@ -301,18 +303,19 @@ bool ReadGrammarText(const std::string& text, CGrammar& grammar, CString& header
                      std::vector<CGrammarFileError>& errors) {
   errors.clear();
   if (text.size() > MAX_GRAMMAR_FILE_BYTES) {
-    errors.push_back({0, "The file is too large for a grammar (" + std::to_string(text.size()) + " bytes; at most " +
-                             std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
+    errors.push_back({CString(), 0, 0,
+                      "The file is too large for a grammar (" + std::to_string(text.size()) + " bytes; at most " +
+                          std::to_string(MAX_GRAMMAR_FILE_BYTES) + ")."});
     return false;
   }
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos) {
-    errors.push_back({LineOf(text, nul), "the file holds a NUL byte: it is not a text file."});
+    errors.push_back({CString(), LineOf(text, nul), 0, "the file holds a NUL byte: it is not a text file."});
     return false;
   }
   const std::size_t invalid = FindInvalidUtf8(text);
   if (invalid != CString::npos) {
-    errors.push_back({LineOf(text, invalid), "the file is not UTF-8 text."});
+    errors.push_back({CString(), LineOf(text, invalid), 0, "the file is not UTF-8 text."});
     return false;
   }
   CGrammarFileReader reader(errors);
@@ -352,7 +355,7 @@ CString DescribeGrammarFileErrors(const std::vector<CGrammarFileError>& errors, 
   for (int i = 0; i < shown; ++i) {
     const CGrammarFileError& e = errors[static_cast<std::size_t>(i)];
     if (!text.empty()) text += "\n";
-    text += e.m_nLine > 0 ? "Line " + std::to_string(e.m_nLine) + ": " + e.m_strText : e.m_strText;
+    text += e.WindowText();
   }
   // When reading stopped early, its note comes last and the errors beyond
   // it were never counted: the count is a lower bound then.

@@ -17,17 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "base/InputError.h"
 #include "grammar/Grammar.h"
 
 // The largest grammar file read: a full grammar of 100 productions of 256
 // characters with generous comments is far smaller.
 constexpr std::size_t MAX_GRAMMAR_FILE_BYTES = 1024 * 1024;
 
-// One reason a file is refused; line 0 speaks of the whole file.
-struct CGrammarFileError {
-  int m_nLine = 0;
-  CString m_strText;
-};
+// One reason a file is refused; line 0 speaks of the whole file.  The
+// reader leaves the source empty: whoever read the bytes names them.
+using CGrammarFileError = CInputError;
 
 // Reads the text of a grammar file.  True when it is a whole, valid
 // grammar: then `grammar` holds it and `header` the comment and blank lines

@@ -30,6 +30,8 @@
 // the rest and the completion flag are left as they were.
 #include "grammar/Production.h"
 
+#include <cassert>
+
 #include "grammar/ProductionParser.h"
 
 void CProduction::SetFromText(const CString& text) {
@@ -134,6 +136,7 @@ bool CProduction::Consume(CString& rest, bool& complete, char& variable) const {
   while (i < last && i < rest.size() && right[i] == rest[i]) {
     ++i;
   }
+  assert(right.compare(0, i, rest, 0, i) == 0);
   if (!IsVariableSymbol(right[i])) {
     return false;
   }

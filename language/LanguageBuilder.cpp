@@ -7,11 +7,8 @@
 // disagree about a grammar.  A left-linear grammar goes through its own
 // construction (language/LeftLinearNfa.h).  An expression goes through its
 // position automaton (expression/GlushkovAutomaton.h), which has no empty
-// moves, numbered as it is.  A DFA record is read the same
-// way as an NFA, so a missing transition is an empty set, which the subset
-// construction turns into the dead state.  All of them then go through the
-// one subset construction without the display limit
-// (language/LanguageSubsets.h).
+// moves, numbered as it is.  All of them then go through the one subset
+// construction without the display limit (language/LanguageSubsets.h).
 //
 // Any other construction that numbers its own states (the conversions'
 // graphs of linear grammars) hands its moves to FromMoves.
@@ -48,17 +45,6 @@ bool CLanguageBuilder::FromGrammar(const CGrammar& grammar, CLanguageDfa& dfa, C
     reason = "The grammar is neither right-linear nor left-linear.";
     return false;
   }
-  return CLanguageSubsets::Construct(form, finals, symbols, limits, dfa, reason);
-}
-
-bool CLanguageBuilder::FromDfa(const CDfa& record, CLanguageDfa& dfa, CString& reason, const CLanguageLimits& limits) {
-  if (record.m_bTruncated) {
-    reason = "The DFA was cut short at " + std::to_string(MAX_DFA_STATES) + " states and is not complete.";
-    return false;
-  }
-  const CIntegerNfa form = CIntegerNfa::FromRecords(record);
-  const std::vector<char> finals = form.Finals(record);
-  const CString symbols(record.m_symbols.begin(), record.m_symbols.end());
   return CLanguageSubsets::Construct(form, finals, symbols, limits, dfa, reason);
 }
 

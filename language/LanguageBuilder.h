@@ -1,10 +1,10 @@
-// The compact complete DFA of a grammar (right- or left-linear) or of a DFA
-// record, with no limit on its size but a budget against run-away growth.
+// The compact complete DFA of a grammar (right- or left-linear), of an
+// expression or of numbered moves, with no limit on its size but a budget
+// against run-away growth.
 #pragma once
 
 #include <vector>
 
-#include "automata/Dfa.h"
 #include "automata/construct/IntegerNfa.h"
 #include "expression/Expression.h"
 #include "expression/GlushkovAutomaton.h"
@@ -20,13 +20,6 @@ class CLanguageBuilder {
   // `limits`.
   static bool FromGrammar(const CGrammar& grammar, CLanguageDfa& dfa, CString& reason,
                           const CLanguageLimits& limits = CLanguageLimits());
-  // The DFA of a DFA record: its alphabet, start, final flags and
-  // transitions; a missing transition leads to a dead state.  False, with the
-  // reason, for a record the subset construction cut short, or one that
-  // exceeds `limits` (a record with several targets per move is read as an
-  // NFA).
-  static bool FromDfa(const CDfa& record, CLanguageDfa& dfa, CString& reason,
-                      const CLanguageLimits& limits = CLanguageLimits());
   // The DFA of an NFA without empty moves: states 0 .. states - 1, `start`
   // the start (or -1), each move reading the symbol at its index of
   // `symbols`, `finals` per state.  False, with the reason, when it exceeds

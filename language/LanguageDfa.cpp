@@ -10,6 +10,7 @@
 #include "language/LanguageDfa.h"
 
 #include <algorithm>
+#include <cassert>
 
 int CLanguageDfa::SymbolIndex(char symbol) const {
   const auto at = std::lower_bound(m_alphabet.begin(), m_alphabet.end(), symbol, [](char a, char b) {
@@ -34,6 +35,7 @@ bool CLanguageDfa::Accepts(const CString& text) const {
 }
 
 CLanguageDfa CLanguageDfa::OverAlphabet(const CString& alphabet) const {
+  // A copy with columns added, O(n k).
   CLanguageDfa result;
   result.m_alphabet = alphabet;
   result.m_nStates = m_nStates;
@@ -70,6 +72,7 @@ CLanguageDfa CLanguageDfa::OverAlphabet(const CString& alphabet) const {
           old < 0 || q >= m_nStates ? dead : Next(q, old);
     }
   }
+  assert(result.m_next.size() == static_cast<std::size_t>(result.m_nStates) * alphabet.size());
   return result;
 }
 
@@ -116,6 +119,7 @@ std::vector<char> CLanguageDfa::CanReachFinal() const {
   while (!stack.empty()) {
     const int q = stack.back();
     stack.pop_back();
+    assert(reaches[at(q)] == 1);
     for (int s = begin[at(q)]; s < begin[at(q) + 1]; ++s) {
       const int p = sources[at(s)];
       if (reaches[at(p)] == 0) {

@@ -13,6 +13,7 @@
 #include "automata/minimize/EquivalenceBlocks.h"
 
 CLanguageDfa CLanguageMinimizer::Minimize(const CLanguageDfa& dfa) {
+  // Hopcroft 1971 partition refinement, O(k n log n).
   const int n = dfa.m_nStates;
   const int k = dfa.Symbols();
   const auto at = [](long long i) { return static_cast<std::size_t>(i); };

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 void CLeftLinearNfa::Build(const CGrammar& grammar, CIntegerNfa& form, std::vector<char>& finals, CString& symbols) {
+  // One state per variable and a chain per word, read forwards; O(P L).
   const int terminals = std::clamp(grammar.m_nTerminals, 0, MAX_SYMBOLS);
   const int variables = std::clamp(grammar.m_nVariables, 0, MAX_SYMBOLS);
   const int productions = std::clamp(grammar.m_nProductions, 0, MAX_PRODUCTIONS);

@@ -2,8 +2,7 @@
 // target, written, synced and closed, then renamed over the target and the
 // folder synced.  (Qt's QSaveFile was not enough: for a small file it
 // writes only at commit(), and a full disk there went unreported.)  Reading
-// opens without blocking and checks the opened file itself, so a file
-// swapped for a FIFO between the check and the open is still refused.
+// is plain POSIX too and lives below the window library (base/FileRead.h).
 #include "winlib/FileIO.h"
 
 #include <fcntl.h>
@@ -240,51 +239,6 @@ bool CanWriteFile(const CString& path, CString& reason) {
 bool IsRegularFile(const CString& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool ReadRegularFile(const CString& path, std::size_t maxBytes, std::string& bytes, CString& reason) {
-  bytes.clear();
-  struct stat info {};
-  if (path.empty() || ::stat(path.c_str(), &info) != 0) {
-    reason = path.empty() ? CString("No file name was given.") : ErrnoText(errno);
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    reason = S_ISDIR(info.st_mode) ? "It is a folder, not a file." : "It is not a regular file.";
-    return false;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    reason = ErrnoText(errno);
-    return false;
-  }
-  CFdCloser closer(fd);
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    reason = "It is not a regular file.";
-    return false;
-  }
-  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-    reason = "The file is too large (more than " + std::to_string(maxBytes) + " bytes).";
-    return false;
-  }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = ErrnoText(errno);
-      bytes.clear();
-      return false;
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      reason = "The file is too large (more than " + std::to_string(maxBytes) + " bytes).";
-      bytes.clear();
-      return false;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 CString LowerFileExtension(const CString& path) {

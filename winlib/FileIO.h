@@ -1,11 +1,9 @@
-// Reading and writing whole files safely.
+// Writing whole files safely (reading them is base/FileRead.h's).
 //
 // Writing goes to a temporary file beside the target, which is renamed over
 // it only once everything is written: a failed save (a full disk, a folder
 // that cannot be written) leaves the old file exactly as it was and no half
-// file behind.  Reading takes regular files only: a folder, a FIFO or a
-// device (or a link to one) is refused without being read, so it can never
-// block the program.
+// file behind.
 #pragma once
 
 #include <cstddef>
@@ -24,11 +22,6 @@ bool WriteFileAtomically(const CString& path, const std::string& bytes, CString&
 // is a device or FIFO), for a writer that must say so before it starts;
 // false with `reason`.  Nothing is left behind.
 bool CanWriteFile(const CString& path, CString& reason);
-
-// Reads the whole regular file `path` into `bytes`.  False, with `reason`,
-// when it does not exist, cannot be read, is not a regular file, or is
-// larger than `maxBytes`.
-bool ReadRegularFile(const CString& path, std::size_t maxBytes, std::string& bytes, CString& reason);
 
 // True when `path` names a regular file (following links); checked without
 // opening it.

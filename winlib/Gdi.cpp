@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <string>
 
-#include "winlib/FileIO.h"
+#include "base/FileRead.h"
 #include "winlib/Resources.h"
 #include "winlib/WndImpl.h"
 

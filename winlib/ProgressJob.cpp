@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,16 +23,11 @@
 #include <thread>
 #include <vector>
 
+#include "winlib/ProgressSeam.h"
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
 namespace {
-
-int g_delayForTests = -1;
-std::function<void(const CString&)> g_shownHook;
-// The progress window shown now: a plain pointer, set only while the
-// window (on RunWithProgress's stack) is in its exec().
-QDialog* g_shown = nullptr;
 
 // Threads of cancelled jobs, with their done flags.
 struct CLeftJob {
@@ -61,17 +55,9 @@ CLeftJobs& LeftJobs() {
 
 }  // namespace
 
-void SetProgressDelayForTests(int milliseconds) { g_delayForTests = milliseconds; }
-void SetProgressShownHookForTests(std::function<void(const CString&)> hook) { g_shownHook = std::move(hook); }
-
-bool PressEscInProgressWindow() {
-  if (g_shown == nullptr || !g_shown->isVisible()) return false;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-  QWidget* target = g_shown->focusWidget() != nullptr ? g_shown->focusWidget() : g_shown;
-  QApplication::sendEvent(target, &press);
-  QApplication::sendEvent(target, &release);
-  return true;
+CProgressSeam& ProgressSeam() {
+  static CProgressSeam seam;
+  return seam;
 }
 
 JobOutcome RunWithProgress(CWnd* pParent, const CString& text, std::function<void()> job) {
@@ -81,7 +67,8 @@ JobOutcome RunWithProgress(CWnd* pParent, const CString& text, std::function<voi
     job();
     done->store(true);
   });
-  const int delay = g_delayForTests >= 0 ? g_delayForTests : kProgressDelayMs;
+  CProgressSeam& seam = ProgressSeam();
+  const int delay = seam.m_nDelayMs >= 0 ? seam.m_nDelayMs : kProgressDelayMs;
   const auto start = std::chrono::steady_clock::now();
   const auto elapsed = [&start]() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
@@ -115,14 +102,16 @@ JobOutcome RunWithProgress(CWnd* pParent, const CString& text, std::function<voi
     if (done->load()) dialog.accept();
   });
   poll.start(15);
-  g_shown = &dialog;
-  if (g_shownHook) {
+  // The window shown now: a plain pointer, set only while the window (on
+  // this stack) is in its exec().
+  seam.m_pShown = &dialog;
+  if (seam.m_shownHook) {
     QTimer::singleShot(0, &dialog, [text]() {
-      if (g_shownHook) g_shownHook(text);
+      if (ProgressSeam().m_shownHook) ProgressSeam().m_shownHook(text);
     });
   }
   const int result = dialog.exec();
-  g_shown = nullptr;
+  seam.m_pShown = nullptr;
   if (result == QDialog::Accepted) {
     worker.join();
     return JobOutcome::Done;

@@ -28,12 +28,3 @@ constexpr int kProgressDelayMs = 200;
 // the job has finished (it has then run completely); Cancelled when the
 // user cancelled first (the job may still be running).
 JobOutcome RunWithProgress(CWnd* pParent, const CString& text, std::function<void()> job);
-
-// For tests: the delay before the progress window shows (kProgressDelayMs
-// unless set; a negative value restores it), and a function called once the
-// progress window is shown, with its text.
-void SetProgressDelayForTests(int milliseconds);
-void SetProgressShownHookForTests(std::function<void(const CString&)> hook);
-// For tests: presses Esc in the progress window shown now, as the keyboard
-// would; false when none is shown.
-bool PressEscInProgressWindow();

@@ -44,12 +44,14 @@ void CNewExpressionDlg::OnOK() {
   if (!UpdateData(true)) return;
   CExpressionParser parser;
   CExpression expression;
-  CString reason;
-  if (!parser.Parse(m_strExpression, expression, reason)) {
-    MessageBox("The expression cannot be read: " + reason + ".\nNothing was changed.", kCaption, MB_OK | MB_ICONERROR);
+  CInputError error;
+  if (!parser.Parse(m_strExpression, expression, error)) {
+    MessageBox("The expression cannot be read: " + error.WindowText() + ".\nNothing was changed.", kCaption,
+               MB_OK | MB_ICONERROR);
     PutCursorAtColumn(parser.m_nErrorColumn);
     return;
   }
+  CString reason;
   CGrammar grammar;
   if (!ExpressionToGrammar(expression, grammar, reason)) {
     MessageBox(reason + "\nNothing was changed.", kCaption, MB_OK | MB_ICONERROR);

@@ -1,8 +1,9 @@
-// The comparison itself is the language layer's (CLanguageComparison: a
+// The operands are loaded and compared by the language layer, the same way
+// orvex-cli compare does (COperandLoader, CompareMinimalLanguages: a
 // product of the two minimal DFAs over the union of both alphabets, so a
 // terminal known to one side only is simply a string the other never
-// derives).  This window reads the operands, refuses those that do not
-// parse without touching the answer shown, and words the answer.
+// derives).  This window refuses operands that do not load without
+// touching the answer shown, and words the answer.
 //
 // The counterexample's derivation is searched in the grammar that holds it
 // (CGrammar::Derives) and handed to the derivation tree window as a run of
@@ -15,11 +16,13 @@
 #include "app/main/MainDlg.h"
 #include "app/res/LanguageTemplates.h"
 #include "app/res/ResourceIds.h"
+#include "base/FileRead.h"
+#include "base/ShownString.h"
 #include "expression/ExpressionParser.h"
 #include "grammar/GrammarFile.h"
 #include "language/LanguageBuilder.h"
+#include "language/OperandComparison.h"
 #include "winlib/FileDialog.h"
-#include "winlib/FileIO.h"
 
 namespace {
 
@@ -33,14 +36,6 @@ const CCommandEntry<CCompareDlg> kCommands[] = {
     {IDC_COMPARE_RUN, &CCompareDlg::OnRunOnDfa},
     {IDC_COMPARE_CLOSE, &CCompareDlg::OnCancel},
 };
-
-// A string as the answers write it: the empty string as "@".
-CString Written(const CString& text) { return text.empty() ? CString("@") : text; }
-
-CString FileNameOf(const CString& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == CString::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -74,13 +69,13 @@ void CCompareDlg::Refuse(const CString& text) {
   MessageBox(text + "\nNothing was changed.", kCaption, MB_OK | MB_ICONERROR);
 }
 
-bool CCompareDlg::ReadWorkingGrammar(CGrammar& grammar, CLanguageDfa& dfa) {
+bool CCompareDlg::ReadWorkingGrammar(COperand& operand) {
   CMainDlg* owner = Owner();
   if (owner == nullptr) return false;
   if (!owner->HaveGrammar(kCaption)) return false;
-  grammar = owner->m_grammar;
+  operand.m_grammar = owner->m_grammar;
   CString reason;
-  if (!CLanguageBuilder::FromGrammar(grammar, dfa, reason)) {
+  if (!CLanguageBuilder::MinimalFromGrammar(operand.m_grammar, operand.m_dfa, reason)) {
     Refuse("Orvex cannot compare this grammar: " + reason);
     return false;
   }
@@ -94,28 +89,7 @@ void CCompareDlg::OnCompareExpression() {
     Refuse("Type an expression to compare with, such as (a+b)*abb, or choose Compare File.");
     return;
   }
-  CExpressionParser parser;
-  CExpression expression;
-  CString reason;
-  if (!parser.Parse(text, expression, reason)) {
-    Refuse("The expression does not parse: " + reason + ".");
-    return;
-  }
-  CLanguageDfa second;
-  if (!CLanguageBuilder::MinimalFromExpression(expression, second, reason)) {
-    Refuse("Orvex cannot compare with the expression: " + reason);
-    return;
-  }
-  CGrammar first;
-  CLanguageDfa firstDfa;
-  if (!ReadWorkingGrammar(first, firstDfa)) return;
-  m_result = CLanguageComparison::Compare(firstDfa, second);
-  m_first = first;
-  m_second = CGrammar();
-  m_bSecondIsExpression = true;
-  m_strSecondName = text;
-  m_bHaveResult = true;
-  ShowResult();
+  CompareWith({EOperandKind::Expression, text});
 }
 
 void CCompareDlg::OnCompareFile() {
@@ -125,33 +99,30 @@ void CCompareDlg::OnCompareFile() {
   CompareWithFile(dialog.GetPathName());
 }
 
-bool CCompareDlg::CompareWithFile(const CString& path) {
-  std::string bytes;
-  CString reason;
-  if (!ReadRegularFile(path, MAX_GRAMMAR_FILE_BYTES, bytes, reason)) {
-    Refuse("Orvex cannot read " + path + ":\n" + reason);
+bool CCompareDlg::CompareWithFile(const CString& path) { return CompareWith({EOperandKind::GrammarFile, path}); }
+
+bool CCompareDlg::CompareWith(const COperandSource& source) {
+  const bool expression = source.m_kind == EOperandKind::Expression;
+  COperand second;
+  std::vector<CInputError> errors;
+  if (!COperandLoader().LoadLanguage(source, second, errors)) {
+    const CInputError& first = errors.front();
+    if (expression && first.m_nColumn > 0) {
+      Refuse("The expression does not parse: " + first.WindowText() + ".");
+    } else if (expression) {
+      Refuse("Orvex cannot compare with the expression: " + first.m_strText);
+    } else {
+      Refuse("Orvex cannot compare with " + source.m_strText + ":\n" + DescribeGrammarFileErrors(errors));
+    }
     return false;
   }
-  CGrammar other;
-  CString header;
-  std::vector<CGrammarFileError> errors;
-  if (!ReadGrammarText(bytes, other, header, errors)) {
-    Refuse("Orvex cannot compare with " + path + ":\n" + DescribeGrammarFileErrors(errors));
-    return false;
-  }
-  CLanguageDfa second;
-  if (!CLanguageBuilder::FromGrammar(other, second, reason)) {
-    Refuse("Orvex cannot compare with " + path + ":\n" + reason);
-    return false;
-  }
-  CGrammar first;
-  CLanguageDfa firstDfa;
-  if (!ReadWorkingGrammar(first, firstDfa)) return false;
-  m_result = CLanguageComparison::Compare(firstDfa, second);
-  m_first = first;
-  m_second = other;
-  m_bSecondIsExpression = false;
-  m_strSecondName = FileNameOf(path);
+  COperand first;
+  if (!ReadWorkingGrammar(first)) return false;
+  m_result = CompareMinimalLanguages(first.m_dfa, second.m_dfa);
+  m_first = first.m_grammar;
+  m_second = second.m_grammar;
+  m_bSecondIsExpression = expression;
+  m_strSecondName = expression ? source.m_strText : FileNameOf(source.m_strText);
   m_bHaveResult = true;
   ShowResult();
   return true;
@@ -167,21 +138,22 @@ void CCompareDlg::ShowResult() {
     if (r.m_bEquivalent) {
       verdict = "Equivalent.";
     } else if (r.m_nSide == SIDE_FIRST) {
-      verdict = "Not equivalent: \"" + Written(r.m_strCounterexample) + "\" is derived by this grammar but not by " +
+      verdict = "Not equivalent: \"" + ShownString(r.m_strCounterexample) +
+                "\" is derived by this grammar but not by " +
                 (m_bSecondIsExpression ? CString("the expression") : m_strSecondName) + ".";
     } else if (m_bSecondIsExpression) {
-      verdict = "Not equivalent: \"" + Written(r.m_strCounterexample) +
+      verdict = "Not equivalent: \"" + ShownString(r.m_strCounterexample) +
                 "\" matches the expression but is not derived by this grammar.";
     } else {
-      verdict = "Not equivalent: \"" + Written(r.m_strCounterexample) + "\" is derived by " + m_strSecondName +
+      verdict = "Not equivalent: \"" + ShownString(r.m_strCounterexample) + "\" is derived by " + m_strSecondName +
                 " but not by this grammar.";
     }
     firstInSecond = r.m_bFirstInSecond ? "Every string of this grammar is in " + other + "."
                                        : "Not every string of this grammar is in " + other + ": \"" +
-                                             Written(r.m_strFirstOnly) + "\" is not.";
+                                             ShownString(r.m_strFirstOnly) + "\" is not.";
     secondInFirst = r.m_bSecondInFirst ? "Every string of " + other + " is in this grammar."
                                        : "Not every string of " + other + " is in this grammar: \"" +
-                                             Written(r.m_strSecondOnly) + "\" is not.";
+                                             ShownString(r.m_strSecondOnly) + "\" is not.";
   } else {
     verdict = "Type an expression, or choose a grammar file, to compare with the working grammar.";
   }
@@ -197,7 +169,7 @@ void CCompareDlg::OnShowDerivation() {
   if (!m_bHaveResult || m_result.m_bEquivalent) return;
   const CString& text = m_result.m_strCounterexample;
   if (m_result.m_nSide == SIDE_SECOND && m_bSecondIsExpression) {
-    MessageBox("\"" + Written(text) +
+    MessageBox("\"" + ShownString(text) +
                    "\" comes from the expression, and an expression has no derivation tree.\n"
                    "Run on DFA shows where this grammar's DFA rejects it.",
                kCaption, MB_OK | MB_ICONINFORMATION);
@@ -209,5 +181,6 @@ void CCompareDlg::OnShowDerivation() {
 
 void CCompareDlg::OnRunOnDfa() {
   if (!m_bHaveResult || m_result.m_bEquivalent) return;
-  if (CMainDlg* owner = Owner()) owner->RunOnDfaWindow(m_result.m_strCounterexample);
+  // On the working grammar as it was compared, whatever it is now.
+  if (CMainDlg* owner = Owner()) owner->RunOnDfaOf(m_first, m_result.m_strCounterexample);
 }

@@ -3,7 +3,7 @@
 // shortest string that tells them apart (the first in alphabetical order
 // among the shortest), with inclusion both ways.  Show Derivation draws that
 // string's derivation tree from the grammar that derives it; Run on DFA
-// steps it through the working grammar's DFA window.
+// steps it through the DFA of the working grammar as it was compared.
 //
 // The window keeps copies of both grammars as they were compared, so its
 // buttons answer for the comparison shown even after the working grammar
@@ -13,6 +13,7 @@
 
 #include "grammar/Grammar.h"
 #include "language/LanguageComparison.h"
+#include "language/OperandLoader.h"
 #include "winlib/Dialog.h"
 
 class CMainDlg;
@@ -38,13 +39,13 @@ class CCompareDlg : public CDialog {
   void OnShowDerivation();
   void OnRunOnDfa();
 
-  // The last comparison: valid once HasResult().
-  bool HasResult() const { return m_bHaveResult; }
-  const CLanguageComparisonResult& GetResult() const { return m_result; }
-
  private:
-  // The working grammar and its DFA; false after telling why not.
-  bool ReadWorkingGrammar(CGrammar& grammar, CLanguageDfa& dfa);
+  // The working grammar and its language's minimal DFA; false after telling
+  // why not.
+  bool ReadWorkingGrammar(COperand& operand);
+  // Compares the working grammar with the operand of `source`; false, after
+  // telling why, when either cannot be compared.
+  bool CompareWith(const COperandSource& source);
   void ShowResult();
   void Refuse(const CString& text);
   CMainDlg* Owner() const;

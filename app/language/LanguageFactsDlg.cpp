@@ -1,15 +1,16 @@
-// The facts come from the language layer (CLanguageFacts over the minimal
-// DFA); this file only words them.  The first strings are searched within
-// the layer's budget: a language whose first strings lie beyond it shows
-// those found, followed by a note.
+// The facts come from the language layer's report (language/FactsReport.h,
+// the one orvex-cli facts prints); this file only words them.  The first
+// strings are searched within the layer's budget: a language whose first
+// strings lie beyond it shows those found, followed by the note.
 #include "app/language/LanguageFactsDlg.h"
 
 #include <string>
 
 #include "app/res/LanguageTemplates.h"
 #include "app/res/ResourceIds.h"
+#include "base/ShownString.h"
+#include "language/FactsReport.h"
 #include "language/LanguageBuilder.h"
-#include "language/LanguageFacts.h"
 
 namespace {
 
@@ -26,29 +27,26 @@ CString Plural(const CString& count, const char* one, const char* many) {
 bool DescribeLanguage(const CGrammar& grammar, CLanguageFactsText& facts, CString& reason) {
   CLanguageDfa dfa;
   if (!CLanguageBuilder::MinimalFromGrammar(grammar, dfa, reason)) return false;
-  const CLanguageFacts answers(dfa);
-  CBigCount total;
-  if (answers.IsEmpty()) {
+  const CFactsReport report = ReportFacts(dfa);
+  if (report.m_bEmpty) {
     facts.m_strKind = "The language is empty: the grammar derives no string.";
-  } else if (answers.Count(total)) {
-    facts.m_strKind = "The language is finite: " + Plural(total.ToString(), "string.", "strings.");
+  } else if (report.m_bFinite) {
+    facts.m_strKind = "The language is finite: " + Plural(report.m_count.ToString(), "string.", "strings.");
   } else {
     facts.m_strKind = "The language is infinite.";
   }
-  facts.m_strStates = "Its minimal DFA has " + Plural(std::to_string(dfa.m_nStates), "state", "states") +
+  facts.m_strStates = "Its minimal DFA has " + Plural(std::to_string(report.m_nMinimalStates), "state", "states") +
                       " (a dead state included, if any).";
-  std::vector<CString> first;
-  CString why;
-  const bool all = answers.FirstStrings(FACTS_FIRST_STRINGS + 1, first, why);
   facts.m_strFirst.clear();
-  for (std::size_t i = 0; i < first.size() && i < static_cast<std::size_t>(FACTS_FIRST_STRINGS); ++i) {
-    facts.m_strFirst += (i == 0 ? "" : ", ") + (first[i].empty() ? CString("@") : first[i]);
+  for (std::size_t i = 0; i < report.m_first.size(); ++i) {
+    facts.m_strFirst += (i == 0 ? "" : ", ") + ShownString(report.m_first[i]);
   }
-  if (first.size() > static_cast<std::size_t>(FACTS_FIRST_STRINGS)) facts.m_strFirst += ", ...";
-  if (!all) facts.m_strFirst += (first.empty() ? "(" : " (") + why + ")";
-  if (first.empty() && all) facts.m_strFirst = "(none)";
+  if (report.m_bMoreStrings) facts.m_strFirst += ", ...";
+  const bool cut = !report.m_strFirstNote.empty();
+  if (cut) facts.m_strFirst += (report.m_first.empty() ? "(" : " (") + report.m_strFirstNote + ")";
+  if (report.m_first.empty() && !cut) facts.m_strFirst = "(none)";
   facts.m_counts.clear();
-  for (const CBigCount& count : answers.CountsByLength(FACTS_LONGEST)) facts.m_counts.push_back(count.ToString());
+  for (const CBigCount& count : report.m_counts) facts.m_counts.push_back(count.ToString());
   return true;
 }
 

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "grammar/Grammar.h"
+#include "language/FactsReport.h"
 #include "winlib/Dialog.h"
 #include "winlib/ListCtrl.h"
-
-constexpr int FACTS_FIRST_STRINGS = 20;  // strings listed in order
-constexpr int FACTS_LONGEST = 10;        // the counts go up to this length
 
 // The facts as the window writes them, made from a grammar (no window
 // needed): the tests read them here.

@@ -11,6 +11,7 @@
 #include "app/main/MainDlg.h"
 #include "app/res/LanguageTemplates.h"
 #include "app/res/ResourceIds.h"
+#include "language/OperandLoader.h"
 #include "winlib/Clipboard.h"
 #include "winlib/FileDialog.h"
 #include "winlib/FileIO.h"
@@ -45,23 +46,14 @@ const CCommandEntry<CMultipleRunDlg> kCommands[] = {
 CMultipleRunDlg::CMultipleRunDlg(CWnd* pParent) : CDialog(IDD_MULTIPLE_RUN, pParent) {}
 
 void CMultipleRunDlg::Show(const CGrammar& grammar, CMainDlg* owner) {
-  if (!SetGrammar(grammar)) return;
+  m_table.SetGrammar(grammar);
+  m_grammar = grammar;
   if (IsWindow()) {
     Refresh();
     SetFocus();
     return;
   }
   if (Create(owner)) ShowWindow(SW_SHOW);
-}
-
-bool CMultipleRunDlg::SetGrammar(const CGrammar& grammar) {
-  CString reason;
-  if (!m_table.SetGrammar(grammar, reason)) {
-    MessageBox("Orvex cannot run strings on this grammar: " + reason, kCaption, MB_OK | MB_ICONERROR);
-    return false;
-  }
-  m_grammar = grammar;
-  return true;
 }
 
 bool CMultipleRunDlg::OnInitDialog() {
@@ -179,18 +171,13 @@ void CMultipleRunDlg::OnLoad() {
 }
 
 bool CMultipleRunDlg::LoadFile(const CString& path) {
-  std::string bytes;
-  CString reason;
-  if (!ReadRegularFile(path, MAX_STRINGS_FILE_BYTES, bytes, reason)) {
-    MessageBox("Orvex cannot read " + path + ":\n" + reason + "\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
-    return false;
-  }
   std::vector<CRunString> strings;
-  int line = 0;
-  if (!ReadStringsText(bytes, strings, line, reason)) {
-    MessageBox("Orvex cannot load " + path + (line > 0 ? ", line " + std::to_string(line) : CString()) + ":\n" +
-                   reason + "\nNothing was added.",
-               kCaption, MB_OK | MB_ICONERROR);
+  CInputError error;
+  CString reason;
+  if (!COperandLoader().LoadStrings(path, strings, error)) {
+    reason = error.m_nLine > 0 ? "Orvex cannot load " + path + ", line " + std::to_string(error.m_nLine) + ":\n"
+                               : "Orvex cannot load " + path + ":\n";
+    MessageBox(reason + error.m_strText + "\nNothing was added.", kCaption, MB_OK | MB_ICONERROR);
     return false;
   }
   if (!m_table.Add(strings, reason)) {
@@ -243,6 +230,6 @@ void CMultipleRunDlg::ShowRow(int row) {
   if (r.m_bAccepted) {
     owner->ShowDerivationOf(m_grammar, r.m_strText);
   } else {
-    owner->RunOnDfaWindow(r.m_strText);
+    owner->RunOnDfaOf(m_grammar, r.m_strText);
   }
 }

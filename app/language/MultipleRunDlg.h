@@ -3,7 +3,8 @@
 // many came out as expected.  Strings are typed (or pasted) into the field,
 // a line of the strings-file format each, or loaded from a strings file;
 // a double-click (or Show) on a row draws its derivation tree when it is
-// accepted and runs it on the DFA window when it is rejected.  The table
+// accepted and runs it on the grammar's DFA when it is rejected (a
+// left-linear grammar's converted to right-linear, as orvex-cli show does).  The table
 // saves as CSV.  Refused input (a file that is not a strings file, too
 // many strings) leaves the table as it was.  Clear asks first.  The window
 // can be resized: the table takes the room, its String column the width.
@@ -26,11 +27,8 @@ class CMultipleRunDlg : public CDialog {
   CListCtrl m_lstRuns;
 
   // Opens the window with `owner` (or brings the open one forward), the
-  // rows judged again by `grammar`, which must have a language automaton.
+  // rows judged again by `grammar`.
   void Show(const CGrammar& grammar, CMainDlg* owner);
-  // Judges the rows by `grammar` from now on; false (after telling why)
-  // when it cannot judge.
-  bool SetGrammar(const CGrammar& grammar);
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -1,46 +1,11 @@
-// Judging a string is one walk over the DFA's dense table, stopping at the
-// first state from which no final state is reachable (computed once per
-// grammar by a backward search), so a table of 10,000 strings of 100
-// symbols is judged in about a million look-ups.
+// The rows, their cells and their CSV; the judging is the model's.
 #include "app/language/MultipleRunTable.h"
 
 #include <string>
 
-#include "language/LanguageBuilder.h"
+#include "base/ShownString.h"
 
 namespace {
-
-// Marks the states from which a final state can be reached: a backward
-// search from the final states over the reversed moves.
-std::vector<char> LiveStates(const CLanguageDfa& dfa) {
-  const int n = dfa.m_nStates;
-  const int k = dfa.Symbols();
-  std::vector<std::vector<int>> into(static_cast<std::size_t>(n));
-  for (int q = 0; q < n; ++q) {
-    for (int c = 0; c < k; ++c) into[static_cast<std::size_t>(dfa.Next(q, c))].push_back(q);
-  }
-  std::vector<char> live(static_cast<std::size_t>(n), 0);
-  std::vector<int> work;
-  for (int q = 0; q < n; ++q) {
-    if (dfa.IsFinal(q)) {
-      live[static_cast<std::size_t>(q)] = 1;
-      work.push_back(q);
-    }
-  }
-  // Invariant: every state on `work` is marked live, and every state marked
-  // live is on `work` or has had its predecessors marked.
-  while (!work.empty()) {
-    const int q = work.back();
-    work.pop_back();
-    for (const int p : into[static_cast<std::size_t>(q)]) {
-      if (live[static_cast<std::size_t>(p)] == 0) {
-        live[static_cast<std::size_t>(p)] = 1;
-        work.push_back(p);
-      }
-    }
-  }
-  return live;
-}
 
 // A CSV field: quoted when it holds a comma, a quote or a blank at an end.
 CString CsvField(const CString& text) {
@@ -60,37 +25,15 @@ const char kCross[] = "\xE2\x9C\x97";  // ✗
 
 }  // namespace
 
-bool CMultipleRunTable::SetGrammar(const CGrammar& grammar, CString& reason) {
-  CLanguageDfa dfa;
-  if (!CLanguageBuilder::FromGrammar(grammar, dfa, reason)) return false;
-  m_dfa = std::move(dfa);
-  m_symbol.assign(256, -1);
-  for (int c = 0; c < m_dfa.Symbols(); ++c) m_symbol[static_cast<unsigned char>(m_dfa.m_alphabet[c])] = c;
-  m_live = LiveStates(m_dfa);
+void CMultipleRunTable::SetGrammar(const CGrammar& grammar) {
+  m_judge = std::make_unique<CStringJudge>(grammar);
   for (CRow& row : m_rows) Judge(row);
-  return true;
 }
 
 void CMultipleRunTable::Judge(CRow& row) const {
-  row.m_bAccepted = false;
-  row.m_nSteps = 0;
-  if (m_dfa.m_nStates == 0) return;
-  const int k = m_dfa.Symbols();
-  int state = m_dfa.m_start;
-  int steps = 0;
-  for (const char ch : row.m_strText) {
-    if (m_live[static_cast<std::size_t>(state)] == 0) break;
-    const int symbol = m_symbol[static_cast<unsigned char>(ch)];
-    if (symbol < 0) {
-      state = -1;
-      break;
-    }
-    state =
-        m_dfa.m_next[static_cast<std::size_t>(state) * static_cast<std::size_t>(k) + static_cast<std::size_t>(symbol)];
-    ++steps;
-  }
-  row.m_nSteps = steps;
-  row.m_bAccepted = state >= 0 && steps == static_cast<int>(row.m_strText.size()) && m_dfa.IsFinal(state);
+  const CJudgement judgement = m_judge ? m_judge->Judge(row.m_strText) : CJudgement();
+  row.m_bAccepted = judgement.m_bAccepted;
+  row.m_nSteps = judgement.m_nSteps;
 }
 
 bool CMultipleRunTable::Add(const std::vector<CRunString>& strings, CString& reason) {
@@ -102,7 +45,7 @@ bool CMultipleRunTable::Add(const std::vector<CRunString>& strings, CString& rea
   for (const CRunString& s : strings) {
     CRow row;
     row.m_strText = s.m_strText;
-    row.m_strWritten = s.m_strText.empty() ? CString("@") : s.m_strText;
+    row.m_strWritten = ShownString(s.m_strText);
     row.m_nExpected = s.m_nExpected;
     Judge(row);
     m_rows.push_back(std::move(row));

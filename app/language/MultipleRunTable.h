@@ -4,19 +4,21 @@
 // shows, so ten thousand rows cost no more to show than ten.  No window
 // here: the tests and the benchmark use it alone.
 //
-// Strings are judged on the complete DFA of the grammar's language
-// (CLanguageBuilder::FromGrammar, for right- and left-linear grammars
-// alike): one table look-up per symbol.  A run stops where no final state
-// can be reached any more (a symbol the grammar does not know, or a dead
-// state), so Steps is the number of symbols read before the answer was
+// Strings are judged by the model's judge (language/StringJudge.h), the one
+// orvex-cli run uses, so both answer alike for every grammar: on the
+// complete DFA of the grammar's language, one table look-up per symbol,
+// for right- and left-linear grammars alike.  A run stops where no final
+// state can be reached any more (a symbol the grammar does not know, or a
+// dead state), so Steps is the number of symbols read before the answer was
 // known: the whole length for an accepted string, fewer for one rejected
 // early.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "grammar/Grammar.h"
-#include "language/LanguageDfa.h"
+#include "language/StringJudge.h"
 #include "language/StringsFile.h"
 
 class CMultipleRunTable {
@@ -32,9 +34,7 @@ class CMultipleRunTable {
   };
 
   // Judges from now on by `grammar`'s language, and judges every row again.
-  // False, with the reason, when the grammar has no language automaton (no
-  // start variable, for one); nothing changes then.
-  bool SetGrammar(const CGrammar& grammar, CString& reason);
+  void SetGrammar(const CGrammar& grammar);
   // Appends the strings, judged; false (nothing added) when the table would
   // hold more than MAX_RUN_STRINGS rows.
   bool Add(const std::vector<CRunString>& strings, CString& reason);
@@ -55,7 +55,5 @@ class CMultipleRunTable {
   void Judge(CRow& row) const;
 
   std::vector<CRow> m_rows;
-  CLanguageDfa m_dfa;
-  std::vector<int> m_symbol = std::vector<int>(256, -1);  // by character: its index in m_dfa's alphabet
-  std::vector<char> m_live;                               // per state: a final state can be reached
+  std::unique_ptr<CStringJudge> m_judge;  // none before the first grammar: every row is rejected
 };

@@ -20,8 +20,6 @@ class CKeyboardHelpDlg : public CDialog {
 
   // Opens the window afresh over `owner` (an open one is closed first).
   void Show(CWnd* owner);
-  // The rows shown: the menus' commands as they are now.
-  const std::vector<CShortcutRow>& GetRows() const { return m_rows; }
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

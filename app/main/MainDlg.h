@@ -100,6 +100,10 @@ class CMainDlg : public CDialog {
   // it (the DFA window plain or minimised as it was), or closed, without a
   // message, where that command would now be refused.
   void RebuildAutomatonWindows();
+  // Draws the DFA of `grammar` (right-linear), not the working grammar's,
+  // into the DFA window, created anew; false, after telling why, when it
+  // needs more than MAX_DFA_STATES states.
+  bool ShowDfaOfGrammar(const CGrammar& grammar);
 
   // Substring commands.
   void OnSubstringsAccepted();
@@ -139,10 +143,13 @@ class CMainDlg : public CDialog {
   // Draws the derivation tree of `text` (the empty string as "") from
   // `grammar` in the tree window; false after telling why when it has none.
   bool ShowDerivationOf(const CGrammar& grammar, const CString& text);
-  // Runs `text` on the DFA window of the working grammar, opening it first
-  // when it is closed; false (after the DFA command told why) when it
-  // cannot be shown.
-  bool RunOnDfaWindow(const CString& text);
+  // Runs `text` on the DFA of `grammar` in the DFA window: the working
+  // grammar's window as it is (opened first when it is closed) when
+  // `grammar` is the working grammar and right-linear; otherwise the DFA of
+  // `grammar` (a left-linear one converted to right-linear first, as
+  // orvex-cli show does) is drawn into the window.  False, after telling
+  // why, when the DFA cannot be shown.
+  bool RunOnDfaOf(const CGrammar& grammar, const CString& text);
 
   // Grammar files.
   void OnOpen();

@@ -66,11 +66,11 @@ bool PrepareAutomatonCommand(CMainDlg& main, CDialog& window, Refusals refusals)
   return true;
 }
 
-// Builds the DFA of the working grammar straight from the grammar (the
-// NFA's records are not needed); false, after telling the user, when it is
-// too big to be shown.
-bool BuildShownDfa(CMainDlg& main, CDfa& dfa, Refusals refusals) {
-  if (main.m_grammar.BuildDfa(dfa)) {
+// Builds the DFA of `grammar` straight from the grammar (the NFA's records
+// are not needed); false, after telling the user, when it is too big to be
+// shown.
+bool BuildShownDfa(CMainDlg& main, const CGrammar& grammar, CDfa& dfa, Refusals refusals) {
+  if (grammar.BuildDfa(dfa)) {
     return true;
   }
   if (refusals == Refusals::Told) {
@@ -103,21 +103,26 @@ void ShowNfa(CMainDlg& main, Refusals refusals) {
   main.m_dlgNfa.ShowAutomaton(std::move(nfa));
 }
 
+// Opens the DFA window on `dfa` and draws it there.
+void OpenDfaWindow(CMainDlg& main, CDfa&& dfa, bool minimized) {
+  OpenAutomatonWindow(main, main.m_dlgDfa, &dfa);
+  main.m_dlgDfa.m_bMinimized = minimized;
+  dfa.Draw(&main.m_dlgDfa);
+  main.m_dlgDfa.ShowAutomaton(std::move(dfa));
+}
+
 void ShowDfa(CMainDlg& main, bool minimize, Refusals refusals) {
   if (!PrepareAutomatonCommand(main, main.m_dlgDfa, refusals)) {
     return;
   }
   CDfa dfa;
-  if (!BuildShownDfa(main, dfa, refusals)) {
+  if (!BuildShownDfa(main, main.m_grammar, dfa, refusals)) {
     return;
   }
   if (minimize) {
     dfa.Minimize();
   }
-  OpenAutomatonWindow(main, main.m_dlgDfa, &dfa);
-  main.m_dlgDfa.m_bMinimized = minimize;
-  dfa.Draw(&main.m_dlgDfa);
-  main.m_dlgDfa.ShowAutomaton(std::move(dfa));
+  OpenDfaWindow(main, std::move(dfa), minimize);
 }
 
 bool IsOpen(const CDialog& window) { return window.IsWindow() && window.IsWindowVisible(); }
@@ -139,6 +144,15 @@ void CMainDlg::OnDfaShow() {
 void CMainDlg::OnDfaMinimize() {
   ShowDfa(*this, true, Refusals::Told);
   ReturnFreedMemory();
+}
+
+bool CMainDlg::ShowDfaOfGrammar(const CGrammar& grammar) {
+  DestroyIfVisible(m_dlgDfa);
+  CDfa dfa;
+  if (!BuildShownDfa(*this, grammar, dfa, Refusals::Told)) return false;
+  OpenDfaWindow(*this, std::move(dfa), false);
+  ReturnFreedMemory();
+  return true;
 }
 
 void CMainDlg::RebuildAutomatonWindows() {

@@ -3,8 +3,8 @@
 // names the file.
 //
 // Nothing is lost on the way:
-// - a file is read whole and judged whole (ReadGrammarText) before anything
-//   changes; a refused file leaves the working grammar, the entered string
+// - a file is read whole and judged whole (COperandLoader, the loader of
+//   every grammar file) before anything changes; a refused file leaves the working grammar, the entered string
 //   and every window as they were, and one message lists its errors;
 // - saving writes a temporary file that is renamed over the old one, so a
 //   failed save leaves the old file intact; the message says why;
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/main/MainDlg.h"
+#include "base/FileRead.h"
 #include "grammar/GrammarFile.h"
+#include "language/OperandLoader.h"
 #include "winlib/FileDialog.h"
 #include "winlib/FileIO.h"
 
@@ -23,11 +25,6 @@ namespace {
 const char kFilter[] = "Grammars (*.grammar)|*.grammar|All files (*)|*||";
 const char kDefExt[] = "grammar";
 const char kEmDash[] = "\xE2\x80\x94";
-
-CString FileNameOf(const CString& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == CString::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -59,21 +56,15 @@ void CMainDlg::OnSave() { SaveGrammar(false); }
 void CMainDlg::OnSaveAs() { SaveGrammar(true); }
 
 bool CMainDlg::OpenGrammarFile(const CString& path) {
-  std::string bytes;
-  CString reason;
-  CGrammar grammar;
-  CString header;
-  if (!ReadRegularFile(path, MAX_GRAMMAR_FILE_BYTES, bytes, reason)) {
-    MessageBox("Orvex cannot open " + path + ":\n" + reason + "\nNothing was changed.", "Open Grammar",
-               MB_OK | MB_ICONERROR);
-    return false;
-  }
-  std::vector<CGrammarFileError> errors;
-  if (!ReadGrammarText(bytes, grammar, header, errors)) {
+  COperand opened;
+  std::vector<CInputError> errors;
+  if (!COperandLoader().LoadGrammar(path, opened, errors)) {
     MessageBox("Orvex cannot open " + path + ":\n" + DescribeGrammarFileErrors(errors) + "\nNothing was changed.",
                "Open Grammar", MB_OK | MB_ICONERROR);
     return false;
   }
+  const CGrammar& grammar = opened.m_grammar;
+  const CString& header = opened.m_strHeader;
   // As New + OK and the take-over at the next command would: the grammar
   // becomes the working grammar, its summary opens and the String dialog
   // checks against its terminals.  A New grammar still pending is

@@ -1,12 +1,15 @@
 // The main window's answers about languages: Grammar > Compare With... and
 // Language Facts, String > Multiple Run..., and the two ways their windows
 // show one string: its derivation tree from a given grammar, or its run on
-// the working grammar's DFA window.  None of them changes the working
+// that grammar's DFA in the DFA window.  None of them changes the working
 // grammar.
 #include <memory>
 #include <vector>
 
 #include "app/main/MainDlg.h"
+#include "base/ShownString.h"
+#include "conversion/LinearityConversion.h"
+#include "grammar/GrammarFile.h"
 #include "winlib/Wnd.h"
 
 bool CMainDlg::HaveGrammar(const char* caption) {
@@ -43,7 +46,7 @@ void CMainDlg::OnMultipleRun() {
 }
 
 bool CMainDlg::ShowDerivationOf(const CGrammar& grammar, const CString& text) {
-  const CString written = text.empty() ? CString("@") : text;
+  const CString written = ShownString(text);
   int depth = 0;
   std::vector<int> path;
   if (!grammar.Derives(written, depth, path)) {
@@ -61,10 +64,21 @@ bool CMainDlg::ShowDerivationOf(const CGrammar& grammar, const CString& text) {
   return true;
 }
 
-bool CMainDlg::RunOnDfaWindow(const CString& text) {
-  if (!m_dlgDfa.IsWindow()) {
-    OnDfaShow();  // says why when the DFA cannot be shown
-    if (!m_dlgDfa.IsWindow()) return false;
+bool CMainDlg::RunOnDfaOf(const CGrammar& grammar, const CString& text) {
+  TakeOverNewGrammar();
+  if (grammar.m_nLinearity != LIN_LEFT && SameGrammar(grammar, m_grammar)) {
+    if (!m_dlgDfa.IsWindow()) {
+      OnDfaShow();  // says why when the DFA cannot be shown
+      if (!m_dlgDfa.IsWindow()) return false;
+    }
+    return m_dlgDfa.RunInput(text);
   }
+  CGrammar right = grammar;
+  CString reason;
+  if (grammar.m_nLinearity == LIN_LEFT && !ConvertToRightLinear(grammar, right, reason)) {
+    MessageBox(reason, "Invalid Operation", MB_OK | MB_ICONERROR);
+    return false;
+  }
+  if (!ShowDfaOfGrammar(right)) return false;
   return m_dlgDfa.RunInput(text);
 }

@@ -22,6 +22,8 @@
 #include "automata/run/StringRun.h"
 
 #include <algorithm>
+#include <cassert>
+#include <functional>
 #include <string>
 
 namespace {
@@ -101,6 +103,7 @@ CStringRun::CStringRun(std::shared_ptr<const CRunAutomaton> automaton, const CSt
     } else {
       std::sort(next.begin(), next.end());
     }
+    assert(std::adjacent_find(next.begin(), next.end(), std::greater_equal<int>()) == next.end());
     m_sets.push_back(std::move(next));
   }
   const std::vector<int>& last = m_sets.back();

@@ -84,7 +84,7 @@ void BM_MultipleRunJudge(benchmark::State& state) {
   ReadStringsText(StringsFile(static_cast<int>(state.range(0)), 100), strings, line, reason);
   for (auto _ : state) {
     CMultipleRunTable table;
-    table.SetGrammar(FifthFromLast(), reason);
+    table.SetGrammar(FifthFromLast());
     table.Add(strings, reason);
     benchmark::DoNotOptimize(table.GetSummary());
   }

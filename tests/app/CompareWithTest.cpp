@@ -127,6 +127,21 @@ TEST_F(CompareWithTest, AFileNamedInTheAnswerAndItsDerivationDrawnFromIt) {
   EXPECT_EQ(Main().m_dlgDfa.GetDiagramRun().GetRun()->GetInput(), "abb");
 }
 
+// Run on DFA answers for the grammar as it was compared, as Show Derivation
+// does, even after the working grammar has changed.
+TEST_F(CompareWithTest, RunOnDfaRunsOnTheGrammarAsCompared) {
+  Main().m_grammar = AbStar();
+  Main().OnCompareWith();
+  CompareExpression("(ab)*+b");  // "b" matches the expression only
+  Main().m_grammar = MakeGrammar("S", "b", 'S', {"S->b"});
+  Press(Compare(), IDC_COMPARE_RUN);
+  ASSERT_TRUE(Main().m_dlgDfa.IsWindow());
+  const CStringRun* run = Main().m_dlgDfa.GetDiagramRun().GetRun();
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->GetInput(), "b");
+  EXPECT_FALSE(run->IsAccepted()) << "(ab)* rejects b; the grammar changed since derives it";
+}
+
 // The student's case the README tells: an answer that lets more than one b
 // follow the last a, compared with the key.
 TEST_F(CompareWithTest, AStudentsAnswerAgainstTheKey) {

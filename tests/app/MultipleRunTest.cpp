@@ -58,7 +58,7 @@ TEST(MultipleRunTable, ResultsExpectationsAndStepsForBothLinearities) {
   for (const CGrammar& grammar : {EndsInAb(), EndsInAbLeft()}) {
     CMultipleRunTable table;
     CString reason;
-    ASSERT_TRUE(table.SetGrammar(grammar, reason)) << reason;
+    table.SetGrammar(grammar);
     ASSERT_TRUE(table.Add(Strings(file), reason)) << reason;
     EXPECT_EQ(Cells(table), expected);
     EXPECT_EQ(table.GetSummary(), "4 of 5 as expected (1 without an expectation)");
@@ -68,7 +68,7 @@ TEST(MultipleRunTable, ResultsExpectationsAndStepsForBothLinearities) {
 TEST(MultipleRunTable, SummaryWithoutExpectationsAndCsv) {
   CMultipleRunTable table;
   CString reason;
-  ASSERT_TRUE(table.SetGrammar(EndsInAb(), reason));
+  table.SetGrammar(EndsInAb());
   EXPECT_EQ(table.GetSummary(), "No strings yet: type one above, or load a file of strings.");
   ASSERT_TRUE(table.Add(Strings("ab\nb,a\n"), reason));
   EXPECT_EQ(table.GetSummary(), "2 strings: 1 accepted, 1 rejected");
@@ -79,7 +79,7 @@ TEST(MultipleRunTable, SummaryWithoutExpectationsAndCsv) {
             "2,\"b,a\",Rejected,,,1\n"
             "3,\"\"\"x\"\"\",Rejected,Rejected,yes,0\n");
   // Another grammar judges the rows again.
-  ASSERT_TRUE(table.SetGrammar(MakeGrammar("S", "ab", 'S', {"S->bS", "S->a"}), reason));
+  table.SetGrammar(MakeGrammar("S", "ab", 'S', {"S->bS", "S->a"}));
   EXPECT_EQ(table.GetText(0, CMultipleRunTable::COL_RESULT), "Rejected");
   EXPECT_EQ(table.GetText(1, CMultipleRunTable::COL_RESULT), "Rejected");
 }
@@ -276,6 +276,24 @@ TEST_F(MultipleRunTest, SavingCsvOntoAFullDiskKeepsTheOldFile) {
   EXPECT_EQ(text.str(), "No.,String\n1,old\n");
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"results.csv"});
   EXPECT_EQ(Window().m_lstRuns.GetItemCount(), 1) << "the row stays";
+}
+
+// A left-linear grammar's rejected row runs on the DFA of the grammar
+// converted to right-linear, as orvex-cli show draws it, where the DFA
+// command itself refuses left-linear grammars.
+TEST_F(MultipleRunTest, ARejectedRowOfALeftLinearGrammarRunsOnItsConvertedDfa) {
+  Main().m_grammar = EndsInAbLeft();
+  Main().OnMultipleRun();
+  ASSERT_TRUE(Window().IsWindow());
+  Type(Window(), IDC_MULTI_INPUT, "abba");
+  Press(Window(), IDC_MULTI_ADD);
+  MessageBoxRecorder boxes;
+  ASSERT_TRUE(DoubleClickListItem(&Window().m_lstRuns, 0));
+  EXPECT_TRUE(Boxes(boxes).empty()) << Boxes(boxes)[0].text;
+  ASSERT_TRUE(Main().m_dlgDfa.IsWindow());
+  ASSERT_TRUE(Main().m_dlgDfa.GetDiagramRun().IsActive());
+  EXPECT_EQ(Main().m_dlgDfa.GetDiagramRun().GetRun()->GetInput(), "abba");
+  EXPECT_EQ(Main().m_grammar.GetLinearity(), LIN_LEFT) << "the working grammar stays";
 }
 
 TEST_F(MultipleRunTest, WithoutAGrammarItIsRefused) {

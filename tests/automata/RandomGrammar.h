@@ -8,9 +8,13 @@
 
 #include "TestGrammar.h"
 
-// A random grammar over S, A, B, C and a, b, c.  Right-linear grammars mix
-// in productions that fit either linearity; the others hold only those.
-inline CGrammar RandomGrammar(std::mt19937& random, bool rightLinear) {
+// A random grammar over S, A, B, C and a, b, c, the one generator of the
+// tests: each production's form is drawn below `forms`; below `empty` it is
+// @, below `words` a word of one to three terminals, otherwise a word with a
+// variable after it (LIN_RIGHT) or before it (LIN_LEFT).  With
+// `startMayLack`, one grammar in eight has no start variable.
+inline CGrammar RandomShapedGrammar(std::mt19937& random, int forms, int empty, int words, int linearity,
+                                    bool startMayLack) {
   const std::string variables = std::string("SABC").substr(0, 1 + random() % 4);
   const std::string terminals = std::string("abc").substr(0, 1 + random() % 3);
   auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
@@ -24,18 +28,27 @@ inline CGrammar RandomGrammar(std::mt19937& random, bool rightLinear) {
   std::vector<std::string> productions;
   for (int p = 1 + static_cast<int>(random() % 8); p > 0; --p) {
     std::string text = std::string(1, pick(variables)) + "->";
-    const int form = static_cast<int>(random() % 20);
-    if (form < (rightLinear ? 3 : 5)) {
+    const int form = static_cast<int>(random() % static_cast<unsigned>(forms));
+    if (form < empty) {
       text += "@";
-    } else if (!rightLinear || form < 10) {
+    } else if (form < words) {
       text += word();
+    } else if (linearity == LIN_LEFT) {
+      text += std::string(1, pick(variables)) + word();
     } else {
       text += word() + pick(variables);
     }
     productions.push_back(text);
   }
-  const char start = random() % 8 == 0 ? EMPTY_SYMBOL : 'S';
+  const char start = startMayLack && random() % 8 == 0 ? EMPTY_SYMBOL : 'S';
   return MakeGrammar(variables, terminals, start, productions);
+}
+
+// Right-linear grammars mix in productions that fit either linearity; the
+// others hold only those.
+inline CGrammar RandomGrammar(std::mt19937& random, bool rightLinear) {
+  return rightLinear ? RandomShapedGrammar(random, 20, 3, 10, LIN_RIGHT, true)
+                     : RandomShapedGrammar(random, 20, 5, 20, LIN_RIGHT, true);
 }
 
 // Ninety-nine chains of 201 letters into A, B, C or D whose names of one

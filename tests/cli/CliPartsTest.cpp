@@ -8,8 +8,8 @@
 
 #include "RandomGrammar.h"
 #include "cli/JsonObject.h"
-#include "cli/StringJudge.h"
 #include "grammar/GrammarFile.h"
+#include "language/StringJudge.h"
 #include "language/StringsFile.h"
 
 namespace {
@@ -137,10 +137,10 @@ TEST(StringJudge, DfaAndDerivationSearchAgree) {
   EXPECT_GT(dfaRounds, 200);  // the DFA was really used
 }
 
-TEST(StringJudge, LeftLinearGrammarsAreAskedThroughTheirDerivations) {
+TEST(StringJudge, LeftLinearGrammarsAreAskedThroughTheirLanguageDfa) {
   const CGrammar grammar = MakeGrammar("SA", "ab", 'S', {"S->Ab", "A->Aa", "A->a"});
   const CStringJudge judge(grammar);
-  EXPECT_EQ(judge.GetEngine(), CStringJudge::Derivation);
+  EXPECT_EQ(judge.GetEngine(), CStringJudge::Dfa);
   EXPECT_TRUE(judge.Accepts("ab"));
   EXPECT_TRUE(judge.Accepts("aaab"));
   EXPECT_FALSE(judge.Accepts("b"));

@@ -55,6 +55,9 @@ class CliProgramTest : public ::testing::Test {
   std::string m_dir;
 };
 
+// Why "S -> aX" is refused when X is no variable.
+const std::string kBrokenReason = "S->aX: Unknown identifier 'X'.";
+
 // The language ab b* ab, or the empty string.
 const char* const kAbStarAbDfa =
     "symbols a b\n"
@@ -440,6 +443,86 @@ TEST_F(CliProgramTest, AClosedOrUnreadableStandardInputIsReported) {
   }
 }
 
+// A teacher's batch: one answer that cannot be read costs its own line, the
+// others are still compared, and the exit status says so at the end.  A key
+// that cannot be read stops the command at once.
+TEST_F(CliProgramTest, ABatchGoesOnPastAnswersThatCannotBeRead) {
+  const std::string key = Example("ab-b-star-ab");
+  const std::string broken = Write("broken.grammar", "variables: S\nterminals: a\nstart: S\nS -> aX\n");
+  const std::string missing = m_dir + "/missing.grammar";
+  const CProcessResult batch = Cli({"compare", key, "-e", "@+abb*ab", broken, missing, "-e", "ab)", "-e", "abab"});
+  EXPECT_EQ(batch.m_nStatus, 2);
+  EXPECT_EQ(batch.m_strOut, "@+abb*ab: equivalent\n" + broken + ": error: Line 4: " + kBrokenReason + "\n" + missing +
+                                ": error: No such file or directory\n"
+                                "ab): error: unbalanced ')' at column 3\n"
+                                "abab: not equivalent: \"@\" is in " +
+                                key + " only\n");
+  EXPECT_EQ(batch.m_strErr, broken + ":4: " + kBrokenReason + "\n" + missing +
+                                ": No such file or directory\n"
+                                "expression:3: unbalanced ')'\n");
+
+  const CProcessResult json = Cli({"compare", "--json", key, missing, "-e", "@+abb*ab"});
+  EXPECT_EQ(json.m_nStatus, 2);
+  EXPECT_EQ(json.m_strOut,
+            "{\"file\": \"" + missing +
+                "\", \"equivalent\": null, \"counterexample\": null, \"in\": null, \"error\": \"No such "
+                "file or directory\"}\n"
+                "{\"file\": \"@+abb*ab\", \"equivalent\": true, \"counterexample\": null, \"in\": null}\n");
+
+  const CProcessResult noKey = Cli({"compare", broken, "-e", "@+abb*ab", key});
+  EXPECT_EQ(noKey.m_nStatus, 2);
+  EXPECT_EQ(noKey.m_strOut, "");
+  EXPECT_EQ(noKey.m_strErr, broken + ":4: " + kBrokenReason + "\n");
+}
+
+TEST_F(CliProgramTest, RunGoesOnPastStringsFilesThatCannotBeRead) {
+  const std::string grammar = Example("ab-b-star-ab");
+  const std::string first = Write("first.txt", "abab +\nab -\n");
+  const std::string bad = Write("bad.txt", "ab\nab maybe\n");
+  const std::string second = Write("second.txt", "@\n");
+  const CProcessResult text = Cli({"run", grammar, first, bad, second});
+  EXPECT_EQ(text.m_nStatus, 2);
+  EXPECT_EQ(text.m_strOut, first + ": accepted\tabab\tas expected\n" + first + ": rejected\tab\tas expected\n" + bad +
+                               ": error: Line 2: 'maybe' is no expectation: write accept, reject, + or -.\n" + second +
+                               ": accepted\t@\n");
+  EXPECT_EQ(text.m_strErr, bad + ":2: 'maybe' is no expectation: write accept, reject, + or -.\n");
+  const CProcessResult json = Cli({"run", "--json", grammar, bad, second});
+  EXPECT_EQ(json.m_nStatus, 2);
+  EXPECT_EQ(json.m_strOut,
+            "{\"file\": \"" + bad +
+                "\", \"error\": \"Line 2: 'maybe' is no expectation: write accept, reject, + or -.\"}\n{\"file\": \"" +
+                second + "\", \"string\": \"\", \"accepted\": true, \"expected\": null}\n");
+}
+
+// Each error is one line, its place given once: SOURCE:LINE:COLUMN: TEXT.
+TEST_F(CliProgramTest, ErrorsNameTheirPlaceOnce) {
+  const std::string broken = Write("broken.grammar", "variables: S\nterminals: a\nstart: S\nS -> aX\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string error;  // the whole of standard error
+  } cases[] = {
+      {{"grammar", "(a+b"}, "expression:1: unbalanced '('\n"},
+      {{"grammar", "a)"}, "expression:2: unbalanced ')'\n"},
+      {{"grammar", "a+"}, "expression:3: expected a symbol or '(' after '+'\n"},
+      {{"compare", broken, "-e", "ab)"}, broken + ":4: " + kBrokenReason + "\n"},
+      {{"show", "dfa", broken}, broken + ":4: " + kBrokenReason + "\n"},
+      {{"facts", broken}, broken + ":4: " + kBrokenReason + "\n"},
+  };
+  for (const auto& c : cases) {
+    const CProcessResult r = Cli(c.args);
+    EXPECT_EQ(r.m_nStatus, 2) << c.args[1];
+    EXPECT_EQ(r.m_strErr, c.error) << c.args[1];
+  }
+}
+
+TEST_F(CliProgramTest, FactsCountOneStringInTheSingular) {
+  const CProcessResult one = Cli({"facts", "-"}, "variables: S\nterminals: a\nstart: S\nS -> a\n");
+  EXPECT_EQ(one.m_nStatus, 0) << one.m_strErr;
+  EXPECT_EQ(one.m_strOut,
+            "empty: no\nfinite: yes, 1 string\nminimal DFA states: 3\nfirst strings: a\n"
+            "counts by length 0-10: 0 1 0 0 0 0 0 0 0 0 0\n");
+}
+
 // Bad input and usage: a clear message, nothing on standard output, exit 2.
 TEST_F(CliProgramTest, BadInputIsRefusedWithItsReason) {
   const std::string fifo = m_dir + "/fifo";
@@ -458,50 +541,60 @@ TEST_F(CliProgramTest, BadInputIsRefusedWithItsReason) {
   const struct {
     std::vector<std::string> args;
     std::string input;
-    std::string error;  // a part of standard error
+    std::string error;  // the first line of standard error, whole
   } cases[] = {
-      {{}, "", "a subcommand is missing"},
-      {{"frobnicate"}, "", "unknown subcommand 'frobnicate'"},
-      {{"--frobnicate"}, "", "unknown option '--frobnicate'"},
+      {{}, "", "orvex-cli: a subcommand is missing."},
+      {{"frobnicate"}, "", "orvex-cli: unknown subcommand 'frobnicate'"},
+      {{"--frobnicate"}, "", "orvex-cli: unknown option '--frobnicate'"},
       {{"show", "--frobnicate", "dfa", grammar}, "", "orvex-cli show: unknown option '--frobnicate'"},
-      {{"show", "dfa", grammar, "-o"}, "", "the option '-o' needs a value"},
-      {{"run", "--json=yes", grammar}, "", "the option '--json' takes no value"},
-      {{"show", "pda", grammar}, "", "unknown automaton 'pda'"},
-      {{"show", "dfa"}, "", "expected an automaton (nfa, dfa or min) and a FILE"},
-      {{"show", "dfa", grammar, "--layout", "round"}, "", "unknown layout 'round'"},
-      {{"show", "dfa", grammar, "-o", m_dir + "/out.jpeg"}, "", "choose a name ending in .png, .svg, .pdf"},
-      {{"show", "dfa", m_dir + "/missing.grammar"}, "", "missing.grammar: No such file or directory"},
+      {{"show", "dfa", grammar, "-o"}, "", "orvex-cli show: the option '-o' needs a value"},
+      {{"run", "--json=yes", grammar}, "", "orvex-cli run: the option '--json' takes no value"},
+      {{"show", "pda", grammar}, "", "orvex-cli show: unknown automaton 'pda': choose nfa, dfa or min"},
+      {{"show", "dfa"}, "", "orvex-cli show: expected an automaton (nfa, dfa or min) and a FILE"},
+      {{"show", "dfa", grammar, "--layout", "round"},
+       "",
+       "orvex-cli show: unknown layout 'round': choose classic or layered"},
+      {{"show", "dfa", grammar, "-o", m_dir + "/out.jpeg"},
+       "",
+       "orvex-cli show: '" + m_dir + "/out.jpeg': choose a name ending in .png, .svg, .pdf, .dot or .gv"},
+      {{"show", "dfa", m_dir + "/missing.grammar"}, "", m_dir + "/missing.grammar: No such file or directory"},
       {{"show", "dfa", m_dir}, "", m_dir + ": It is a folder, not a file."},
       {{"show", "dfa", fifo}, "", fifo + ": It is not a regular file."},
-      {{"show", "dfa", binary}, "", binary + ":3: the file holds a NUL byte"},
-      {{"show", "dfa", nul}, "", nul + ":2: the file holds a NUL byte"},
-      {{"show", "dfa", broken}, "", broken + ":4: "},
-      {{"show", "dfa", "-"}, "", "(standard input): "},
-      {{"run", grammar, nulStrings}, "", nulStrings + ":2: the line holds a NUL byte"},
-      {{"run", grammar}, "ab\n\xC3\xA9t\xC3\xA9\n", "(standard input):2: the line holds a character outside ASCII"},
+      {{"show", "dfa", binary}, "", binary + ":3: the file holds a NUL byte: it is not a text file."},
+      {{"show", "dfa", nul}, "", nul + ":2: the file holds a NUL byte: it is not a text file."},
+      {{"show", "dfa", broken}, "", broken + ":4: " + kBrokenReason},
+      {{"show", "dfa", "-"}, "", "(standard input): The file holds no grammar: it is empty or has only comments."},
+      {{"run", grammar, nulStrings}, "", nulStrings + ":2: the line holds a NUL byte: this is not a text file."},
+      {{"run", grammar},
+       "ab\n\xC3\xA9t\xC3\xA9\n",
+       "(standard input):2: the line holds a character outside ASCII; strings are made of terminals a-z."},
       {{"run", grammar, longLine}, "", longLine + ":1: the string is longer than 10000 characters."},
       {{"run", grammar, many}, "", many + ":100001: more than 100000 strings."},
-      {{"run", grammar, empty}, "", empty + ": there are no strings to run"},
-      {{"run", grammar}, "ab \n", "(standard input):1: the expectation is missing"},
-      {{"run", grammar}, "ab\nab maybe\n", "(standard input):2: 'maybe' is no expectation"},
-      {{"run", grammar}, " ab\n", "(standard input):1: the line starts with a blank"},
-      {{"run", "-", "-"}, "", "cannot both come from standard input"},
+      {{"run", grammar, empty}, "", empty + ": there are no strings to run (write @ for the empty string)."},
+      {{"run", grammar},
+       "ab \n",
+       "(standard input):1: the expectation is missing after the blank: accept, reject, + or -."},
+      {{"run", grammar},
+       "ab\nab maybe\n",
+       "(standard input):2: 'maybe' is no expectation: write accept, reject, + or -."},
+      {{"run", grammar}, " ab\n", "(standard input):1: the line starts with a blank; write @ for the empty string."},
+      {{"run", "-", "-"}, "", "orvex-cli run: the grammar and the strings cannot both come from standard input"},
       {{"run", grammar, fifo}, "", fifo + ": It is not a regular file."},
       {{"substrings", grammar, "abz"}, "", "string:3: Unknown identifier z"},
       {{"substrings", grammar, "a\xC3\xA9"}, "", "string:2: Unknown identifier \xC3\xA9"},
       {{"substrings", grammar, std::string(301, 'a')}, "", "string: longer than 300 characters."},
       {{"grammar", "(a+b"}, "", "expression:1: unbalanced '('"},
-      {{"grammar", "a+"}, "", "expression:"},
-      {{"grammar", "a", "b"}, "", "too many arguments"},
-      {{"compare", grammar, "-e", "ab)"}, "", "expression:3: "},
-      {{"compare", grammar, "-e"}, "", "the option '-e' needs a value"},
-      {{"regex", "--union", "&", grammar}, "", "unknown union sign '&'"},
-      {{"convert", grammar}, "", "--to right, left or smallest is required"},
-      {{"convert", "--to", "up", grammar}, "", "unknown kind 'up'"},
-      {{"convert", "--to", "left", broken}, "", broken + ":4: "},
-      {{"compare", grammar}, "", "expected A and at least one B"},
-      {{"compare", grammar, m_dir + "/missing.grammar"}, "", "missing.grammar: No such file or directory"},
-      {{"facts", "--json", nul}, "", nul + ":2: the file holds a NUL byte"},
+      {{"grammar", "a+"}, "", "expression:3: expected a symbol or '(' after '+'"},
+      {{"grammar", "a", "b"}, "", "orvex-cli grammar: too many arguments"},
+      {{"compare", grammar, "-e", "ab)"}, "", "expression:3: unbalanced ')'"},
+      {{"compare", grammar, "-e"}, "", "orvex-cli compare: the option '-e' needs a value"},
+      {{"regex", "--union", "&", grammar}, "", "orvex-cli regex: unknown union sign '&': choose + or |"},
+      {{"convert", grammar}, "", "orvex-cli convert: --to right, left or smallest is required"},
+      {{"convert", "--to", "up", grammar}, "", "orvex-cli convert: unknown kind 'up': choose right, left or smallest"},
+      {{"convert", "--to", "left", broken}, "", broken + ":4: " + kBrokenReason},
+      {{"compare", grammar}, "", "orvex-cli compare: expected A and at least one B (files or -e EXPR)"},
+      {{"compare", grammar, m_dir + "/missing.grammar"}, "", m_dir + "/missing.grammar: No such file or directory"},
+      {{"facts", "--json", nul}, "", nul + ":2: the file holds a NUL byte: it is not a text file."},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -509,7 +602,7 @@ TEST_F(CliProgramTest, BadInputIsRefusedWithItsReason) {
     const CProcessResult r = Cli(c.args, c.input);
     EXPECT_EQ(r.m_nStatus, 2) << what << "\n" << r.m_strErr;
     EXPECT_EQ(r.m_strOut, "") << what;
-    EXPECT_NE(r.m_strErr.find(c.error), std::string::npos) << what << "\nstandard error: " << r.m_strErr;
+    EXPECT_EQ(r.m_strErr.substr(0, r.m_strErr.find('\n')), c.error) << what;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "automata/Dfa.h"
 #include "language/LanguageBuilder.h"
 #include "language/LanguageComparison.h"
+#include "tests/reference/DfaRecordLanguage.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST(LanguageComparison, CutShortDfaRecordIsRefused) {
   dfa.m_bTruncated = true;
   CLanguageDfa form;
   CString reason;
-  EXPECT_FALSE(CLanguageBuilder::FromDfa(dfa, form, reason));
+  EXPECT_FALSE(LanguageOfDfaRecord(dfa, form, reason));
   EXPECT_EQ(reason, "The DFA was cut short at 1000 states and is not complete.");
 }
 

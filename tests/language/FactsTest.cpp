@@ -13,6 +13,7 @@
 #include "language/LanguageBuilder.h"
 #include "language/LanguageFacts.h"
 #include "language/LanguageMinimizer.h"
+#include "tests/reference/DfaRecordLanguage.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST(LanguageFacts, CountsBeyondSixtyFourBits) {
   record.SetStartState("q0");
   CLanguageDfa dfa;
   CString reason;
-  ASSERT_TRUE(CLanguageBuilder::FromDfa(record, dfa, reason)) << reason;
+  ASSERT_TRUE(LanguageOfDfaRecord(record, dfa, reason)) << reason;
   const CLanguageFacts finite(CLanguageMinimizer::Minimize(dfa));
   ASSERT_TRUE(finite.IsFinite());
   CBigCount total;
@@ -197,7 +198,7 @@ TEST(LanguageFacts, DfaRecordWithMissingTransitionsGetsADeadState) {
   ASSERT_TRUE(Grammar("S->aS|b").BuildDfa(record));
   CLanguageDfa dfa;
   CString reason;
-  ASSERT_TRUE(CLanguageBuilder::FromDfa(record, dfa, reason)) << reason;
+  ASSERT_TRUE(LanguageOfDfaRecord(record, dfa, reason)) << reason;
   EXPECT_EQ(Describe(CLanguageMinimizer::Minimize(dfa)), "start 0: 0 a0 b1 | 1* a2 b2 | 2 a2 b2");
 }
 
@@ -228,7 +229,7 @@ TEST(LanguageFacts, OddDfaRecordsAreReadSafely) {
   CLanguageDfa dfa;
   CString reason;
   // Nothing at all: one state, no symbols, nothing accepted.
-  ASSERT_TRUE(CLanguageBuilder::FromDfa(CDfa(), dfa, reason));
+  ASSERT_TRUE(LanguageOfDfaRecord(CDfa(), dfa, reason));
   EXPECT_EQ(Describe(dfa), "start 0: 0");
   EXPECT_TRUE(CLanguageFacts(dfa).IsEmpty());
 
@@ -241,10 +242,10 @@ TEST(LanguageFacts, OddDfaRecordsAreReadSafely) {
   odd.AddTransition("p", 'a', "nowhere");
   odd.m_strStart = "missing";
   odd.m_nStates = 5;
-  ASSERT_TRUE(CLanguageBuilder::FromDfa(odd, dfa, reason));
+  ASSERT_TRUE(LanguageOfDfaRecord(odd, dfa, reason));
   EXPECT_TRUE(CLanguageFacts(dfa).IsEmpty());
   odd.SetStartState("p");
-  ASSERT_TRUE(CLanguageBuilder::FromDfa(odd, dfa, reason));
+  ASSERT_TRUE(LanguageOfDfaRecord(odd, dfa, reason));
   EXPECT_EQ(Describe(CLanguageMinimizer::Minimize(dfa)), "start 0: 0* a1 | 1 a1");
 
   // Two targets on one move: read as the automaton it describes.
@@ -256,7 +257,7 @@ TEST(LanguageFacts, OddDfaRecordsAreReadSafely) {
   const CString both[] = {"p", "q"};
   twoTargets.AddTransition("p", 'a', 2, both);
   twoTargets.SetStartState("p");
-  ASSERT_TRUE(CLanguageBuilder::FromDfa(twoTargets, dfa, reason));
+  ASSERT_TRUE(LanguageOfDfaRecord(twoTargets, dfa, reason));
   EXPECT_EQ(Describe(CLanguageMinimizer::Minimize(dfa)), "start 0: 0 a1 | 1* a1");
 }
 

@@ -11,6 +11,7 @@
 #include "derivation/DerivationSearch.h"
 #include "grammar/Grammar.h"
 #include "language/LanguageDfa.h"
+#include "tests/automata/RandomGrammar.h"
 #include "tests/automata/TestGrammar.h"
 
 namespace language_test {
@@ -60,52 +61,13 @@ inline CGrammar Grammar(const std::string& text, const std::string& extraTermina
 // productions w, wB and @; LIN_LEFT gives w, Bw and @.  Words are one to
 // three terminals long.
 inline CGrammar RandomGrammar(std::mt19937& random, int linearity) {
-  const std::string variables = std::string("SABC").substr(0, 1 + random() % 4);
-  const std::string terminals = std::string("abc").substr(0, 1 + random() % 3);
-  auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
-  auto word = [&]() {
-    std::string w;
-    for (int k = 1 + static_cast<int>(random() % 3); k > 0; --k) {
-      w += pick(terminals);
-    }
-    return w;
-  };
-  std::vector<std::string> productions;
-  for (int p = 1 + static_cast<int>(random() % 8); p > 0; --p) {
-    std::string text = std::string(1, pick(variables)) + "->";
-    const int form = static_cast<int>(random() % 10);
-    if (form < 2) {
-      text += "@";
-    } else if (form < 5) {
-      text += word();
-    } else if (linearity == LIN_LEFT) {
-      text += std::string(1, pick(variables)) + word();
-    } else {
-      text += word() + pick(variables);
-    }
-    productions.push_back(text);
-  }
-  return MakeGrammar(variables, terminals, 'S', productions);
+  return RandomShapedGrammar(random, 10, 2, 5, linearity, false);
 }
 
 // The grammar's terminals as a sorted alphabet.
 inline std::string SortedTerminals(const CGrammar& grammar) {
   std::string terminals(grammar.m_terminals, grammar.m_terminals + grammar.m_nTerminals);
   return CLanguageDfa::UnitedAlphabet(terminals, "");
-}
-
-// Every string over `alphabet` of length 0 ... `longest`, in shortlex order
-// when the alphabet is sorted.
-inline std::vector<std::string> AllStrings(const std::string& alphabet, int longest) {
-  std::vector<std::string> strings{""};
-  for (std::size_t from = 0; from < strings.size(); ++from) {
-    if (static_cast<int>(strings[from].size()) < longest) {
-      for (char t : alphabet) {
-        strings.push_back(strings[from] + t);
-      }
-    }
-  }
-  return strings;
 }
 
 // The oracle: the grammar's own derivation search from its start variable

@@ -13,6 +13,7 @@
 #include "../support/FileDialogAnswer.h"
 #include "../support/FullDisk.h"
 #include "TestDialogs.h"
+#include "base/FileRead.h"
 #include "winlib/FileIO.h"
 #include "winlib/testing/Testing.h"
 

@@ -93,12 +93,6 @@ TEST(MenuTest, ChoosingAnItemRunsItsCommand) {
   EXPECT_EQ(dlg.m_nSecond, 2);
 }
 
-TEST(WaitCursorTest, NestsWithoutHarm) {
-  CWaitCursor outer;
-  { CWaitCursor inner; }
-  SUCCEED();
-}
-
 TEST(MenuTest, TextAfterATabIsTheItemsShortcut) {
   RegisterTemplates();
   constexpr int kShortcutMenu = 9600;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QHelpEvent>
@@ -23,6 +24,7 @@
 
 #include "winlib/App.h"
 #include "winlib/ListCtrl.h"
+#include "winlib/ProgressSeam.h"
 #include "winlib/Wnd.h"
 #include "winlib/WndImpl.h"
 
@@ -260,4 +262,21 @@ bool IsDefaultButton(CWnd* pControl) {
 
 bool ShowsFocusFrame(CWnd* pDlg) {
   return pDlg != nullptr && pDlg->IsWindow() && pDlg->GetImpl()->m_pFrame->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void SetProgressDelayForTests(int milliseconds) { ProgressSeam().m_nDelayMs = milliseconds; }
+
+void SetProgressShownHookForTests(std::function<void(const CString&)> hook) {
+  ProgressSeam().m_shownHook = std::move(hook);
+}
+
+bool PressEscInProgressWindow() {
+  QDialog* shown = ProgressSeam().m_pShown;
+  if (shown == nullptr || !shown->isVisible()) return false;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QWidget* target = shown->focusWidget() != nullptr ? shown->focusWidget() : shown;
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+  return true;
 }

@@ -100,3 +100,12 @@ CShownMessageBox AnswerShownMessageBox(int answer);
 // Delivers events until `done` holds or `maxMs` milliseconds have passed;
 // returns whether `done` held.  For timers: waits no longer than needed.
 bool PumpEventsUntil(const std::function<bool()>& done, int maxMs = 5000);
+
+// RunWithProgress (winlib/ProgressJob.h): the delay before the progress
+// window shows (kProgressDelayMs unless set; a negative value restores it),
+// and a function called once the progress window is shown, with its text.
+void SetProgressDelayForTests(int milliseconds);
+void SetProgressShownHookForTests(std::function<void(const CString&)> hook);
+// Presses Esc in the progress window shown now, as the keyboard would;
+// false when none is shown.
+bool PressEscInProgressWindow();

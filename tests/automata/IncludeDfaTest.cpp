@@ -1,6 +1,0 @@
-// Dfa.h compiles on its own: it is the first and only include here.
-#include <gtest/gtest.h>
-
-#include "automata/Dfa.h"
-
-TEST(HeaderAlone, Dfa) { SUCCEED(); }
