@@ -109,7 +109,7 @@ TEST(LanguageInclusion, AgreesWithTheDfaComparisonAndPlainSimulationOnRandomPair
     CString alphabet = first.m_alphabet + second.m_alphabet;
     std::sort(alphabet.begin(), alphabet.end());
     alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
-    for (const std::string& text : language_test::AllStrings(alphabet, kLongest)) {
+    for (const std::string& text : AllStrings(alphabet, kLongest)) {
       if (Accepts(first, text) != Accepts(second, text)) {
         EXPECT_EQ(result.m_strCounterexample, text);
         EXPECT_EQ(result.m_nSide, Accepts(first, text) ? SIDE_FIRST : SIDE_SECOND);
