@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (derives(CString(1, EMPTY_SYMBOL))) {
       expected.push_back(CString(1, EMPTY_SYMBOL));
     }
-    if (derives(text)) {
+    // An empty entered string is the empty string, listed once as "@".
+    if (!text.empty() && derives(text)) {
       expected.push_back(text);
     }
     for (const CString& c : candidates) {

@@ -68,7 +68,10 @@ TEST_F(OneRoadTest, TheWindowsAndTheCommandLineGiveTheSameAnswers) {
     Main().OnMultipleRun();
     CMultipleRunDlg& run = Main().m_dlgMultipleRun;
     ASSERT_TRUE(run.IsWindow()) << name;
-    run.OnClear();
+    {
+      MessageBoxRecorder clear({IDYES});  // Clear asks before it removes the rows
+      run.OnClear();
+    }
     ASSERT_TRUE(run.LoadFile(strings)) << name;
     std::string table;
     for (int r = 0; r < run.m_table.GetRowCount(); ++r) {

@@ -556,7 +556,8 @@ TEST_F(CliProgramTest, BadInputIsRefusedWithItsReason) {
        "orvex-cli show: unknown layout 'round': choose classic or layered"},
       {{"show", "dfa", grammar, "-o", m_dir + "/out.jpeg"},
        "",
-       "orvex-cli show: '" + m_dir + "/out.jpeg': choose a name ending in .png, .svg, .pdf, .dot or .gv"},
+       "orvex-cli show: '" + m_dir +
+           "/out.jpeg': choose a name ending in .png, .svg, .pdf, .dot or .gv, or give --format"},
       {{"show", "dfa", m_dir + "/missing.grammar"}, "", m_dir + "/missing.grammar: No such file or directory"},
       {{"show", "dfa", m_dir}, "", m_dir + ": It is a folder, not a file."},
       {{"show", "dfa", fifo}, "", fifo + ": It is not a regular file."},
