@@ -10,25 +10,11 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
 CString ErrnoText(int error) { return CString(std::strerror(error)); }
 
-// Closes a descriptor when it goes out of scope.
-class CFdCloser {
- public:
-  explicit CFdCloser(int fd) : m_fd(fd) {}
-  ~CFdCloser() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  CFdCloser(const CFdCloser&) = delete;
-  CFdCloser& operator=(const CFdCloser&) = delete;
-
- private:
-  int m_fd;
-};
-
-}  // namespace
+CFdCloser::~CFdCloser() {
+  if (m_fd >= 0) ::close(m_fd);
+}
 
 bool ReadRegularFile(const CString& path, std::size_t maxBytes, std::string& bytes, CString& reason) {
   bytes.clear();

@@ -17,3 +17,19 @@ bool ReadRegularFile(const CString& path, std::size_t maxBytes, std::string& byt
 
 // The last part of `path`: the file's name without its folders.
 CString FileNameOf(const CString& path);
+
+// The system's words for `error` (an errno value), such as "Permission
+// denied", for the reasons the readers and writers of files give.
+CString ErrnoText(int error);
+
+// Closes a file descriptor when it goes out of scope (-1: nothing to close).
+class CFdCloser {
+ public:
+  explicit CFdCloser(int fd) : m_fd(fd) {}
+  ~CFdCloser();
+  CFdCloser(const CFdCloser&) = delete;
+  CFdCloser& operator=(const CFdCloser&) = delete;
+
+ private:
+  int m_fd;
+};

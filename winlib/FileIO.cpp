@@ -16,23 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/FileRead.h"
+
 namespace {
-
-CString ErrnoText(int error) { return CString(std::strerror(error)); }
-
-// Closes a descriptor when it goes out of scope.
-class CFdCloser {
- public:
-  explicit CFdCloser(int fd) : m_fd(fd) {}
-  ~CFdCloser() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  CFdCloser(const CFdCloser&) = delete;
-  CFdCloser& operator=(const CFdCloser&) = delete;
-
- private:
-  int m_fd;
-};
 
 // Writes all of `bytes` to `fd`; false with errno set on the first failure.
 bool WriteAll(int fd, const std::string& bytes) {
