@@ -61,6 +61,7 @@
 #include "language/LanguageInclusion.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -331,6 +332,7 @@ int CDifferenceSearch::ShortestLength() {
     next.clear();
     for (const int index : level) {
       const Pair pair = pairs[static_cast<std::size_t>(index)];
+      assert(pair.level == length);
       if (!pair.alive) {
         continue;
       }

@@ -32,6 +32,7 @@
 // found the languages different.
 #include "language/ProductSearch.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,8 @@ bool SameLanguageByUnion(const CLanguageDfa& first, const CLanguageDfa& second, 
     parent[static_cast<std::size_t>(a)] = b;
     pending.emplace_back(p, q);
     ++pairs;
+    // Each merge joins two classes: at most n1 + n2 - 1 of them.
+    assert(pairs < static_cast<int>(parent.size()));
     return true;
   };
   if (!merge(first.m_start, second.m_start)) {
@@ -143,6 +146,11 @@ void SearchProduct(const CLanguageDfa& first, const CLanguageDfa& second, CLangu
         right.push_back(nq);
         parent.push_back(static_cast<int>(i));
         symbol.push_back(c);
+        // Breadth-first: a node's parent was numbered before it, and the
+        // siblings of one parent come in symbol order.
+        assert(parent.back() < node);
+        assert(parent[static_cast<std::size_t>(node - 1)] != static_cast<int>(i) ||
+               symbol[static_cast<std::size_t>(node - 1)] < c);
         judge(node);
       }
     }
