@@ -5,7 +5,7 @@
 // other programs link the drawing in (cli/DrawnPicture.cpp).
 //
 // The module is looked for beside the program (the build tree), then in the
-// installed library folder.
+// installed library folder, found from the program's own folder.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -34,7 +34,8 @@ PictureFunction LoadDrawing(CString& reason) {
     return drawing;
   }
   const CString name = "orvex-cli-pictures.so";
-  for (const CString& candidate : {ProgramFolder() + "/" + name, CString(ORVEX_PICTURE_MODULE_DIR "/") + name}) {
+  const CString folder = ProgramFolder();
+  for (const CString& candidate : {folder + "/" + name, folder + "/" ORVEX_PICTURE_MODULE_DIR "/" + name}) {
     void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       failure = "the picture module could not be loaded: " + CString(dlerror());
