@@ -12,7 +12,6 @@
 #include <string>
 
 #include "automata/Automaton.h"
-#include "diagrams/classic/AutomatonDiagram.h"
 #include "grammar/Types.h"
 
 enum class EPictureFormat { None, Png, Svg, Pdf, Dot };
@@ -25,9 +24,15 @@ EPictureFormat PictureFormatOf(const CString& path);
 // None for any other.
 EPictureFormat PictureFormatNamed(const CString& name);
 
-// Draws `automaton` in `scheme`, classic or `layered`, as the bytes of a
-// file in `format` (not None).  False with `reason` when the layout or the
+// Draws `automaton` in the colours of its window (the NFA window's when
+// `nfaColours`, else the DFA window's), classic or `layered`, as the bytes of
+// a file in `format` (not None).  False with `reason` when the layout or the
 // drawing fails (the layered layout takes at most kMaxLayeredStates states;
 // a PNG has a largest size).
-bool AutomatonPictureBytes(const CAutomaton& automaton, const CDiagramScheme& scheme, bool layered,
-                           EPictureFormat format, std::string& bytes, CString& reason);
+//
+// The pictures are the one part of orvex-cli that needs the window library,
+// Qt and Graphviz: the tests link them in (cli/DrawnPicture.cpp), while the
+// program loads them as a module on its first picture (cli/PictureLoader.cpp),
+// so that its text answers start none of those libraries.
+bool AutomatonPictureBytes(const CAutomaton& automaton, bool nfaColours, bool layered, EPictureFormat format,
+                           std::string& bytes, CString& reason);

@@ -88,11 +88,9 @@ int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
   CNfa nfa;
   CDfa dfa;
   const CAutomaton* automaton = nullptr;
-  CDiagramScheme scheme;
   if (kind == "nfa") {
     grammar.BuildNfa(nfa);
     automaton = &nfa;
-    scheme = NfaDiagramScheme();
   } else {
     if (!grammar.BuildDfa(dfa)) {
       ReportError(
@@ -102,7 +100,6 @@ int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
     }
     if (kind == "min") dfa.Minimize();
     automaton = &dfa;
-    scheme = DfaDiagramScheme();
   }
 
   if (!parsed.Has("-o")) {
@@ -111,7 +108,7 @@ int RunShowCommand(CCliIo& io, const std::vector<CString>& args) {
   }
   CString reason;
   std::string bytes;
-  if (!AutomatonPictureBytes(*automaton, scheme, layout == "layered", format, bytes, reason)) {
+  if (!AutomatonPictureBytes(*automaton, kind == "nfa", layout == "layered", format, bytes, reason)) {
     ReportError(io, out, 0, reason);
     return kExitBad;
   }

@@ -92,6 +92,18 @@ TEST_F(CliProgramTest, VersionAndHelpNeedNothingAndSayWhatThereIs) {
   }
 }
 
+// Qt and Graphviz are loaded for a picture only (the picture module): the
+// program itself needs neither, so text answers skip their start-up, most of
+// a batch compare's time.  The dynamic loader lists what the program needs.
+TEST_F(CliProgramTest, TextAnswersLoadNeitherQtNorGraphviz) {
+  const CProcessResult r = RunProgram("/bin/sh", {"-c", "LD_TRACE_LOADED_OBJECTS=1 exec \"$0\"", kProgram});
+  EXPECT_EQ(r.m_nStatus, 0);
+  EXPECT_NE(r.m_strOut.find("libc.so"), std::string::npos) << r.m_strOut;
+  for (const char* library : {"libQt6", "libgvc", "libcgraph"}) {
+    EXPECT_EQ(r.m_strOut.find(library), std::string::npos) << library << " in\n" << r.m_strOut;
+  }
+}
+
 TEST_F(CliProgramTest, ShowPrintsTheTextFormOfEachAutomaton) {
   const CProcessResult dfa = Cli({"show", "dfa", Example("ab-b-star-ab")});
   EXPECT_EQ(dfa.m_nStatus, 0);
