@@ -177,18 +177,24 @@ CGrammar DenseTwentySix() {
   return g;
 }
 
-// range(0): 0 (a+b)*a(a+b)^3 (16 variables), 1 the 25-variable chain of
-// (a+b)^24, 2 the 26-variable dense automaton above, 3 the textbook
-// (a+b)*abb.
-void BM_GrammarToExpression(benchmark::State& state) {
+// The grammars of the two benchmarks below, by range(0): 0 (a+b)*a(a+b)^3
+// (16 variables), 1 the 25-variable chain of (a+b)^24, 2 the 26-variable
+// dense automaton above, 3 the textbook (a+b)*abb.  Labels the run with
+// the grammar's name.
+const CGrammar& ConversionGrammar(benchmark::State& state) {
   static const std::vector<CGrammar> grammars = {
       GrammarOf("(a+b)*a(a+b)(a+b)(a+b)"),
       GrammarOf("(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)("
                 "a+b)(a+b)(a+b)(a+b)"),
       DenseTwentySix(), GrammarOf("(a+b)*abb")};
   static const char* const names[] = {"kth_from_end_16", "chain_25", "dense_26", "textbook_4"};
-  const CGrammar& g = grammars[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(names[state.range(0)]);
+  return grammars[static_cast<std::size_t>(state.range(0))];
+}
+
+// Grammar > Show Expression on the grammars of ConversionGrammar.
+void BM_GrammarToExpression(benchmark::State& state) {
+  const CGrammar& g = ConversionGrammar(state);
   for (auto _ : state) {
     CExpression e;
     CString reason;
@@ -201,17 +207,10 @@ void BM_GrammarToExpression(benchmark::State& state) {
 }
 BENCHMARK(BM_GrammarToExpression)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// Grammar > Reduce Grammar (convert --to smallest) on the grammars above:
-// range(0) as there.
+// Grammar > Reduce Grammar (convert --to smallest) on the grammars of
+// ConversionGrammar.
 void BM_SmallestGrammar(benchmark::State& state) {
-  static const std::vector<CGrammar> grammars = {
-      GrammarOf("(a+b)*a(a+b)(a+b)(a+b)"),
-      GrammarOf("(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)(a+b)("
-                "a+b)(a+b)(a+b)(a+b)"),
-      DenseTwentySix(), GrammarOf("(a+b)*abb")};
-  static const char* const names[] = {"kth_from_end_16", "chain_25", "dense_26", "textbook_4"};
-  const CGrammar& g = grammars[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(names[state.range(0)]);
+  const CGrammar& g = ConversionGrammar(state);
   for (auto _ : state) {
     CGrammar result;
     CString reason;
